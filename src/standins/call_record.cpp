@@ -1,0 +1,11 @@
+#include "standins/call_record.h"
+
+namespace standins {
+
+void CallRecord::Add(std::string call) {
+    constexpr std::size_t Capacity = 512;
+    if (calls.size() == Capacity) calls.pop_front();
+    calls.push_back(std::move(call));
+}
+
+}  // namespace standins
