@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// The root of a tree of widgets, drawn in hierarchy order. It gives its node a `RectTransform`.
+class Canvas final : public FlatDrawable {
+public:
+    /// Covers the screen, scaled so that at least `referenceSize` units fit each way.
+    struct OnScreen {
+        Vec2 referenceSize{1920, 1080};
+        float sortOrder = 0;
+    };
+    /// A sign in the world, of `size` units that the node's scale turns into metres. It takes no input.
+    struct InWorld {
+        Vec2 size;
+    };
+
+    explicit Canvas(OnScreen screen);
+    explicit Canvas(InWorld world);
+
+    /// Pixels to a unit.
+    float ScaleFactor() const;
+
+    bool IsInWorld() const override;
+    float SortOrder() const override;
+    Rect Extent() const override;
+    void Draw(DrawList& list) override;
+};
+
+/// Fades, disables or lets the pointer through everything at and under its node.
+class CanvasGroup final : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksPointer = true;
+};
+
+/// Cuts what is under its node, for the eye and for the pointer, to its rectangle.
+class ClipRect final : public Component {};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/localization/localization.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Keeps the `Label` on its node in the current language.
+class LocalizedLabel final : public Component {
+public:
+    explicit LocalizedLabel(LocalizedString text = {});
+
+    const LocalizedString& Text() const;
+    void SetText(LocalizedString text);
+};
+
+}  // namespace engine

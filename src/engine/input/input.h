@@ -1,0 +1,80 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <variant>
+
+#include "base/event.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+
+enum class Key { W, A, S, D, Up, Down, Left, Right, Escape, Enter, Backspace, Delete, Home, End };
+enum class Stick { Left, Right };
+enum class PointerPhase { Down, Move, Up };
+
+/// Positions are in pixels from the bottom left. The mouse's left button is pointer 0, fingers follow.
+struct PointerInput {
+    int id = 0;
+    PointerPhase phase;
+    Vec2 position;
+};
+struct WheelInput {
+    float notches;  ///< Positive away from the user.
+};
+struct KeyInput {
+    Key key;
+    bool down;
+};
+struct TextInput {
+    std::string text;
+};
+struct StickInput {
+    Stick stick;
+    Vec2 value;
+};
+using InputEvent = std::variant<PointerInput, WheelInput, KeyInput, TextInput, StickInput>;
+
+/// A pressed mouse button or a finger, as of this frame. It never goes down and up in one frame.
+struct Pointer {
+    int id = 0;
+    Vec2 position;
+    Vec2 pressPosition;
+    Vec2 delta;  ///< Summed over the frame.
+    bool wentDown = false;
+    bool held = false;
+    bool wentUp = false;
+};
+
+/// What the player's devices did, frame by frame. The window pushes events; so can a test.
+class InputState {
+public:
+    void Push(InputEvent event);
+    /// Takes the pushed events in; the first phase of a frame.
+    void BeginFrame();
+    /// Lets go of every pointer, key and stick, as when focus is lost.
+    void ReleaseAll();
+
+    /// Those held or just released, oldest first.
+    std::span<const Pointer> Pointers() const;
+    /// The oldest pointer, or the idle mouse with its position.
+    const Pointer& Primary() const;
+    base::Event<const Pointer&> PointerDown, PointerMoved, PointerUp;
+
+    float Wheel() const;
+    bool IsKeyHeld(Key key) const;
+    bool WasKeyPressed(Key key) const;
+    const std::string& TypedText() const;
+
+    /// The gamepad's stick or the on-screen one, whichever is pushed further.
+    Vec2 StickValue(Stick stick) const;
+    void SetVirtualStick(Stick stick, Vec2 value);
+
+    /// A text field holds the keyboard while it has the focus; keys then drive no `InputAction`.
+    bool IsKeyboardCaptured() const;
+    void SetKeyboardCaptured(bool captured);
+};
+
+InputState& Input();
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Moves its node as an upright capsule that slides along walls and climbs low steps. It ignores the
+/// colliders under its own node and is no collider itself. Setting the node's position teleports it.
+class CharacterController final : public Component {
+public:
+    float radius = 0.3f;
+    float height = 1.8f;
+    Vec3 center{0, 0.9f, 0};  ///< Of the capsule, from the node.
+    float stepHeight = 0.3f;
+
+    /// Walks at `velocity` (its height is ignored) for this frame's time, and falls.
+    void Walk(Vec3 velocity);
+    bool IsGrounded() const;
+    /// What the last `Walk` achieved.
+    Vec3 Velocity() const;
+};
+
+}  // namespace engine

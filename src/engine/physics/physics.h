@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/shapes.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/layers.h"
+
+// Queries see every collider where its node is now, on the layer its node is on now.
+namespace engine::physics {
+
+enum class Triggers { Hit, Ignore };
+
+struct RayHit {
+    Ref<Collider> collider;
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0;
+};
+
+/// The nearest hit. A collider that the ray starts inside is not hit.
+std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask mask = AllLayers,
+                              Triggers triggers = Triggers::Hit);
+
+std::vector<Ref<Collider>> OverlapBox(const Pose& center, Vec3 halfSize, LayerMask mask = AllLayers,
+                                      Triggers triggers = Triggers::Hit);
+
+/// Advances the bodies by one fixed step and calls the collision and trigger hooks. The frame loop calls it;
+/// so may code that wants things to settle within a frame.
+void Step();
+
+}  // namespace engine::physics

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/shapes.h"
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+struct Mesh;
+
+/// Draws a mesh at its node, with one material for each slot.
+class MeshRenderer final : public Component {
+public:
+    MeshRenderer(std::shared_ptr<const Mesh> mesh, std::vector<MaterialPtr> materials);
+
+    const std::shared_ptr<const Mesh>& SharedMesh() const;
+    const std::vector<MaterialPtr>& Materials() const;
+    void SetMaterials(std::vector<MaterialPtr> materials);
+    void SetMaterial(std::size_t slot, MaterialPtr material);
+    /// Gives the slot a copy of its material that only this renderer has, the first time, and returns it.
+    Material& OwnMaterial(std::size_t slot = 0);
+
+    Bounds WorldBounds() const;
+};
+
+/// Promises that the renderers at and under its node seldom move or change, so they may be merged and cast
+/// the cached sun shadows. A change still shows; it only costs more.
+class StaticGeometry final : public Component {};
+
+/// While enabled, draws a line round the renderers at and under its node, hidden parts included.
+class Outline final : public Component {
+public:
+    Color color = colors::Green;
+    float width = 5;  ///< Pixels at 1080 lines.
+};
+
+}  // namespace engine

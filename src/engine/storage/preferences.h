@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+/// Small values of this device, in one file of the data folder. They are written by `Save`, on losing focus
+/// and at the end. A damaged file is set aside and reported. A value of another type reads as the fallback.
+class PreferenceStore {
+public:
+    PreferenceStore();
+    ~PreferenceStore();
+
+    bool HasKey(std::string_view key) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string fallback = "") const;
+
+    void SetInt(std::string key, int value) { Set(std::move(key), value); }
+    void SetFloat(std::string key, float value) { Set(std::move(key), value); }
+    void SetString(std::string key, std::string value) { Set(std::move(key), std::move(value)); }
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    /// Writes the file if anything has changed. A failure is logged, answers false and is tried again later.
+    bool Save();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <class T>
+    T Get(std::string_view key, T fallback) const;
+    void Set(std::string key, Value value);
+    void Load();
+
+    std::string path;
+    mutable std::recursive_mutex mutex;
+    std::map<std::string, Value, std::less<>> values;
+    bool changed = false;
+};
+
+PreferenceStore& Preferences();
+
+}  // namespace engine
