@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/shapes.h"
+#include "engine/render/listing.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -21,6 +22,13 @@ public:
     Vec3 ScreenToWorld(Vec2 point, float depth) const;
     /// z is the depth, negative behind the camera.
     Vec3 WorldToScreen(Vec3 point) const;
+
+private:
+    void OnEnable() override { listing.MoveToEnd(); }
+    /// Pixels to a metre at a depth of one metre.
+    float FocalLength() const;
+
+    Listing<Camera> listing{this};
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/shapes.h"
+#include "engine/render/listing.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
@@ -20,6 +22,26 @@ struct RectPaint {
     float radialFill = 1;   ///< The share that is painted, clockwise from the top.
 };
 
+/// What a flat triangle asks of the GPU, cheapest first.
+enum class FlatKind { Opaque, Tint, Shape, Picture, Glyph };
+
+struct FlatVertex {
+    Vec3 position;
+    Vec2 uv;
+    Vec2 offset;  ///< From the centre of the shape.
+    Vec4 shape;   ///< Half the width and height, the corner radius and the stroke width.
+    Vec2 edge;    ///< The blur and the radial fill.
+    std::uint32_t color = 0;
+};
+
+/// Triangles that one draw paints.
+struct FlatBatch {
+    FlatKind kind = FlatKind::Tint;
+    std::shared_ptr<const Texture> texture;
+    std::vector<FlatVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
 /// Flat shapes in painting order, y up, batched into as few draws as their textures allow.
 class DrawList {
 public:
@@ -33,6 +55,35 @@ public:
     void AddRect(const Rect& rect, const RectPaint& paint);
     /// `sprite` holds a signed distance in its alpha, 0.5 on the edge, so it stays sharp at any size.
     void AddGlyph(const Rect& rect, const Sprite& sprite, Color color);
+
+    /// In painting order.
+    std::span<const FlatBatch> Batches() const { return {batches.data(), batchCount}; }
+    /// Whether one opaque rectangle hides all of `area`.
+    bool Covers(const Rect& area) const;
+
+private:
+    struct Box {
+        Vec2 min;
+        Vec2 max;
+
+        bool Overlaps(const Box& other) const;
+    };
+    /// Where a batch paints.
+    struct Footprint {
+        Box whole;
+        std::vector<Box> parts;
+    };
+
+    /// Paints the piece `part` of the shape that fills `rect`.
+    void AddPiece(const Rect& part, const Rect& rect, const RectPaint& paint, FlatKind kind);
+    FlatBatch& BatchFor(FlatKind kind, const std::shared_ptr<const Texture>& texture, const Box& box);
+
+    Mat4 transform;
+    std::optional<Rect> clip;
+    std::vector<FlatBatch> batches;  ///< Those from `batchCount` on only keep their memory.
+    std::vector<Footprint> footprints;
+    std::size_t batchCount = 0;
+    Rect largestOpaque;
 };
 
 /// Something flat that the renderer draws while it is active and enabled.
@@ -46,6 +97,9 @@ public:
     /// In the node's space; a world drawable outside the view is not asked to draw.
     virtual Rect Extent() const { return {}; }
     virtual void Draw(DrawList& list) = 0;
+
+private:
+    Listing<FlatDrawable> listing{this};
 };
 
 }  // namespace engine

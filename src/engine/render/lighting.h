@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/render/listing.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -10,14 +11,21 @@ class DirectionalLight final : public Component {
 public:
     Color color = colors::White;
     float intensity = 1;
+
+private:
+    Listing<DirectionalLight> listing{this};
 };
 
-/// A lamp that fades to nothing at `range`.
+/// A lamp that fades to nothing at `range`. Static walls stop its light. Lamps cost nothing while they stay
+/// as they are, however many there are, but they are not meant to move.
 class PointLight final : public Component {
 public:
     Color color = colors::White;
     float intensity = 1;
     float range = 10;
+
+private:
+    Listing<PointLight> listing{this};
 };
 
 struct Sky {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/shapes.h"
@@ -19,6 +20,10 @@ struct Vertex {
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::vector<std::uint32_t>> slots;
+    /// A coarser shape with the same slots, drawn instead while this one is under `DistantPixels` across.
+    std::shared_ptr<const Mesh> distant;
+
+    static constexpr float DistantPixels = 64;
 
     Bounds ComputeBounds() const;
 };

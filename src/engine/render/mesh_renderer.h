@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/shapes.h"
+#include "engine/render/listing.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 
@@ -16,14 +18,27 @@ class MeshRenderer final : public Component {
 public:
     MeshRenderer(std::shared_ptr<const Mesh> mesh, std::vector<MaterialPtr> materials);
 
-    const std::shared_ptr<const Mesh>& SharedMesh() const;
-    const std::vector<MaterialPtr>& Materials() const;
+    const std::shared_ptr<const Mesh>& SharedMesh() const { return mesh; }
+    const std::vector<MaterialPtr>& Materials() const { return materials; }
     void SetMaterials(std::vector<MaterialPtr> materials);
     void SetMaterial(std::size_t slot, MaterialPtr material);
     /// Gives the slot a copy of its material that only this renderer has, the first time, and returns it.
     Material& OwnMaterial(std::size_t slot = 0);
 
     Bounds WorldBounds() const;
+    /// Rises when the node has moved since the last `WorldBounds`.
+    unsigned MoveCount() const { return moveCount; }
+
+private:
+    void OnMoved() override;
+
+    std::shared_ptr<const Mesh> mesh;
+    std::vector<MaterialPtr> materials;
+    std::vector<MaterialPtr> ownMaterials;
+    mutable std::optional<Bounds> localBounds;
+    mutable std::optional<Bounds> worldBounds;
+    unsigned moveCount = 0;
+    Listing<MeshRenderer> listing{this};
 };
 
 /// Promises that the renderers at and under its node seldom move or change, so they may be merged and cast
@@ -35,6 +50,9 @@ class Outline final : public Component {
 public:
     Color color = colors::Green;
     float width = 5;  ///< Pixels at 1080 lines.
+
+private:
+    Listing<Outline> listing{this};
 };
 
 }  // namespace engine

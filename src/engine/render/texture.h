@@ -15,13 +15,27 @@ enum class TextureWrap { Clamp, Repeat };
 class Texture {
 public:
     explicit Texture(Bitmap bitmap, TextureFilter filter = TextureFilter::Smooth,
-                     TextureWrap wrap = TextureWrap::Clamp);
+                     TextureWrap wrap = TextureWrap::Clamp)
+        : bitmap(std::move(bitmap)), filter(filter), wrap(wrap) {}
 
-    const Bitmap& Pixels() const;
+    const Bitmap& Pixels() const { return bitmap; }
     /// Marks the texture as changed.
-    Bitmap& EditPixels();
+    Bitmap& EditPixels() {
+        ++revision;
+        return bitmap;
+    }
     int Width() const { return Pixels().width; }
     int Height() const { return Pixels().height; }
+    TextureFilter Filter() const { return filter; }
+    TextureWrap Wrap() const { return wrap; }
+    /// Rises with each change.
+    unsigned Revision() const { return revision; }
+
+private:
+    Bitmap bitmap;
+    TextureFilter filter;
+    TextureWrap wrap;
+    unsigned revision = 0;
 };
 
 /// A part of a texture.
