@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/scene/template.h"
+#include "game/save/savable.h"
+#include "game/singleton/singleton.h"
+
+namespace engine {
+class DirectionalLight;
+class PointLight;
+}  // namespace engine
+
+namespace game {
+
+class CardboxGeneral;
+class Furniture;
+class GeneralProduct;
+class Info3dObject;
+class ObjectSpawner;
+class PriceLabel;
+class ProductData;
+class Supermarket;
+struct CardboxSaveTable;
+
+/// The hub of the physical store: it makes the small things that others need, and keeps the boxes and labels.
+class Environment final : public Singleton<Environment>, public ISavable {
+public:
+    engine::Ref<game::Supermarket> Supermarket;
+    engine::Ref<ObjectSpawner> CardboxSpawner;  ///< The delivery area, and the parent of every loose box.
+    engine::Template PriceTemplate;
+    engine::Template CashTemplate;
+    std::vector<engine::Template> CardTemplates;
+    std::vector<engine::Template> GymBandTemplates;
+    engine::Template InfoTemplate;
+    engine::Ref<engine::DirectionalLight> MainLight;
+    engine::Ref<engine::PointLight> CheckoutPointLight;
+    engine::MaterialPtr PlacingFurnitureMaterial;
+    engine::MaterialPtr PlacingFailFurnitureMaterial;
+
+    engine::Node& CreatePrice() const;
+    engine::Node& CreateCash() const;
+    engine::Node& CreateCard() const;
+    engine::Node& CreateGymBand() const;
+    Info3dObject& CreateInfo(engine::Vec3 position) const;
+
+    void AddPriceLabel(const ProductData* product, PriceLabel& label);
+    void RemovePriceLabel(const ProductData* product, PriceLabel& label);
+    void UpdatePrices(const ProductData* product, float price);
+    void TurnPriceColliders(bool flag);
+
+    bool IsSupermarketOpen() const;
+    void SetSupermarketOpen(bool flag);
+    /// Whether any shelf holds goods or anyone still queues.
+    bool AreMoreProductsToCheckout() const;
+
+    /// A box in the delivery area.
+    CardboxGeneral& SpawnCardbox(const engine::Template& cardboxTemplate, GeneralProduct* product, int count);
+    /// A full one.
+    CardboxGeneral& SpawnSingleCardbox(GeneralProduct* product);
+    /// A box at the spawner nearest to the player; empty when there is no spawner.
+    engine::Ref<CardboxGeneral> SpawnClosestSpawnerCardbox(const engine::Template& cardboxTemplate,
+                                                           GeneralProduct* product, int count);
+    /// The loose boxes, then the carried one. Those on their way out are not among them.
+    std::vector<engine::Ref<CardboxGeneral>> GetAllCardboxes() const;
+    void SaveCardboxes(bool force);
+    void SaveData(bool force) override;
+    /// Restores the saved boxes and lets them settle within the call.
+    void LoadCardboxes();
+    /// False for a box that has fallen out of the world or is stuck up high.
+    static bool IsSaveCardboxPosition(engine::Vec3 position);
+
+private:
+    void OnStart() override;
+    void OnNewFurniturePlaced(Furniture& furniture);
+    CardboxGeneral& SpawnCardboxAt(ObjectSpawner& spawner, const engine::Template& cardboxTemplate,
+                                   GeneralProduct* product, int count);
+    void RestoreCardbox(const CardboxSaveTable& record);
+
+    std::map<const ProductData*, std::vector<engine::Ref<PriceLabel>>> priceLabels;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/catalogue/product_types.h"
+
+namespace game {
+
+class GeneralProduct;
+
+/// A line of the cart and, once that is bought, a pending order.
+struct CartEntry {
+    GeneralProduct* product = nullptr;  ///< Not saved: `SetProduct` finds it again.
+    game::ProductType productType = game::ProductType::StoreProduct;
+    int productId = 0;
+    float remainingOrderTime = 0;  ///< Seconds until delivery.
+    int amount = 0;                ///< Boxes.
+
+    CartEntry() = default;
+    CartEntry(GeneralProduct* definition, int boxes);
+
+    GeneralProduct* Product() const { return product; }
+    game::ProductType ProductType() const { return productType; }
+    int Amount() const { return amount; }
+    float RemainingOrderTime() const { return remainingOrderTime; }
+    float GetPrice() const;
+
+    void Increase(int boxes) { amount += boxes; }
+    /// Leaves no product when the catalogue no longer has the saved id.
+    void SetProduct();
+    void SetOrderTime(float seconds) { remainingOrderTime = seconds; }
+    /// Answers whether the order is now due.
+    bool DecreaseTime(float seconds);
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "game/orders/cart_entry.h"
+#include "game/save/savable.h"
+#include "game/singleton/singleton.h"
+
+namespace game {
+
+/// Counts down the bought goods and delivers them as boxes. All times are in seconds.
+class OrdersManager final : public Singleton<OrdersManager>, public ISavable {
+public:
+    float nextOrderAwaitTimeMin = 5;
+    float orderAwaitTimeMax = 5;     ///< The longest wait for a line of the first cart.
+    float orderAwaitMaxChange = 30;  ///< What each cart bought adds to that.
+    float maxAwait = 180;
+    float updateTimeout = 1;
+
+    /// In the order of delivery.
+    const std::vector<CartEntry>& Orders() const { return orders; }
+    /// Null without orders. Valid until the orders next change.
+    const CartEntry* GetFirstOrder() const { return orders.empty() ? nullptr : &orders.front(); }
+
+    void InitOrders();
+    /// The lines arrive one after another, behind all earlier orders.
+    void AddOrders(const std::vector<CartEntry>& lines);
+    /// Delivers nothing itself: what falls due comes with the next tick.
+    void UpdateOrders(float timePassed);
+    /// Makes the first order due and moves the others up by as much.
+    void SpeedupOrders();
+    void SaveData(bool force) override;
+
+private:
+    void OnFrame() override;
+    void CountDown();
+    void AnnounceNextDelivery() const;
+
+    std::vector<CartEntry> orders;
+    double lastUpdateChange = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/date_time.h"
+#include "base/event.h"
+#include "base/ordered_map.h"
+#include "game/orders/cart_entry.h"
+#include "game/save/save_records.h"
+#include "game/singleton/singleton.h"
+#include "game/skins/store_skin_type.h"
+
+namespace game {
+
+class CardboxGeneral;
+class Cupboard;
+class Furniture;
+class GymMachine;
+class SaveDatabase;
+
+/// The only door to the saved game.
+///
+/// Each write is of one of three kinds. Immediate ones write the file. Pending ones take `force`: with it
+/// they write the file, without it they leave that to the timed save. The rest change only the record in
+/// memory, which reaches the file with the next save of any kind.
+class DataSaver final : public Singleton<DataSaver> {
+public:
+    float saveTimeout = 30;  ///< Game seconds between timed saves.
+
+    /// Raised once, inside `LoadData`.
+    static base::Event<>& OnDataLoaded();
+
+    /// Deletes every slot. Nothing is saved for the rest of the run.
+    static void ClearLocalSave();
+    /// There is no cloud save to clear.
+    static void ClearCloudSave() {}
+
+    DataSaver();
+    ~DataSaver() override;
+
+    /// Loads the newest usable slot; the initial save when there is none, or with `forceNew`.
+    void LoadData(bool forceNew);
+    bool IsDataLoaded() const { return dataLoaded; }
+    /// Writes everything to the next slot. A failure is logged and leaves the save pending.
+    void SaveData();
+    bool IsSavePending() const { return needSave; }
+
+    // Money and counters, all immediate. No balance goes below zero.
+    float GetDollars();
+    bool HasEnoughMoney(float amount) { return amount <= GetDollars(); }
+    void IncreaseDollars(float amount);
+    void DecreaseDollars(float amount) { IncreaseDollars(-amount); }
+    int GetPremium();
+    void IncreasePremium(int amount);
+    void DecreasePremium(int amount);
+    int GetCheckouts();
+    void IncreaseCheckouts(int amount);
+    int GetGameRuns();
+    void IncreaseGameRuns();
+    int GetStoreLevel();
+    void IncreaseStoreLevel();
+    int GetTutorialStep();
+    void IncreaseTutorialStep();
+    int GetStoreEnlargements();
+    void IncreaseStoreEnlargements();
+    int GetFuelOrders();
+    void IncreaseFuelOrders();
+    int GetFuelingHelp();
+    void IncreaseFuelingHelp();
+    int GetFuelingWithoutHelp();
+    void IncreaseFuelingWithoutHelp();
+    int GetWashingHelp();
+    void IncreaseWashingHelp();
+    int GetWashingWithoutHelp();
+    void IncreaseWashingWithoutHelp();
+
+    // Prices, all immediate. One that was never set reads 0.
+    float GetProductPrice(int id);
+    void SetProductPrice(int id, float price);
+    float GetGymMachineUsePrice(int id);
+    void SetGymMachineUsePrice(int id, float price);
+    float GetFuelTypePrice(int id);
+    void SetFuelTypePrice(int id, float price);
+    float GetCleaningFluidPrice(int id);
+    void SetCleaningFluidPrice(int id, float price);
+
+    // Licences and upgrades, all immediate.
+    std::vector<int> GetUnlockedLicenses();
+    bool IsLicenseUnlocked(int id);
+    void SetLicenseUnlocked(int id);
+    std::vector<int> GetUnlockedGasPumpsUpgrades();
+    void SetGasPumpUpgradeUnlocked(int id);
+    /// A save that lists none owns the first.
+    std::vector<int> GetUnlockedFuelSupplyLicenses();
+    bool IsFuelSupplyLicenseUnlocked(int id);
+    void SetFuelSupplyLicenseUnlocked(int id);
+
+    // Stocks are pending, deliveries immediate.
+    base::OrderedMap<int, float> GetCisternsStates();
+    void SaveCistern(int fuelId, float fill, bool force);
+    base::OrderedMap<int, float> GetCleaningFluidsStates();
+    void SaveCleaningFluid(int fluidId, float amount, bool force);
+    FuelDeliverySaveTable GetFuelDeliveryData();
+    void SaveFuelDeliveryData(int orderId, float remainingTime, bool tankerOnRoad);
+    CleaningFluidDeliverySaveTable GetCleaningFluidDeliveryData();
+    void SaveCleaningFluidDeliveryData(int orderId, float remainingTime, bool tankerOnRoad);
+
+    // Shop and day, in the record only.
+    std::string GetShopName();
+    void SetShopName(std::string name);
+    bool GetShopOpen();
+    /// Does nothing until the flag has been read or loaded.
+    void SetShopOpen(bool open);
+    float GetDayTime();
+    void SetDayTime(float seconds);
+    int GetDayNumber();
+    void SetDayNumber(int day);
+    /// Local time; now, when none is saved.
+    base::DateTime GetLastCloseTime();
+    void SaveExitTime();
+    int GetStoreSkinIdByType(StoreSkinType surface);
+    void SetStoreSkinIdByType(StoreSkinType surface, int skinId);
+
+    // Settings and the rating prompt, in the record only.
+    bool HasMusicOff() { return Settings().MusicOff; }
+    void SetMusicOff(bool off) { Settings().MusicOff = off; }
+    bool HasSoundOff() { return Settings().SfxOff; }
+    void SetSfxOff(bool off) { Settings().SfxOff = off; }
+    bool HasDoubleJoystick() { return Settings().DoubleJoystick; }
+    void SetDoubleJoystick(bool on) { Settings().DoubleJoystick = on; }
+    bool HasLowerResolution() { return Settings().LowerResolution; }
+    void SetLowerResolution(bool on) { Settings().LowerResolution = on; }
+    float GetRotationSensitivity() { return Settings().RotationSensitivity; }
+    void SetRotationSensitivity(float sensitivity) { Settings().RotationSensitivity = sensitivity; }
+    bool GetAppRated();
+    void SetAppRated(bool rated);
+    int GetAppRateCooldownDays();
+    void SetAppRateCooldownDays(int days);
+    /// The earliest date when there was no attempt; now, when the saved one cannot be read.
+    base::DateTime GetLastAppRateAttempt();
+    void SetLastAppRateAttempt(base::DateTime date);
+
+    // What stands on the floor, pending. A piece gets its id when it is first saved.
+    std::vector<ShelfSaveTable> LoadShelves();
+    void SaveShelf(Cupboard& cupboard, bool force);
+    /// Immediate. The remaining cupboards are renumbered from 0.
+    void RemoveShelf(const Furniture& furniture);
+    std::vector<GymMachineSaveTable> LoadGymMachines();
+    void SaveGymMachine(GymMachine& machine, bool force);
+    std::vector<CardboxSaveTable> LoadCardboxes();
+    void SaveCardboxes(const std::vector<engine::Ref<CardboxGeneral>>& boxes, bool force);
+
+    // Orders and running services. The count of bought carts is immediate, the lists are pending.
+    int GetOrdersDone();
+    void IncreaseOrders(int count);
+    std::vector<CartEntry> LoadOrders();
+    void SaveOrders(const std::vector<CartEntry>& orders, bool force);
+    std::vector<ActiveStoreServiceSaveTable> LoadActiveStoreServices();
+    void SaveActiveStoreServices(const std::vector<ActiveStoreServiceSaveTable>& services, bool force);
+
+    // The warehouse, in the record only.
+    std::vector<WarehouseProductSaveTable> GetWarehouseProducts();
+    void AddWarehouseProduct(int id, int count);
+    void RemoveWarehouseProduct(int id, int count);
+    std::vector<WarehouseProductSaveTable> GetWarehouseFurniture();
+    void AddWarehouseFurniture(int id, int count);
+    void RemoveWarehouseFurniture(int id, int count);
+
+private:
+    void OnFrame() override;
+    void PerformTimedSave();
+    void SaveOrMarkPending(bool force);
+
+    void IncreaseCounter(std::string_view key, int amount);
+    void SetPrice(std::string_view key, int id, float price);
+    void Unlock(std::vector<int>& unlocked, int id);
+    SettingsSaveTable& Settings();
+
+    std::unique_ptr<SaveDatabase> data;
+    bool dataLoaded = false;
+    bool needSave = false;
+    float lastSaveTime = 0;  ///< Game time of the last timed save; other saves do not move it.
+};
+
+}  // namespace game
