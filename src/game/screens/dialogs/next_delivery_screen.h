@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "game/screens/base_ui_screen.h"
+
+namespace game {
+
+class CartEntry;
+
+/// The panel that counts down to the next stock delivery and offers to hurry it.
+class NextDeliveryScreen final : public BaseUIScreen {
+public:
+    engine::Ref<engine::Label> TimeLabel;
+    engine::Ref<engine::Label> premiumPrice;
+    engine::Ref<engine::Node> premiumSpeed;
+    engine::Ref<engine::Node> advertSpeed;
+    engine::Ref<engine::View> DeliveryReady;
+
+    void Show() override;
+    /// Null when no order is pending; the panel then goes a moment later.
+    void UpdateNextDelivery(const CartEntry* order);
+    void UpdateRemainingTime(float seconds);
+    void ShowDeliveryReady();
+    void SpeedUpPremium();
+    void SpeedUpAdvert();
+
+private:
+    void ShowSpeedUpButtons(bool shown);
+    engine::Routine HideWhenIdle();
+    engine::Routine HideDeliveryReady();
+
+    std::optional<int> currentOrder;  ///< Its id.
+    int premiumVal = 0;
+};
+
+}  // namespace game

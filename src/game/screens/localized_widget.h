@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/screens/widget_types.h"
+
+namespace game {
+
+/// A widget that rewrites its texts when the language changes while it is enabled.
+class LocalizedWidget : public engine::Component {
+protected:
+    virtual void LocaleChanged() = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace game
