@@ -25,7 +25,8 @@ private:
 #define BASE_ERROR(Name, Parent)            \
     class Name : public Parent {            \
     public:                                 \
-        using Parent::Parent;               \
+        using Base = Parent;                \
+        using Base::Base;                   \
         const char* Kind() const override { \
             return #Name;                   \
         }                                   \

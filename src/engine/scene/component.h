@@ -37,6 +37,7 @@ public:
 private:
     friend class Node;
     friend class Scene;
+    friend struct RoutineRun;
 
     /// Once, when the node is first active, even if the component is disabled.
     virtual void OnCreate() {}

@@ -22,4 +22,9 @@ struct FrameTime {
 
 FrameTime& Time();
 
+/// Forgives the rounding of summed frame times, so that 60 frames of 1/60 s are a second.
+inline bool HasReached(double time, double moment) {
+    return time >= moment - 1e-5;
+}
+
 }  // namespace engine

@@ -14,7 +14,8 @@ namespace engine {
 /// A missing or malformed asset. The message names the file and the field.
 BASE_ERROR(AssetError, base::Error);
 
-/// The bytes of a file under the assets folder, named without its extension: "Core/config".
+/// The bytes of a .json, .txt or .bytes file under the assets folder, named without its extension:
+/// "Core/config".
 std::optional<std::string> LoadTextResource(std::string_view name);
 
 /// Named resources of one type that code builds, such as templates, sprites and document layouts.

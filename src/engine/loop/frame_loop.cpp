@@ -1,0 +1,57 @@
+#include "engine/loop/frame_loop.h"
+
+#include <algorithm>
+
+#include "base/clock.h"
+#include "base/runtime.h"
+#include "base/scheduler.h"
+#include "engine/platform/application.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+namespace {
+
+struct LoopState {
+    double unsimulated = 0;  ///< Game seconds that physics has yet to step through.
+};
+
+void AdvanceTime() {
+    FrameTime& time = Time();
+    const double realNow = base::RealClock().Seconds();
+    time.unscaledDelta = static_cast<float>(realNow - time.unscaledNow);
+    time.unscaledNow = realNow;
+    time.delta = App().IsFocused() ? std::min(time.unscaledDelta, FrameTime::LongestFrame) * time.scale : 0;
+    time.now += time.delta;
+    ++time.frame;
+}
+
+void RunPhysicsSteps(Scene& scene) {
+    double& unsimulated = base::Static<LoopState>().unsimulated;
+    unsimulated += Time().delta;
+    for (; HasReached(unsimulated, FrameTime::PhysicsStep); unsimulated -= FrameTime::PhysicsStep) {
+        scene.RunPhysicsStepHooks();
+    }
+}
+
+}  // namespace
+
+void RunFrame() {
+    Scene& scene = Scene::Current();
+    AdvanceTime();
+    scene.RunStartHooks();
+    base::Static<base::Scheduler>().Pump();
+    RunPhysicsSteps(scene);
+
+    scene.RunStartHooks();
+    scene.RunFrameHooks();
+    scene.RunRoutines();
+    tween::Advance();
+
+    scene.RunStartHooks();
+    scene.RunLateFrameHooks();
+    scene.DestroyPending();
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/net/http.h"
+
+namespace engine {
+
+/// The real network. Transfers move at each pump of the scheduler, and time out on the runtime's clock.
+std::shared_ptr<IHttpTransport> MakeCurlTransport();
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/storage/preferences.h"
+
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "base/log.h"
+#include "base/runtime.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+
+namespace engine {
+
+PreferenceStore& Preferences() {
+    return base::Static<PreferenceStore>();
+}
+
+PreferenceStore::PreferenceStore() : path(base::Folders().data + "/preferences.json") {
+    try {
+        Load();
+    } catch (const base::Error& error) {
+        values.clear();
+        const std::string aside = path + ".damaged";
+        std::rename(path.c_str(), aside.c_str());
+        base::LogError("The preferences were damaged and are set aside as {0}: {1}", aside, error.Message());
+    }
+}
+
+PreferenceStore::~PreferenceStore() {
+    Save();
+}
+
+void PreferenceStore::Load() {
+    const auto text = ReadFile(path);
+    if (!text) return;
+    const nlohmann::json stored = ParseJson(*text);
+    if (!stored.is_object()) throw base::FormatException("Not a JSON object.");
+    for (const auto& [key, value] : stored.items()) {
+        if (value.is_number_integer()) values[key] = value.get<int>();
+        if (value.is_number_float()) values[key] = value.get<float>();
+        if (value.is_string()) values[key] = value.get<std::string>();
+    }
+}
+
+bool PreferenceStore::Save() {
+    const std::lock_guard lock(mutex);
+    if (!changed) return true;
+    auto stored = nlohmann::json::object();
+    for (const auto& [key, value] : values) std::visit([&](const auto& held) { stored[key] = held; }, value);
+    try {
+        WriteFileDurably(path, stored.dump(1, '\t', false, nlohmann::json::error_handler_t::replace));
+    } catch (const IoError& error) {
+        base::LogError(error.Message());
+        return false;
+    }
+    changed = false;
+    return true;
+}
+
+template <class T>
+T PreferenceStore::Get(std::string_view key, T fallback) const {
+    const std::lock_guard lock(mutex);
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    const std::lock_guard lock(mutex);
+    return values.contains(key);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+    return Get(key, fallback);
+}
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+    return Get(key, fallback);
+}
+std::string PreferenceStore::GetString(std::string_view key, std::string fallback) const {
+    return Get(key, std::move(fallback));
+}
+
+void PreferenceStore::Set(std::string key, Value value) {
+    const std::lock_guard lock(mutex);
+    const auto [entry, added] = values.try_emplace(std::move(key), value);
+    changed |= added || entry->second != value;
+    entry->second = std::move(value);
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+    const std::lock_guard lock(mutex);
+    changed |= values.erase(key) > 0;
+}
+
+void PreferenceStore::DeleteAll() {
+    const std::lock_guard lock(mutex);
+    changed |= !values.empty();
+    values.clear();
+}
+
+}  // namespace engine
