@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/color.h"
+
+namespace content {
+
+/// The light of a day, from its start (0) to its end (1).
+struct Daylight {
+    /// The values that are reached at `end`.
+    struct Phase {
+        float end;
+        float lightIntensity;
+        float skyExposure;
+        float atmosphereThickness;
+    };
+
+    engine::Gradient sky;
+    engine::Gradient equator;
+    engine::Gradient ground;
+    engine::Gradient light;       ///< Of the sun and of the fog.
+    std::array<Phase, 4> phases;  ///< Morning, noon, afternoon and night.
+};
+
+Daylight StationDaylight();
+
+}  // namespace content
