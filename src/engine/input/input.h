@@ -1,8 +1,10 @@
 #pragma once
 
+#include <bitset>
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "base/event.h"
 #include "engine/math/vector.h"
@@ -44,6 +46,7 @@ struct Pointer {
     bool wentDown = false;
     bool held = false;
     bool wentUp = false;
+    bool cancelled = false;  ///< Let go by `ReleaseAll`, not by the player.
 };
 
 /// What the player's devices did, frame by frame. The window pushes events; so can a test.
@@ -65,6 +68,10 @@ public:
     bool IsKeyHeld(Key key) const;
     bool WasKeyPressed(Key key) const;
     const std::string& TypedText() const;
+    /// This frame's key presses and typed texts, in order.
+    std::span<const InputEvent> Keystrokes() const { return keystrokes; }
+    /// Where the mouse is, pressed or not.
+    Vec2 MousePosition() const { return mouse.position; }
 
     /// The gamepad's stick or the on-screen one, whichever is pushed further.
     Vec2 StickValue(Stick stick) const;
@@ -73,6 +80,31 @@ public:
     /// A text field holds the keyboard while it has the focus; keys then drive no `InputAction`.
     bool IsKeyboardCaptured() const;
     void SetKeyboardCaptured(bool captured);
+
+private:
+    using KeySet = std::bitset<32>;
+
+    void ForgetLastFrame();
+    Pointer* FindPointer(int id);
+    bool MustWaitAFrame(const InputEvent& event);
+    void Apply(const PointerInput& input);
+    void Apply(const WheelInput& input);
+    void Apply(const KeyInput& input);
+    void Apply(const TextInput& input);
+    void Apply(const StickInput& input);
+    void RaisePointerEvents() const;
+
+    std::vector<InputEvent> queue;
+    std::vector<Pointer> pointers;
+    Pointer mouse;
+    float wheel = 0;
+    KeySet heldKeys;
+    KeySet pressedKeys;
+    std::string typedText;
+    std::vector<InputEvent> keystrokes;
+    Vec2 sticks[2];
+    Vec2 virtualSticks[2];
+    bool keyboardCaptured = false;
 };
 
 InputState& Input();

@@ -9,6 +9,7 @@
 namespace engine {
 
 class DrawList;
+struct Glyph;
 
 enum class Font { Regular, Bold, ExtraBold, Icons };
 enum class Align { Start, Center, End };
@@ -28,7 +29,20 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-/// Shaped and broken lines of text, ready to draw.
+/// A glyph or an inline picture. Lengths are in ems.
+struct TextPiece {
+    enum class Kind { Ink, Hyphen, Space, LineBreak };
+
+    Kind kind = Kind::Ink;
+    Glyph* glyph = nullptr;  ///< Null for a picture and for white space.
+    Sprite picture;
+    std::optional<Color> color;  ///< From a tag.
+    float advance = 0;
+    Vec2 offset;
+    std::size_t source = 0;  ///< Where it starts in the text, in bytes.
+};
+
+/// Shaped and broken lines of text, ready to draw. In the icon font a name ("shopping_cart") gives its icon.
 class TextLayout {
 public:
     TextLayout() = default;
@@ -36,8 +50,40 @@ public:
     TextLayout(std::string_view text, const TextStyle& style, float maxWidth);
 
     Vec2 Size() const;
+    /// Breaks the lines anew, at the largest size from the style's down to `minSize` at which they fit `room`
+    /// with no word cut. False when even the smallest does not.
+    bool Fit(Vec2 room, float minSize);
+
     /// Aligned inside `box`.
     void Draw(DrawList& list, const Rect& box, float opacity = 1) const;
+    /// The same with another colour for the text outside colour tags.
+    void Draw(DrawList& list, const Rect& box, Color color, float opacity) const;
+    /// The upright line, of no width, in front of that byte of the text.
+    Rect Caret(const Rect& box, std::size_t source) const;
+
+private:
+    friend Bitmap RenderText(std::string_view text, const TextStyle& style);
+
+    struct Line {
+        std::size_t begin;
+        std::size_t end;
+        float width;  ///< In ems, without the spaces at its end.
+    };
+
+    /// False when a word had to be cut.
+    bool BreakLines(float maxWidth);
+    void AddLine(std::size_t begin, std::size_t end);
+    float LineHeight() const;
+    /// The start of the line's baseline.
+    Vec2 LineOrigin(const Rect& box, std::size_t index) const;
+    Rect PictureRect(Vec2 pen) const;
+    template <class Visit>
+    void ForEachPiece(const Rect& box, Visit visit) const;
+
+    TextStyle style;
+    float size = 0;  ///< The style's, or less after `Fit`.
+    std::vector<TextPiece> pieces;
+    std::vector<Line> lines;
 };
 
 /// The pictures that the sprite tags stand for.
@@ -48,5 +94,7 @@ bool HasGlyph(char32_t codePoint);
 Bitmap RenderText(std::string_view text, const TextStyle& style);
 /// 136 x 128; nothing when the emoji font lacks it.
 std::optional<Bitmap> RenderEmoji(char32_t codePoint);
+/// The same as a square picture that all callers share; empty when the emoji font lacks it.
+Sprite EmojiSprite(char32_t codePoint);
 
 }  // namespace engine

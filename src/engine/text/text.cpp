@@ -1,0 +1,173 @@
+#include "engine/text/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/draw_list.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/shaping.h"
+#include "engine/text/stencil.h"
+
+namespace engine {
+namespace {
+
+using Kind = TextPiece::Kind;
+
+// In ems. A line is centred on its capitals, so that a caption sits in the middle of its button.
+constexpr float LineSpacing = 1.25f;
+constexpr float CapitalHeight = 0.72f;
+constexpr float PictureSide = 1.05f;
+constexpr float PictureIndent = 0.05f;
+
+constexpr float ShrinkStep = 0.95f;
+/// Lets text fit a box that was sized from it, whatever the rounding.
+constexpr float Slack = 0.01f;
+constexpr float Unbounded = std::numeric_limits<float>::infinity();
+
+float ShareOf(Align align) {
+    return align == Align::Start ? 0 : align == Align::Center ? 0.5f : 1;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, float maxWidth)
+    : style(style), size(style.size), pieces(ShapeText(text, style)) {
+    BreakLines(maxWidth);
+}
+
+Vec2 TextLayout::Size() const {
+    float widest = 0;
+    for (const Line& line : lines) widest = std::max(widest, line.width);
+    return {widest * size, lines.size() * LineHeight()};
+}
+
+bool TextLayout::Fit(Vec2 room, float minSize) {
+    for (size = style.size;; size = std::max(size * ShrinkStep, minSize)) {
+        const bool wordsAreWhole = BreakLines(room.x);
+        // The gap above the first line and below the last may stick out.
+        const Vec2 needed = Size() - Vec2(0, LineHeight() - size);
+        if (wordsAreWhole && needed.x <= room.x + Slack && needed.y <= room.y + Slack) return true;
+        if (minSize <= 0 || size <= minSize) return false;
+    }
+}
+
+bool TextLayout::BreakLines(float maxWidth) {
+    const float limit = style.wrap ? (maxWidth + Slack) / size : Unbounded;
+    lines.clear();
+    bool wordsAreWhole = true;
+    std::size_t lineStart = 0;
+    std::size_t wordStart = 0;
+    float lineWidth = 0;
+    float wordWidth = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const TextPiece& piece = pieces[i];
+        if (piece.kind == Kind::LineBreak) {
+            AddLine(lineStart, i);
+            lineStart = wordStart = i + 1;
+            lineWidth = wordWidth = 0;
+            continue;
+        }
+        while (piece.kind != Kind::Space && i > lineStart && lineWidth + piece.advance > limit) {
+            if (wordStart == lineStart) {
+                wordsAreWhole = false;
+                wordStart = i;
+                wordWidth = 0;
+            }
+            AddLine(lineStart, wordStart);
+            lineStart = wordStart;
+            lineWidth = wordWidth;
+        }
+        lineWidth += piece.advance;
+        wordWidth += piece.advance;
+        // A hyphen that starts a word is a minus sign.
+        if (piece.kind == Kind::Space || (piece.kind == Kind::Hyphen && i > wordStart)) {
+            wordStart = i + 1;
+            wordWidth = 0;
+        }
+    }
+    AddLine(lineStart, pieces.size());
+    return wordsAreWhole;
+}
+
+void TextLayout::AddLine(std::size_t begin, std::size_t end) {
+    Line& line = lines.emplace_back(Line{begin, end, 0});
+    float pen = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        pen += pieces[i].advance;
+        if (pieces[i].kind != Kind::Space) line.width = pen;
+    }
+}
+
+float TextLayout::LineHeight() const {
+    return style.font == Font::Icons ? size : size * LineSpacing;
+}
+
+Vec2 TextLayout::LineOrigin(const Rect& box, std::size_t index) const {
+    const float top = box.Max().y - (box.height - lines.size() * LineHeight()) * ShareOf(style.vertical);
+    const float middle = top - (index + 0.5f) * LineHeight();
+    const float inkHeight = style.font == Font::Icons ? size : size * CapitalHeight;
+    return {box.x + (box.width - lines[index].width * size) * ShareOf(style.horizontal),
+            middle - inkHeight / 2};
+}
+
+Rect TextLayout::PictureRect(Vec2 pen) const {
+    const float side = PictureSide * size;
+    return {pen.x + PictureIndent * size, pen.y + (CapitalHeight * size - side) / 2, side, side};
+}
+
+template <class Visit>
+void TextLayout::ForEachPiece(const Rect& box, Visit visit) const {
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        Vec2 pen = LineOrigin(box, line);
+        for (std::size_t i = lines[line].begin; i < lines[line].end; ++i) {
+            visit(pieces[i], pen + pieces[i].offset * size);
+            pen.x += pieces[i].advance * size;
+        }
+    }
+}
+
+void TextLayout::Draw(DrawList& list, const Rect& box, float opacity) const {
+    Draw(list, box, style.color, opacity);
+}
+
+void TextLayout::Draw(DrawList& list, const Rect& box, Color color, float opacity) const {
+    const Color fade = colors::White.WithAlpha(color.a * opacity);
+    ForEachPiece(box, [&](const TextPiece& piece, Vec2 pen) {
+        if (piece.picture) list.AddRect(PictureRect(pen), {.color = fade, .sprite = piece.picture});
+        if (!piece.glyph) return;
+        const GlyphImage& image = ImageOf(*piece.glyph);
+        const Vec2 corner = pen + image.box.Min() * size;
+        list.AddGlyph({corner.x, corner.y, image.box.width * size, image.box.height * size}, image.sprite,
+                      piece.color.value_or(color.WithAlpha(1)) * fade);
+    });
+}
+
+Rect TextLayout::Caret(const Rect& box, std::size_t source) const {
+    if (lines.empty()) return {};
+    Vec2 place = LineOrigin(box, 0);
+    ForEachPiece(box, [&](const TextPiece& piece, Vec2 pen) {
+        if (piece.source < source) place = pen + Vec2(piece.advance * size, 0);
+    });
+    return {place.x, PictureRect(place).y, 0, PictureSide * size};
+}
+
+Bitmap RenderText(std::string_view text, const TextStyle& style) {
+    const TextLayout layout(text, style, Unbounded);
+    const float margin = std::ceil(style.size / 2);
+    const Vec2 size = glm::ceil(layout.Size());
+    // The ground has the text's colour, so that filtering leaves no dark fringe.
+    Bitmap bitmap(size.x + 2 * margin, size.y + 2 * margin, style.color.WithAlpha(0));
+    layout.ForEachPiece({margin, margin, size.x, size.y}, [&](const TextPiece& piece, Vec2 pen) {
+        if (piece.picture) {
+            const Rect area = layout.PictureRect(pen);
+            Stamp(bitmap, piece.picture, {area.x, bitmap.height - area.Max().y, area.width, area.height});
+        }
+        if (!piece.glyph) return;
+        const Coverage coverage = piece.glyph->face->Rasterize(*piece.glyph, style.size, glm::fract(pen.x));
+        Stamp(bitmap, coverage, int(pen.x), bitmap.height - int(pen.y), piece.color.value_or(style.color));
+    });
+    return Trimmed(bitmap);
+}
+
+}  // namespace engine

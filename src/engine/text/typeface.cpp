@@ -1,0 +1,138 @@
+#include "engine/text/typeface.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include <freetype/freetype.h>
+#include <hb.h>
+
+#include "base/runtime.h"
+#include "engine/storage/resources.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view FontFolder = "/usr/share/fonts/truetype/";
+constexpr std::array FontFiles = {
+    "manrope/Manrope-Medium.ttf",    "manrope/Manrope-Bold.ttf",
+    "manrope/Manrope-ExtraBold.ttf", "material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+    "noto/NotoColorEmoji.ttf",
+};
+constexpr std::size_t EmojiFile = FontFiles.size() - 1;
+
+constexpr float ShaperUnitsPerEm = 4096;
+constexpr float SubpixelsPerPixel = 64;
+constexpr FT_Fixed FixedOne = 0x10000;
+
+struct LoadedTypefaces {
+    std::array<std::optional<Typeface>, FontFiles.size()> faces;
+};
+
+Typeface& Load(std::size_t file) {
+    std::optional<Typeface>& face = base::Static<LoadedTypefaces>().faces[file];
+    if (!face) face.emplace(FontFiles[file]);
+    return *face;
+}
+
+hb_font_t* OpenShaper(const std::string& path) {
+    const std::shared_ptr<hb_blob_t> blob(hb_blob_create_from_file(path.c_str()), hb_blob_destroy);
+    const std::shared_ptr<hb_face_t> face(hb_face_create(blob.get(), 0), hb_face_destroy);
+    hb_font_t* font = hb_font_create(face.get());
+    hb_font_set_scale(font, ShaperUnitsPerEm, ShaperUnitsPerEm);
+    return font;
+}
+
+Color FromPremultipliedBgra(const unsigned char* pixel) {
+    const float alpha = pixel[3];
+    return alpha > 0 ? Color(pixel[2] / alpha, pixel[1] / alpha, pixel[0] / alpha, alpha / 255) : Color();
+}
+
+}  // namespace
+
+Typeface::Typeface(std::string_view file) {
+    const std::string path = std::string(FontFolder).append(file);
+    FT_Library newLibrary = nullptr;
+    if (FT_Init_FreeType(&newLibrary) != 0) throw AssetError(path + ": the font library did not start");
+    library.reset(newLibrary, FT_Done_FreeType);
+    FT_Face newFace = nullptr;
+    if (FT_New_Face(newLibrary, path.c_str(), 0, &newFace) != 0) {
+        throw AssetError(path + ": the font is missing or damaged");
+    }
+    face.reset(newFace, FT_Done_Face);
+    shaper.reset(OpenShaper(path), hb_font_destroy);
+}
+
+Typeface& Typeface::Of(Font font) {
+    return Load(static_cast<std::size_t>(font));
+}
+
+Typeface& Typeface::Emoji() {
+    return Load(EmojiFile);
+}
+
+bool Typeface::Has(char32_t codePoint) const {
+    return FT_Get_Char_Index(face.get(), codePoint) != 0;
+}
+
+std::vector<Typeface::Shaped> Typeface::Shape(std::string_view text) const {
+    const std::shared_ptr<hb_buffer_t> buffer(hb_buffer_create(), hb_buffer_destroy);
+    const int length = static_cast<int>(text.size());
+    hb_buffer_add_utf8(buffer.get(), text.data(), length, 0, length);
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
+    // Contextual forms would turn "2x3" and "->" into signs.
+    const hb_feature_t noAlternates{HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START,
+                                    HB_FEATURE_GLOBAL_END};
+    hb_shape(shaper.get(), buffer.get(), &noAlternates, 1);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    std::vector<Shaped> shaped(count);
+    for (unsigned i = 0; i < count; ++i) {
+        shaped[i] = {infos[i].codepoint, infos[i].cluster, places[i].x_advance / ShaperUnitsPerEm,
+                     Vec2(places[i].x_offset, places[i].y_offset) / ShaperUnitsPerEm};
+    }
+    return shaped;
+}
+
+Glyph& Typeface::GlyphAt(unsigned index, bool italic) {
+    return glyphs[italic].try_emplace(index, Glyph{this, index, italic}).first->second;
+}
+
+Coverage Typeface::Rasterize(const Glyph& glyph, float pixelsPerEm, float shift) {
+    constexpr FT_UInt OnePixelPerPoint = 72;
+    FT_Matrix slant{FixedOne, glyph.italic ? FT_Fixed(ItalicSlant * FixedOne) : 0, 0, FixedOne};
+    FT_Vector move{FT_Pos(shift * SubpixelsPerPixel), 0};
+    FT_Set_Transform(face.get(), &slant, &move);
+    const auto size = FT_F26Dot6(pixelsPerEm * SubpixelsPerPixel);
+    if (FT_Set_Char_Size(face.get(), size, size, OnePixelPerPoint, OnePixelPerPoint) != 0) return {};
+    if (FT_Load_Glyph(face.get(), glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return {};
+
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    Coverage coverage{face->glyph->bitmap_left, face->glyph->bitmap_top, int(bitmap.width), int(bitmap.rows)};
+    coverage.values.resize(bitmap.width * bitmap.rows);
+    for (int y = 0; y < coverage.height; ++y) {
+        std::copy_n(bitmap.buffer + y * bitmap.pitch, coverage.width,
+                    coverage.values.data() + y * coverage.width);
+    }
+    return coverage;
+}
+
+std::optional<Bitmap> Typeface::Picture(char32_t codePoint) {
+    if (!Has(codePoint) || FT_Select_Size(face.get(), 0) != 0) return std::nullopt;
+    if (FT_Load_Char(face.get(), codePoint, FT_LOAD_COLOR) != 0) return std::nullopt;
+    const FT_Bitmap& source = face->glyph->bitmap;
+    if (source.pixel_mode != FT_PIXEL_MODE_BGRA) return std::nullopt;
+
+    Bitmap picture(source.width, source.rows);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            picture.Set(x, y, FromPremultipliedBgra(source.buffer + y * source.pitch + 4 * x));
+        }
+    }
+    return picture;
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/text/text.h"
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+struct hb_font_t;
+
+namespace engine {
+
+class Typeface;
+
+/// How far slanted text leans, as width to height.
+constexpr float ItalicSlant = 0.2f;
+
+/// A glyph's distance field and where it lies from the pen, in ems.
+struct GlyphImage {
+    Sprite sprite;
+    Rect box;
+};
+
+/// One shape of a typeface. It lasts as long as the runtime.
+struct Glyph {
+    Typeface* face;
+    unsigned index;
+    bool italic;
+    std::optional<GlyphImage> image;  ///< Made when the glyph is first drawn.
+};
+
+/// How much of each pixel a glyph covers, the top row first.
+struct Coverage {
+    int left = 0;  ///< From the pen to the top left corner, y up.
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> values;
+};
+
+/// A font file, shaped by HarfBuzz and rasterised by FreeType.
+class Typeface {
+public:
+    /// Lengths are in ems; `source` is in bytes, and `index` is 0 for a character that the font lacks.
+    struct Shaped {
+        unsigned index;
+        std::size_t source;
+        float advance;
+        Vec2 offset;
+    };
+
+    /// `file` is under the system's font folder. Throws `AssetError`.
+    explicit Typeface(std::string_view file);
+
+    static Typeface& Of(Font font);
+    static Typeface& Emoji();
+
+    bool Has(char32_t codePoint) const;
+    std::vector<Shaped> Shape(std::string_view text) const;
+    Glyph& GlyphAt(unsigned index, bool italic);
+
+    /// `shift` moves the outline right by a part of a pixel.
+    Coverage Rasterize(const Glyph& glyph, float pixelsPerEm, float shift = 0);
+    /// For fonts of colour pictures, at their own size.
+    std::optional<Bitmap> Picture(char32_t codePoint);
+
+private:
+    std::shared_ptr<FT_LibraryRec_> library;
+    std::shared_ptr<FT_FaceRec_> face;
+    std::shared_ptr<hb_font_t> shaper;
+    std::unordered_map<unsigned, Glyph> glyphs[2];  ///< Upright and slanted.
+};
+
+}  // namespace engine
