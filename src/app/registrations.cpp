@@ -1,0 +1,14 @@
+#include "app/registrations.h"
+
+namespace app {
+namespace {
+
+void InstallStandIns() {}
+
+}  // namespace
+
+void RegisterAll() {
+    InstallStandIns();
+}
+
+}  // namespace app
