@@ -1,0 +1,87 @@
+#include <cerrno>
+
+#include "engine/net/http.h"
+#include "engine/net/url.h"
+#include "engine/storage/files.h"
+#include "support/loopback_server.h"
+#include "support/runtime_test.h"
+
+namespace engine {
+namespace {
+
+using Delivery = tests::LoopbackServer::Delivery;
+
+class HttpTest : public tests::RuntimeTest {
+protected:
+    HttpResponse Await(const base::Task<HttpResponse>& task) {
+        EXPECT_TRUE(WaitUntil([&] { return task.IsCompleted(); }));
+        return task.Result();
+    }
+
+    HttpResponse Fetch(HttpRequest request) { return Await(Http()->Send(std::move(request))); }
+
+    tests::LoopbackServer server;
+};
+
+TEST_F(HttpTest, FollowsARedirectOnlyWhenAskedAndNeverToALocalFile) {
+    server.Serve("/old", {.status = 302, .location = "/new"});
+    server.Serve("/new", {.body = "here", .contentType = "image/png"});
+    server.Serve("/trap", {.status = 302, .location = "file:///etc/passwd"});
+
+    const HttpResponse followed = Fetch({.url = server.Url("/old"), .saveTo = folder + "/got"});
+    EXPECT_TRUE(followed.IsSuccess());
+    EXPECT_EQ(followed.Header("content-type"), "image/png");
+    EXPECT_EQ(ReadFile(folder + "/got"), "here");
+
+    EXPECT_EQ(Fetch({.url = server.Url("/old"), .followRedirects = false}).Header("Location"), "/new");
+    EXPECT_EQ(Fetch({.url = server.Url("/trap"), .allowFileUrl = true}).outcome, HttpOutcome::BadUrl);
+
+    const std::string local = Url::FromFilePath(folder + "/got").ToString();
+    EXPECT_EQ(Fetch({.url = local}).outcome, HttpOutcome::BadUrl);
+    EXPECT_EQ(Fetch({.url = local, .allowFileUrl = true}).body, "here");
+}
+
+TEST_F(HttpTest, AStalledTransferEndsByTimeOutOrCancellation) {
+    server.Serve("/slow", {.body = "12345678", .delivery = Delivery::Stall});
+    std::uint64_t received = 0;
+    const base::CancellationSource cancellation;
+    const auto patient = Http()->Send({.url = server.Url("/slow")}, cancellation.Token());
+    const auto limited = Http()->Send({.url = server.Url("/slow"),
+                                       .inactivityTimeout = 5,
+                                       .onProgress = [&](auto bytes, auto) { received = bytes; }});
+    ASSERT_TRUE(WaitUntil([&] { return received == 4; }));
+
+    clock->Advance(5);
+    EXPECT_EQ(Await(limited).outcome, HttpOutcome::TimedOut);
+    cancellation.Cancel();
+    EXPECT_EQ(Await(patient).outcome, HttpOutcome::Canceled);
+}
+
+TEST_F(HttpTest, TellsItsFailuresApart) {
+    server.Serve("/cut", {.body = "12345678", .delivery = Delivery::Cut});
+    server.Serve("/ok", {.body = "fine"});
+
+    EXPECT_EQ(Fetch({.url = server.Url("/missing"), .method = "POST", .body = "query"}).status, 404);
+    EXPECT_EQ(server.Requests("/missing").at(0).body, "query");
+    EXPECT_EQ(Fetch({.url = server.Url("/cut")}).outcome, HttpOutcome::Broken);
+    EXPECT_EQ(Fetch({.url = server.Url("/ok"), .saveTo = folder + "/no/such/folder"}).writeError, ENOENT);
+    server.Stop();
+    EXPECT_EQ(Fetch({.url = server.Url("/ok")}).outcome, HttpOutcome::ConnectionFailed);
+}
+
+TEST(Url, ResolvesReferencesAndEscapesText) {
+    const Url page = *Url::Parse("HTTP://me@Host:80/a/b/c?q#f");
+    EXPECT_EQ(page.Host(), "host");
+    const std::pair<const char*, const char*> cases[] = {
+        {"../d?x", "http://me@Host:80/a/d?x"}, {"/../e", "http://me@Host:80/e"},
+        {"#g", "http://me@Host:80/a/b/c?q#g"}, {"//other/p", "http://other/p"},
+        {"mailto:a@b", "mailto:a@b"},
+    };
+    for (const auto& [reference, expected] : cases) EXPECT_EQ(page.Resolve(reference)->ToString(), expected);
+    EXPECT_FALSE(Url::Parse("--option=http://host"));
+    EXPECT_EQ(EscapeUrlText("a b/ü~"), "a%20b%2F%C3%BC~");
+    EXPECT_EQ(UnescapeUrlText("%C3%BC%2"), "ü%2");
+}
+
+}  // namespace
+}  // namespace engine
