@@ -5,20 +5,41 @@
 
 #include "base/event.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/widget.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 
+class Image;
 class Label;
 class RectTransform;
 
+enum class Key;
 enum class Notify { Yes, No };
 
 /// A widget that the player operates. It shows its pressed and disabled states by itself.
-class Control : public Component, public IPointerHandler {
+class Control : public Widget, public IPointerHandler {
 public:
     /// False as well under a group that is not interactable.
     bool IsInteractable() const;
     void SetInteractable(bool interactable);
+
+    void Affect(CanvasState& state, const Rect& rect) const override;
+    void OnPointerDown(const PointerEvent& event) final;
+    void OnPointerUp(const PointerEvent& event) final;
+    void OnPointerClick(const PointerEvent& event) final;
+
+protected:
+    bool IsPressed() const { return pressingPointer.has_value(); }
+
+private:
+    /// These are called only for a press that began while it was interactable.
+    virtual void OnPress(const PointerEvent&) {}
+    virtual void OnRelease() {}
+    virtual void OnClick() {}
+
+    bool interactable = true;
+    std::optional<int> pressingPointer;
 };
 
 class Button : public Control {
@@ -26,16 +47,39 @@ public:
     base::Event<> Clicked;
     base::Event<> Pressed;
     base::Event<> Released;
+
+    void Affect(CanvasState& state, const Rect& rect) const override;
+
+private:
+    void OnPress(const PointerEvent&) override { Pressed.Raise(); }
+    void OnRelease() override { Released.Raise(); }
+    void OnClick() override { Clicked.Raise(); }
 };
 
 /// An on-off switch whose knob slides.
 class Toggle final : public Control {
 public:
+    Ref<RectTransform> knob;  ///< Anchored to its parent's left edge when off and to the right one when on.
+    Ref<Image> track;
+    Color offColor;
+    Color onColor;
     /// Only on a change.
     base::Event<bool> Changed;
 
     bool IsOn() const;
     void SetOn(bool on, bool animate = true, Notify notify = Notify::Yes);
+
+    void Arrange() override;
+
+private:
+    friend class ToggleGroup;
+
+    void OnClick() override;
+
+    bool on = false;
+    bool grouped = false;  ///< A click then only turns it on.
+    float travel = 0;      ///< From 0, off, to 1.
+    Tween slide;
 };
 
 /// Keeps exactly one of its toggles on.
@@ -46,6 +90,11 @@ public:
 
     int SelectedIndex() const;
     void Select(int index, Notify notify = Notify::Yes);
+
+private:
+    void OnCreate() override;
+
+    int selected = 0;
 };
 
 class Slider final : public Control, public IDragHandler {
@@ -61,6 +110,18 @@ public:
     float Value() const;
     /// Clamped to the range.
     void SetValue(float value, Notify notify = Notify::Yes);
+
+    /// Stretches the fill and moves the handle inside their parents; the handle's parent is the track.
+    void Arrange() override;
+    void OnDrag(const PointerEvent& event) override;
+    bool DragsAtOnce() const override { return true; }
+
+private:
+    void OnPress(const PointerEvent& event) override;
+
+    float min = 0;
+    float max = 1;
+    float value = 0;
 };
 
 /// One line of typed text, never read as rich text. It takes the keyboard when tapped.
@@ -68,11 +129,30 @@ class TextField final : public Control {
 public:
     Ref<Label> label;
     Ref<Label> placeholder;
+    std::size_t maxLength = 0;  ///< The code points that can be typed; 0 for no limit.
     /// On every change; a handler may set the text again.
     base::Event<const std::string&> Changed;
 
     const std::string& Text() const;
     void SetText(std::string text, Notify notify = Notify::Yes);
+    bool IsFocused() const { return focused; }
+
+    void Arrange() override;
+
+private:
+    void OnClick() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+    void SetFocused(bool value);
+    bool WasPressedElsewhere() const;
+    void Type(std::string_view typed);
+    void Edit(Key key);
+    void Replace(std::size_t from, std::size_t to, std::string_view with);
+
+    std::string text;
+    std::size_t caret = 0;  ///< In bytes.
+    bool focused = false;
 };
 
 /// A button that opens a list of choices.
@@ -84,6 +164,19 @@ public:
     void SetOptions(std::vector<std::string> options);
     int Value() const;
     void SetValue(int index, Notify notify = Notify::Yes);
+
+private:
+    void OnCreate() override;
+    void OnClick() override;
+    void OnDisable() override;
+
+    void AddChoice(Node& list, int index);
+    void ShowCaption() const;
+    void Close();
+
+    std::vector<std::string> options;
+    int value = 0;
+    Ref<Node> popup;
 };
 
 }  // namespace engine

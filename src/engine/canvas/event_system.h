@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct Pointer;
+
 struct PointerEvent {
     int pointerId = 0;
     Vec2 position;  ///< Pixels from the bottom left.
@@ -32,6 +34,8 @@ public:
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
+    /// Otherwise a drag begins only once the pointer has moved further than a tap may slip.
+    virtual bool DragsAtOnce() const { return false; }
 };
 
 /// Sends the pointers to the widgets of the screen canvases while it is enabled, before the frame hooks.
@@ -43,6 +47,30 @@ public:
     /// Every node whose graphic catches the pointer at that point, topmost first.
     std::vector<Ref<Node>> RaycastAll(Vec2 screenPoint) const;
     bool IsPointerOverInterface(Vec2 screenPoint) const;
+
+    /// The input phase of a frame, after `InputState::BeginFrame`.
+    static void Dispatch();
+
+private:
+    /// A pointer from its press to its release.
+    struct Press {
+        PointerEvent event;
+        Ref<Node> pressed;
+        Ref<Node> dragged;
+        bool dragging = false;
+    };
+
+    void OnCreate() override;
+    void OnDisable() override;
+
+    Ref<Node> TopmostAt(Vec2 screenPoint) const;
+    void Handle(const Pointer& pointer);
+    void Begin(Press& press) const;
+    static void Move(Press& press);
+    void End(const Press& press, bool mayClick) const;
+    void TurnWheel() const;
+
+    std::vector<Press> presses;
 };
 
 }  // namespace engine

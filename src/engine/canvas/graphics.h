@@ -2,17 +2,21 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/canvas/widget.h"
 #include "engine/text/text.h"
 
 namespace engine {
 
+struct RectPaint;
+
 /// What a canvas paints in a node's rectangle.
-class Graphic : public Component {
+class Graphic : public Widget {
 public:
     Color color = colors::White;
     /// Whether the pointer hits it, even when it is transparent.
     bool catchesPointer = false;
+
+    bool CatchesPointer() const final { return catchesPointer; }
 };
 
 enum class Fill { None, Horizontal, Vertical, Radial };
@@ -31,18 +35,52 @@ public:
     float FillAmount() const;
     /// Clamped to 0..1.
     void SetFillAmount(float amount);
+
+    void Paint(DrawList& list, const Rect& rect, const CanvasState& state) override;
+
+private:
+    Rect FittedToSprite(const Rect& rect) const;
+    void CutToFill(Rect& rect, RectPaint& paint) const;
+
+    float fillAmount = 1;
 };
 
 /// Text in the graphic's colour. Text that does not fit shrinks, down to `minSize`.
 class Label final : public Graphic {
 public:
     TextStyle style;
-    float minSize = 0;  ///< 0: never shrink.
+    float minSize = 0;                 ///< 0: never shrink.
+    std::optional<std::size_t> caret;  ///< The byte of the text in front of which a caret is shown.
 
     const std::string& Text() const;
     void SetText(std::string text);
     /// False when it overflows its rectangle even at the smallest size.
     bool Fits() const;
+    /// The room that the text takes at its full size, wrapped at `maxWidth`.
+    Vec2 PreferredSize(float maxWidth) const;
+
+    void Paint(DrawList& list, const Rect& rect, const CanvasState& state) override;
+
+private:
+    /// What the layout was last fitted to.
+    struct Fitting {
+        Vec2 room;
+        float minSize;
+        bool fits;
+    };
+    struct Measure {
+        float maxWidth;
+        Vec2 size;
+    };
+
+    void Shape() const;
+    const Fitting& FitInto(Vec2 room) const;
+
+    std::string text;
+    mutable TextLayout layout;
+    mutable std::optional<TextStyle> shapedStyle;
+    mutable std::optional<Fitting> fitting;
+    mutable std::optional<Measure> measure;
 };
 
 }  // namespace engine

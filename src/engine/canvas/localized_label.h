@@ -12,6 +12,13 @@ public:
 
     const LocalizedString& Text() const;
     void SetText(LocalizedString text);
+
+private:
+    void OnCreate() override;
+    void ShowText() const;
+
+    LocalizedString text;
+    bool bound = false;
 };
 
 }  // namespace engine

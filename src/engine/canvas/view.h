@@ -11,7 +11,7 @@ enum class ViewState { Hidden, Showing, Visible, Hiding };
 
 /// A part of the interface that fades in and out in real time. Its node stays active while hidden, and it
 /// takes no input from the moment it starts to hide.
-class View final : public Component {
+class View final : public Widget {
 public:
     bool startsVisible = false;
     float seconds = 0.15f;
@@ -25,6 +25,19 @@ public:
     void Hide();
     void InstantShow();
     void InstantHide();
+
+    bool Conceals() const override { return State() == ViewState::Hidden; }
+    void Arrange() override;
+    void Affect(CanvasState& state, const Rect& rect) const override;
+
+private:
+    void BeginChange(ViewState moving, const base::Event<>& started);
+    void FinishChange();
+    void OnFrame() override;
+    float Presence() const;
+
+    std::optional<ViewState> state;  ///< Unset until it is first shown or hidden.
+    float presence = 0;              ///< From 0, hidden, to 1.
 };
 
 /// One of the buttons of a `TabGroup`; `Clicked` tells of the player's clicks only.
@@ -39,9 +52,17 @@ public:
 class TabGroup final : public Component {
 public:
     std::vector<Ref<Tab>> tabs;
+    /// On a change of the selected tab, by a click or by code.
+    base::Event<int> Selected;
 
     int SelectedIndex() const;
     void ForceTab(int index);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    int selected = 0;
 };
 
 }  // namespace engine

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "base/clock.h"
+#include "base/log.h"
 #include "base/runtime.h"
 #include "base/scheduler.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/event_system.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -44,6 +48,9 @@ void RunFrame() {
     base::Static<base::Scheduler>().Pump();
     RunPhysicsSteps(scene);
 
+    base::Guarded([] { Input().BeginFrame(); });
+    EventSystem::Dispatch();
+
     scene.RunStartHooks();
     scene.RunFrameHooks();
     scene.RunRoutines();
@@ -52,6 +59,7 @@ void RunFrame() {
     scene.RunStartHooks();
     scene.RunLateFrameHooks();
     scene.DestroyPending();
+    base::Guarded(Canvas::ArrangeScreens);
 }
 
 }  // namespace engine

@@ -25,10 +25,6 @@ constexpr float ShrinkStep = 0.95f;
 constexpr float Slack = 0.01f;
 constexpr float Unbounded = std::numeric_limits<float>::infinity();
 
-float ShareOf(Align align) {
-    return align == Align::Start ? 0 : align == Align::Center ? 0.5f : 1;
-}
-
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, float maxWidth)

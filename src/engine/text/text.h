@@ -14,6 +14,11 @@ struct Glyph;
 enum class Font { Regular, Bold, ExtraBold, Icons };
 enum class Align { Start, Center, End };
 
+/// How much of the spare room lies before something so aligned.
+constexpr float ShareOf(Align align) {
+    return align == Align::Start ? 0 : align == Align::Center ? 0.5f : 1;
+}
+
 struct TextStyle {
     Font font = Font::Regular;
     float size = 24;
