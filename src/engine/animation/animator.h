@@ -16,7 +16,8 @@ struct Clip {
         float time;
         Vec3 value;
     };
-    /// An empty list of keys leaves that part of the pose at rest.
+    /// Keys rise in time and are joined by straight lines. An empty list leaves that part of the pose at
+    /// rest.
     struct Track {
         std::string node;  ///< A descendant of the animator's node.
         std::vector<Key> position;
@@ -44,7 +45,38 @@ public:
     void CrossFadeQueued(std::string_view clip, float seconds = 0.3f);
     /// Freezes the pose and drops what is queued.
     void Stop();
+    /// False for a clip that does not loop once it has reached its end.
     bool IsPlaying(std::string_view clip) const;
+
+    /// The frame loop's phase: moves every enabled animator on by this frame's game time.
+    static void AdvanceAll();
+
+private:
+    /// A node that some clip has named.
+    struct Joint {
+        Ref<Node> node;
+        Pose rest;
+        Pose fadeStart;
+        const Clip::Track* track = nullptr;  ///< Of the running clip.
+    };
+    struct Fade {
+        std::shared_ptr<const Clip> clip;
+        float seconds = 0;
+    };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    std::shared_ptr<const Clip> Named(std::string_view name) const;
+    Joint& JointNamed(const std::string& name);
+    void Begin(Fade fade);
+    void Advance(float seconds);
+    void ApplyPose();
+
+    std::vector<Joint> joints;
+    Fade current;  ///< Without a clip while stopped.
+    std::vector<Fade> queue;
+    float elapsed = 0;  ///< Since the running clip began.
 };
 
 }  // namespace engine

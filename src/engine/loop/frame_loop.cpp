@@ -9,6 +9,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
 #include "engine/input/input.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -36,6 +38,7 @@ void RunPhysicsSteps(Scene& scene) {
     unsimulated += Time().delta;
     for (; HasReached(unsimulated, FrameTime::PhysicsStep); unsimulated -= FrameTime::PhysicsStep) {
         scene.RunPhysicsStepHooks();
+        physics::Step();
     }
 }
 
@@ -55,6 +58,7 @@ void RunFrame() {
     scene.RunFrameHooks();
     scene.RunRoutines();
     tween::Advance();
+    Animator::AdvanceAll();
 
     scene.RunStartHooks();
     scene.RunLateFrameHooks();

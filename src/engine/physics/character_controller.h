@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/math/vector.h"
+#include <vector>
+
+#include "engine/physics/solid.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -16,9 +18,20 @@ public:
 
     /// Walks at `velocity` (its height is ignored) for this frame's time, and falls.
     void Walk(Vec3 velocity);
-    bool IsGrounded() const;
+    bool IsGrounded() const { return grounded; }
     /// What the last `Walk` achieved.
-    Vec3 Velocity() const;
+    Vec3 Velocity() const { return achieved; }
+
+private:
+    void GatherSolids(Vec3 feet, float reach);
+    Vec3 PushedOutOfWalls(Vec3 feet) const;
+    std::optional<float> GroundBelow(Vec3 feet, float depth) const;
+    float ClimbOrFall(Vec3 feet, float seconds);
+
+    std::vector<Solid> solids;  ///< Within reach of the present walk.
+    Vec3 achieved;
+    float fallSpeed = 0;
+    bool grounded = false;
 };
 
 }  // namespace engine

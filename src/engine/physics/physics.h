@@ -7,8 +7,11 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
 
-// Queries see every collider where its node is now, on the layer its node is on now.
+// Queries see every collider where its node is now, on the layer its node is on now. Lists are in the
+// order in which the colliders were enabled.
 namespace engine::physics {
+
+constexpr float Gravity = 9.81f;
 
 enum class Triggers { Hit, Ignore };
 
@@ -25,6 +28,10 @@ std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask mask = All
 
 std::vector<Ref<Collider>> OverlapBox(const Pose& center, Vec3 halfSize, LayerMask mask = AllLayers,
                                       Triggers triggers = Triggers::Hit);
+
+/// The colliders whose bounds touch `bounds`: quick, and generous with turned or round ones.
+std::vector<Ref<Collider>> OverlapBounds(const Bounds& bounds, LayerMask mask = AllLayers,
+                                         Triggers triggers = Triggers::Hit);
 
 /// Advances the bodies by one fixed step and calls the collision and trigger hooks. The frame loop calls it;
 /// so may code that wants things to settle within a frame.

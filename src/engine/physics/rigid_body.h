@@ -5,22 +5,42 @@
 
 namespace engine {
 
+namespace physics {
+class SimulatedBody;
+}
+
 /// Lets physics move a node, with the colliders at and under it as its shape. Setting the node's pose
 /// teleports the body. A kinematic body only follows its node, but its triggers still sense static colliders.
 class RigidBody final : public Component {
 public:
-    explicit RigidBody(float mass = 1);
+    explicit RigidBody(float mass = 1) : mass(mass) {}
 
-    bool IsKinematic() const;
-    void SetKinematic(bool kinematic);
-    bool UsesGravity() const;
+    bool IsKinematic() const { return kinematic; }
+    /// Either way the body starts at rest.
+    void SetKinematic(bool value);
+    bool UsesGravity() const { return usesGravity; }
     void SetUseGravity(bool use);
 
-    Vec3 Velocity() const;
-    void SetVelocity(Vec3 velocity);
+    Vec3 Velocity() const { return velocity; }
+    void SetVelocity(Vec3 value);
     void SetAngularVelocity(Vec3 radiansPerSecond);
     /// Newtons, for the next physics step only.
-    void AddForce(Vec3 force);
+    void AddForce(Vec3 newtons);
+
+private:
+    friend class physics::SimulatedBody;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetSimulated(bool value);
+
+    float mass;
+    Vec3 velocity;
+    Vec3 angularVelocity;
+    Vec3 force;
+    bool kinematic = false;
+    bool usesGravity = true;
+    bool disturbed = false;  ///< One of the above was set since the last step.
 };
 
 }  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/physics/proxy.h"
+
+namespace engine::physics {
+
+class ColliderIndex;
+class SimulatedBody;
+
+/// Moves the bodies. The solver learns of a static collider only when a moving body comes near it, so the
+/// thousands of items on the shelves cost it nothing, and while all bodies sleep it does not run at all.
+class Dynamics {
+public:
+    explicit Dynamics(ColliderIndex& index);
+    ~Dynamics();
+
+    void AddBody(RigidBody& body);
+    void RemoveBody(const RigidBody& body);
+
+    /// Called after the proxy has been read anew or removed, with what it was before.
+    void OnChanged(Proxy& proxy, const Proxy& before);
+
+    /// Returns the contacts that have begun, valid until the next step.
+    std::span<const Contact> Step(float seconds);
+
+private:
+    struct Solver;
+
+    SimulatedBody* Find(const RigidBody* body) const;
+    void WakeBodiesAround(const Bounds& bounds, const Proxy& cause);
+    void AdmitObstaclesIn(const Bounds& bounds);
+    void UpdateContacts();
+
+    ColliderIndex& index;
+    std::unique_ptr<Solver> solver;
+    std::vector<std::unique_ptr<SimulatedBody>> bodies;
+    std::vector<Contact> touching, previous, begun;
+    std::vector<Proxy*> nearby;
+};
+
+}  // namespace engine::physics

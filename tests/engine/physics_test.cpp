@@ -1,0 +1,257 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigid_body.h"
+#include "support/blocks.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using tests::AddBlock;
+using tests::AddFloor;
+using tests::IsNear;
+using Names = std::vector<std::string>;
+
+/// Notes the names of the nodes that physics reports.
+struct Witness final : Component {
+    void OnCollisionEnter(Collider& other) override { collisions.push_back(other.GetNode().Name()); }
+    void OnTriggerStay(Collider& other) override { stays.push_back(other.GetNode().Name()); }
+    void OnTriggerEnter(Collider& other) override {
+        entries.push_back(other.GetNode().Name());
+        if (swallows) other.Body()->GetNode().DestroyNow();
+    }
+
+    Names collisions, entries, stays;
+    bool swallows = false;
+};
+
+class PhysicsTest : public tests::EngineTest {
+protected:
+    /// Half a metre each way, with its node at the bottom.
+    static Node& AddCrate(Vec3 position, std::string name = "crate") {
+        Node& crate = CreateNode(std::move(name));
+        crate.SetPosition(position);
+        crate.AddChild(crate.Name()).Add<BoxCollider>(Vec3(0.5f), Vec3(0, 0.25f, 0));
+        crate.Add<RigidBody>();
+        return crate;
+    }
+
+    static void Step(int count) {
+        for (int i = 0; i < count; ++i) physics::Step();
+    }
+
+    static std::string FirstAhead(Vec3 origin, LayerMask mask = AllLayers,
+                                  physics::Triggers triggers = physics::Triggers::Hit) {
+        const auto hit = physics::Raycast({origin, axis::Forward}, 10, mask, triggers);
+        return hit ? hit->collider->GetNode().Name() : "";
+    }
+
+    void Walk(CharacterController& character, Vec3 velocity, double seconds) {
+        for (double time = 0; time < seconds; time += FrameSeconds) {
+            RunFrames();
+            character.Walk(velocity);
+        }
+    }
+};
+
+TEST_F(PhysicsTest, ARayHitsTheSurfaceOfEachShape) {
+    Node& box = AddBlock("box", {0, 0, 5}, {2, 2, 2});
+    box.SetEulerAngles({0, 45, 0});
+    Node& ball = CreateNode("ball");
+    ball.Add<SphereCollider>(0.5f, Vec3(5, 0, 2));
+    ball.SetLocalScale(Vec3(2));
+    CreateNode("pill").Add<CapsuleCollider>(0.5f, 3.f, Vec3(20, 0, 5));
+
+    const struct {
+        Vec3 origin;
+        float distance;
+        Vec3 normal;
+    } cases[] = {{{0.5f, 0, 0}, 5.5f - std::sqrt(2.f), Normalized(Vec3(1, 0, -1))},
+                 {{10, 0, 0}, 3, {0, 0, -1}},
+                 {{20, 0.9f, 0}, 4.5f, {0, 0, -1}},
+                 {{20, 1.3f, 0}, 4.6f, {0, 0.6f, -0.8f}}};
+    for (const auto& [origin, distance, normal] : cases) {
+        const auto hit = physics::Raycast({origin, axis::Forward}, 10);
+        ASSERT_TRUE(hit) << VectorText(origin);
+        EXPECT_NEAR(hit->distance, distance, 1e-3);
+        EXPECT_TRUE(IsNear(hit->normal, normal));
+        EXPECT_FALSE(physics::Raycast({origin, axis::Forward}, distance - 0.01f));
+    }
+    EXPECT_EQ(FirstAhead({20.45f, 1.45f, 0}), "");
+}
+
+TEST_F(PhysicsTest, ARaySeesTheSceneAsItIsNow) {
+    AddBlock("around", {}, Vec3(1));
+    Node& far = AddBlock("far", {0, 0, 6}, Vec3(1));
+    Node& near = AddBlock("near", {0, 0, 3}, Vec3(1));
+    EXPECT_EQ(FirstAhead({}), "near");
+
+    far.SetLayer(6);
+    EXPECT_EQ(FirstAhead({}, MaskOf(6)), "far");
+    near.Get<Collider>()->SetTrigger(true);
+    EXPECT_EQ(FirstAhead({}), "near");
+    EXPECT_EQ(FirstAhead({}, AllLayers, physics::Triggers::Ignore), "far");
+
+    near.SetLocalScale({});
+    EXPECT_EQ(FirstAhead({}), "far");
+    near.SetLocalScale(Vec3(1));
+    EXPECT_EQ(FirstAhead({}), "near");
+    Node& carrier = CreateNode("carrier");
+    near.SetParent(&carrier);
+    carrier.SetPosition({4, 0, 0});
+    EXPECT_EQ(FirstAhead({4, 0, 0}), "near");
+    far.Get<Collider>()->SetEnabled(false);
+    EXPECT_EQ(FirstAhead({}), "");
+}
+
+TEST_F(PhysicsTest, EveryItemOfAFullStoreCanBeHit) {
+    const auto place = [](int i) { return Vec3(i % 100, i / 100, 20) * 0.2f; };
+    for (int i = 0; i < 3000; ++i) AddBlock(std::to_string(i), place(i), Vec3(0.1f));
+    for (int i = 0; i < 3000; i += 7) ASSERT_EQ(FirstAhead(place(i) - axis::Forward), std::to_string(i));
+}
+
+TEST_F(PhysicsTest, ATurnedBoxOverlapsOnlyWhatItReachesInto) {
+    AddFloor();
+    AddBlock("on the diagonal", {1.2f, 0.5f, 1.2f}, Vec3(0.4f));
+    AddBlock("beside it", {1.2f, 0.5f, -1.2f}, Vec3(0.4f));
+    CreateNode("grazed").Add<CapsuleCollider>(0.3f, 1.8f, Vec3(-0.5f, 0.9f, 0.5f));
+    CreateNode("missed").Add<CapsuleCollider>(0.3f, 1.8f, Vec3(0.6f, 0.9f, -0.6f));
+
+    Names names;
+    for (const auto& collider : physics::OverlapBox({{0, 0.5f, 0}, FromEuler({0, 45, 0})}, {0.5f, 0.5f, 2}))
+        names.push_back(collider->GetNode().Name());
+    EXPECT_EQ(names, (Names{"on the diagonal", "grazed"}));
+}
+
+TEST_F(PhysicsTest, CratesStackAndFallWhenTheLowerIsPickedUp) {
+    AddFloor();
+    Node& lower = AddCrate({0, 0.3f, 0}, "lower");
+    Node& upper = AddCrate({0, 1.5f, 0}, "upper");
+    const auto& witness = upper.Add<Witness>();
+    RunSeconds(5);
+    EXPECT_TRUE(IsNear(upper.Position(), {0, 0.5f, 0}, 0.03f));
+    EXPECT_EQ(upper.Get<RigidBody>()->Velocity(), Vec3()) << "it should sleep by now";
+
+    lower.Get<RigidBody>()->SetKinematic(true);
+    lower.SetPosition({3, 1, 0});
+    RunSeconds(2);
+    EXPECT_NEAR(upper.Position().y, 0, 0.01);
+    EXPECT_EQ(lower.Position(), Vec3(3, 1, 0));
+    EXPECT_EQ(witness.collisions, (Names{"lower", "floor"}));
+}
+
+TEST_F(PhysicsTest, ASleepingCrateNoticesATeleportAndALostSupport) {
+    AddFloor();
+    Node& table = AddBlock("table", {0, 0.5f, 0}, Vec3(1));
+    Node& onTable = AddCrate({0, 1, 0});
+    Node& lifted = AddCrate({5, 0, 0});
+    Step(200);
+    table.DestroyNow();
+    lifted.SetPosition({8, 2, 0});
+    Step(100);
+    EXPECT_TRUE(IsNear(onTable.Position(), {}, 0.05f));
+    EXPECT_TRUE(IsNear(lifted.Position(), {8, 0, 0}, 0.05f));
+}
+
+TEST_F(PhysicsTest, AForceActsForOneStepAndAThinWallStopsTheThrow) {
+    AddFloor();
+    AddBlock("wall", {0, 2, 2}, {6, 4, 0.1f});
+    Node& crate = AddCrate({0, 1, 0});
+    RigidBody& body = *crate.Get<RigidBody>();
+    body.SetKinematic(true);
+    Step(1);
+    body.SetKinematic(false);
+    body.AddForce({0, 200, 200});
+    Step(2);
+    EXPECT_TRUE(IsNear(body.Velocity(), {0, 4 - 2 * 0.02f * physics::Gravity, 4}));
+    Step(200);
+    EXPECT_LT(crate.Position().z, 2);
+}
+
+TEST_F(PhysicsTest, TheSamePileFallsTheSameWayInEveryRun) {
+    const auto pile = [this] {
+        RestartRuntime();
+        AddFloor();
+        std::vector<Node*> crates;
+        for (int i = 0; i < 20; ++i)
+            crates.push_back(&AddCrate(Vec3(i % 3 * 0.2f, i * 0.55f, i % 4 * 0.15f)));
+        Step(200);
+        std::vector<Vec3> positions;
+        for (const Node* crate : crates) positions.push_back(crate->Position());
+        return positions;
+    };
+    EXPECT_EQ(pile(), pile());
+}
+
+TEST_F(PhysicsTest, AZoneSensesEachBodyOnceAndMayDestroyIt) {
+    AddFloor();
+    Node& zone = AddBlock("zone", {0, 0.4f, 0}, {4, 1, 4});
+    zone.Get<Collider>()->SetTrigger(true);
+    auto& witness = zone.Add<Witness>();
+    AddCrate({0, 2, 0}, "kept");
+    Step(200);
+    witness.swallows = true;
+    const Ref<Node> swallowed = AddCrate({1, 2, 0}, "swallowed");
+    Step(100);
+    EXPECT_EQ(witness.entries, (Names{"kept", "swallowed"}));
+    EXPECT_FALSE(swallowed);
+}
+
+TEST_F(PhysicsTest, TheTriggersOfAKinematicPieceReportOthersEveryStep) {
+    AddFloor();
+    AddBlock("wall", {3, 1, 0}, {0.2f, 2, 4});
+    Node& piece = CreateNode("piece");
+    for (const float x : {-0.4f, 0.4f})
+        piece.AddChild("half", {x, 0.5f, 0}).Add<BoxCollider>(Vec3(1)).SetTrigger(true);
+    piece.Add<RigidBody>().SetKinematic(true);
+    const auto& witness = piece.Add<Witness>();
+
+    for (const float x : {0.f, 2.2f, 0.f}) {
+        piece.SetPosition({x, 0, 0});
+        Step(3);
+    }
+    EXPECT_EQ(witness.entries, Names{"wall"});
+    EXPECT_EQ(witness.stays, Names(3, "wall"));
+}
+
+TEST_F(PhysicsTest, ACharacterIsStoppedByAWallAndSlidesAlongIt) {
+    AddFloor();
+    AddBlock("wall", {0, 1, 2}, {40, 2, 0.02f});
+    Node& player = CreateNode("player");
+    player.AddChild("body").Add<CapsuleCollider>(0.3f, 1.8f, Vec3(0, 0.9f, 0));
+    auto& character = player.Add<CharacterController>();
+    Walk(character, {0, 0, 60}, 0.5);
+    EXPECT_TRUE(IsNear(player.Position(), {0, 0, 1.69f}, 0.01f));
+    EXPECT_EQ(character.Velocity(), Vec3());
+    Walk(character, {2, 0, 2}, 1);
+    EXPECT_TRUE(IsNear(player.Position(), {2, 0, 1.69f}, 0.05f));
+}
+
+TEST_F(PhysicsTest, ACharacterLandsClimbsAKerbButNotALedgeAndStepsDownAgain) {
+    AddFloor();
+    AddBlock("kerb", {0, 0.1f, 4}, {4, 0.2f, 4});
+    AddBlock("ledge", {0, 0.35f, 5}, {4, 0.7f, 2});
+    Node& player = CreateNode("player");
+    player.SetPosition({0, 3, 0});
+    auto& character = player.Add<CharacterController>();
+    Walk(character, {}, 0.2);
+    EXPECT_FALSE(character.IsGrounded());
+    Walk(character, {}, 1);
+    Walk(character, {0, 0, 4}, 2);
+    EXPECT_TRUE(character.IsGrounded());
+    EXPECT_TRUE(IsNear(player.Position(), {0, 0.2f, 3.7f}, 0.03f));
+    Walk(character, {0, 0, -4}, 1);
+    EXPECT_NEAR(player.Position().y, 0, 1e-3);
+}
+
+TEST_F(PhysicsTest, ACharacterLeavesFurniturePutDownOnItByTheNearestSide) {
+    AddFloor();
+    AddBlock("cupboard", {0, 1, 0.2f}, {4, 2, 1});
+    Node& player = CreateNode("player");
+    Walk(player.Add<CharacterController>(), {}, 0.1);
+    EXPECT_TRUE(IsNear(player.Position(), {0, 0, -0.6f}, 0.01f));
+}
+
+}  // namespace
+}  // namespace engine
