@@ -7,7 +7,7 @@
 
 namespace game {
 
-class ActionData;
+struct ActionData;
 
 /// A button of the action bar, labelled with the action that it performs.
 class ActionButton final : public engine::Component {

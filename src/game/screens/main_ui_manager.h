@@ -9,12 +9,12 @@
 namespace game {
 
 class AcceptOrRejectGenericDialog;
-class ActionData;
+struct ActionData;
 class ActionsScreen;
 class BaseUIScreen;
 class BuyWorkerScreen;
 class CardboxFurniture;
-class CartEntry;
+struct CartEntry;
 class ControlsTutorialScreen;
 class CurrencyCounters;
 class DayEndScreen;

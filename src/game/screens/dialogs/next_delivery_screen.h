@@ -1,12 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "game/screens/base_ui_screen.h"
 
 namespace game {
 
-class CartEntry;
+struct CartEntry;
 
 /// The panel that counts down to the next stock delivery and offers to hurry it.
 class NextDeliveryScreen final : public BaseUIScreen {
@@ -30,7 +28,7 @@ private:
     engine::Routine HideWhenIdle();
     engine::Routine HideDeliveryReady();
 
-    std::optional<int> currentOrder;  ///< Its id.
+    bool counting = false;
     int premiumVal = 0;
 };
 

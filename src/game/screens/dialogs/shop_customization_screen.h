@@ -8,7 +8,7 @@
 
 namespace game {
 
-class StoreSkinDataSO;
+struct StoreSkinDataSO;
 
 /// A button that stands for one ceiling colour.
 class ColorSelectionView final : public engine::Component {
