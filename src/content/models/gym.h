@@ -2,11 +2,12 @@
 
 #include <vector>
 
+#include "base/enum.h"
 #include "content/models/anchors.h"
 
 namespace content {
 
-enum class GymMachineKind { Treadmill, PushUpMat, DumbbellRack };
+BOOST_DEFINE_ENUM_CLASS(GymMachineKind, Treadmill, PushUpMat, DumbbellRack)
 
 /// The node has the machine's one collider.
 struct GymMachineModel {

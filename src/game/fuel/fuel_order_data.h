@@ -9,7 +9,7 @@ namespace game {
 
 class FuelSupplyLicenseData;
 class FuelType;
-class ProductProducerData;
+struct ProductProducerData;
 
 /// A tanker load of fuel on offer. Its `unitPrice` is for the whole load.
 class FuelOrderData final : public GeneralProduct {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/catalogue/buyable.h"
+#include "game/catalogue/general_product.h"
 #include "game/store_services/store_service.h"
 
 namespace game {

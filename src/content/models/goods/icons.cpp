@@ -1,0 +1,134 @@
+#include "content/models/goods/icons.h"
+
+#include <algorithm>
+
+#include "content/kit/pictures.h"
+
+namespace content {
+namespace {
+
+using engine::Vec4;
+
+constexpr int Supersampling = 2;
+
+Vec4 Unpack(std::uint32_t packed) {
+    return Vec4(packed & 0xFF, packed >> 8 & 0xFF, packed >> 16 & 0xFF, packed >> 24) / 255.f;
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// A vertex in pixels from the top left, already lit.
+struct Projected {
+    Vec3 position;
+    Vec4 color;
+    Vec2 uv;
+};
+
+std::vector<Projected> Project(const engine::Mesh& mesh, int size) {
+    constexpr float Coverage = 0.94f;
+    const engine::Quat view = glm::conjugate(engine::FromEuler({16, -22, 0}));
+    const Vec3 light = glm::normalize(Vec3(-0.35f, 0.6f, -0.7f));
+
+    std::vector<Projected> projected;
+    engine::Bounds bounds{Vec3(1e9f), Vec3(-1e9f)};
+    for (const engine::Vertex& vertex : mesh.vertices) {
+        const Vec3 position = view * vertex.position;
+        const float shade = 0.7f + 0.36f * std::max(0.f, glm::dot(view * vertex.normal, light));
+        projected.push_back({position, Unpack(vertex.color) * Vec4(Vec3(shade), 1), vertex.uv});
+        bounds = bounds.United({position, position});
+    }
+    const float scale = Coverage * size / std::max(bounds.Size().x, bounds.Size().y);
+    for (Projected& vertex : projected) {
+        vertex.position =
+            (vertex.position - bounds.Center()) * Vec3(scale, -scale, 1) + Vec3(size / 2, size / 2, 0);
+    }
+    return projected;
+}
+
+/// A depth-buffered canvas for opaque triangles.
+class Raster {
+public:
+    explicit Raster(int size) : size(size), colors(size * size), depths(size * size, 1e9f) {}
+
+    void Fill(const Projected& a, const Projected& b, const Projected& c, const engine::Texture* texture) {
+        const Vec2 pa(a.position), pb(b.position), pc(c.position);
+        const float area = Cross(pb - pa, pc - pa);
+        if (area <= 0) return;
+        const glm::ivec2 low = glm::max(glm::min(pa, glm::min(pb, pc)), 0.f);
+        const glm::ivec2 high = glm::min(glm::max(pa, glm::max(pb, pc)), size - 1.f);
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                const Vec2 p(x + 0.5f, y + 0.5f);
+                const Vec3 w =
+                    Vec3(Cross(pc - pb, p - pb), Cross(pa - pc, p - pc), Cross(pb - pa, p - pa)) / area;
+                if (w.x < 0 || w.y < 0 || w.z < 0) continue;
+                Plot(y * size + x, glm::dot(w, Vec3(a.position.z, b.position.z, c.position.z)),
+                     (w.x * a.color + w.y * b.color + w.z * c.color) *
+                         Sample(texture, w.x * a.uv + w.y * b.uv + w.z * c.uv));
+            }
+        }
+    }
+
+    engine::Bitmap Resolve() const {
+        engine::Bitmap icon(size / Supersampling, size / Supersampling);
+        for (int y = 0; y < icon.height; ++y) {
+            for (int x = 0; x < icon.width; ++x) {
+                const int first = (y * size + x) * Supersampling;
+                const Vec4 sum =
+                    colors[first] + colors[first + 1] + colors[first + size] + colors[first + size + 1];
+                if (sum.a > 0) icon.Set(x, y, {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 4});
+            }
+        }
+        return icon;
+    }
+
+private:
+    static Vec4 Sample(const engine::Texture* texture, Vec2 uv) {
+        if (!texture) return Vec4(1);
+        const engine::Bitmap& bitmap = texture->Pixels();
+        const glm::ivec2 texel = glm::clamp(uv, 0.f, 0.9999f) * Vec2(bitmap.width, bitmap.height);
+        return Unpack(bitmap.pixels[texel.y * bitmap.width + texel.x]);
+    }
+
+    void Plot(int index, float depth, Vec4 color) {
+        if (depth >= depths[index] || color.a < 0.5f) return;
+        depths[index] = depth;
+        colors[index] = Vec4(Vec3(color), 1);
+    }
+
+    int size;
+    std::vector<Vec4> colors;
+    std::vector<float> depths;
+};
+
+}  // namespace
+
+engine::Bitmap PaintIcon(const Model& model, int size) {
+    Raster raster(size * Supersampling);
+    const auto vertices = Project(*model.mesh, size * Supersampling);
+    for (std::size_t slot = 0; slot < model.materials.size(); ++slot) {
+        const auto& indices = model.mesh->slots[slot];
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            raster.Fill(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
+                        model.materials[slot]->texture.get());
+        }
+    }
+    return raster.Resolve();
+}
+
+Model MakeDrum(Color color, char32_t pictogram) {
+    constexpr int Sides = 24;
+    return MakeModel([&](const Shaper& m) {
+        m.Cylinder({}, 0.3f, 0.8f, Grounded(color), Sides);
+        for (const float height : {0.f, 0.16f, 0.61f, 0.78f})
+            m.Cylinder({0, height, 0}, 0.315f, 0.03f, Lighter(color, 0.2f), Sides);
+        m.Cylinder({0.12f, 0.81f, 0}, 0.06f, 0.04f, palette::Steel);
+        const Shaper face = m.At({0, 0.4f, 0}, {0, -22, 0});
+        face.Flat({0, 0, -0.32f}, Ellipse(Vec2(0.18f), Sides), palette::White);
+        face.Emoji({0, 0, -0.33f}, 0.25f, pictogram);
+    });
+}
+
+}  // namespace content
