@@ -130,6 +130,15 @@ void DrawList::AddGlyph(const Rect& rect, const Sprite& sprite, Color color) {
     if (sprite && !IsEmpty(rect) && color.a > 0) AddPiece(rect, rect, {color, sprite}, FlatKind::Glyph);
 }
 
+void DrawList::AddBatch(const FlatBatch& source, const Mat4& matrix, const Rect& area) {
+    FlatBatch& batch = BatchFor(source.kind, source.texture, {area.Min(), area.Max()});
+    for (std::uint32_t index : source.indices) batch.indices.push_back(batch.vertices.size() + index);
+    for (FlatVertex vertex : source.vertices) {
+        vertex.position = matrix * Vec4(vertex.position, 1);
+        batch.vertices.push_back(vertex);
+    }
+}
+
 bool DrawList::Covers(const Rect& area) const {
     const Rect covered = Grown(largestOpaque, 0.5f);
     return !IsEmpty(largestOpaque) && covered.Contains(area.Min()) && covered.Contains(area.Max());

@@ -55,6 +55,8 @@ public:
     void AddRect(const Rect& rect, const RectPaint& paint);
     /// `sprite` holds a signed distance in its alpha, 0.5 on the edge, so it stays sharp at any size.
     void AddGlyph(const Rect& rect, const Sprite& sprite, Color color);
+    /// Adds a batch of another list, moved by all of `matrix`. It is ordered as if it painted all of `area`.
+    void AddBatch(const FlatBatch& source, const Mat4& matrix, const Rect& area);
 
     /// In painting order.
     std::span<const FlatBatch> Batches() const { return {batches.data(), batchCount}; }

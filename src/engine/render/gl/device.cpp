@@ -1,0 +1,94 @@
+#include "engine/render/gl/device.h"
+
+#include <array>
+
+#include <GLES2/gl2ext.h>
+
+#include "engine/render/gl/shaders.h"
+
+namespace engine::gl {
+namespace {
+
+/// In the order of the bits of `Feature`.
+constexpr std::array FeatureMacros{"TEXTURED",  "CUTOUT",       "LIT",   "GLOSSY", "INSTANCED",
+                                   "TWO_SIDED", "SOFT_SHADOWS", "STARS", "SHAPED", "GLYPH", "RADIAL"};
+constexpr float Anisotropy = 4;
+
+bool DriverSays(GLenum topic, std::string_view word) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(topic));
+    return text && std::string_view(text).find(word) != std::string_view::npos;
+}
+
+bool IsSoftware() {
+    return DriverSays(GL_RENDERER, "llvmpipe") || DriverSays(GL_RENDERER, "softpipe") ||
+           DriverSays(GL_RENDERER, "SwiftShader");
+}
+
+std::string PreambleFor(unsigned features) {
+    std::string text;
+    for (std::size_t bit = 0; bit < FeatureMacros.size(); ++bit) {
+        if (features >> bit & 1) text += std::string("#define ") + FeatureMacros[bit] + "\n";
+    }
+    return text + shaders::Common;
+}
+
+/// Filtering straight alpha would bleed the colour of transparent pixels into the edges.
+std::uint32_t Premultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    const auto channel = [&](int shift) { return (pixel >> shift & 0xFF) * alpha / 0xFF << shift; };
+    return channel(0) | channel(8) | channel(16) | alpha << 24;
+}
+
+}  // namespace
+
+Device::Device(Smoothing smoothing)
+    : smooth(smoothing == Smoothing::On || (smoothing == Smoothing::OnRealGpus && !IsSoftware())),
+      anisotropic(smooth && !IsSoftware() && DriverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {}
+
+const Program& Device::Use(const ShaderSource& source, unsigned features) {
+    const std::pair key(&source, features);
+    auto entry = programs.find(key);
+    if (entry == programs.end()) entry = programs.try_emplace(key, source, PreambleFor(features)).first;
+    entry->second.Use();
+    return entry->second;
+}
+
+void Device::Bind(const std::shared_ptr<const Texture>& texture, Mipmaps mipmaps) {
+    Upload& upload = textures[texture];
+    glActiveTexture(GL_TEXTURE0 + PictureUnit);
+    glBindTexture(GL_TEXTURE_2D, upload.object);
+    if (upload.revision != texture->Revision()) {
+        upload.revision = texture->Revision();
+        upload.hasMipmaps = false;
+        Send(*texture);
+    }
+    if (mipmaps == Mipmaps::Without || upload.hasMipmaps || texture->Filter() == TextureFilter::Point) return;
+
+    upload.hasMipmaps = true;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    if (anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, Anisotropy);
+}
+
+void Device::Send(const Texture& texture) {
+    std::vector<std::uint32_t> pixels = texture.Pixels().pixels;
+    for (std::uint32_t& pixel : pixels) pixel = Premultiplied(pixel);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    const GLint filter = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    SetSampling(filter, filter, texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void Device::DrawTriangles(std::size_t firstIndex, std::size_t indexCount, std::size_t instanceCount) {
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)), instanceCount);
+    ++stats.drawCalls;
+    stats.triangles += indexCount / 3 * instanceCount;
+}
+
+void Device::BeginPicture() {
+    stats = {};
+    textures.Sweep();
+}
+
+}  // namespace engine::gl

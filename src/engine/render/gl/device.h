@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/render/gl/program.h"
+#include "engine/render/plan/shared_cache.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace engine::gl {
+
+/// What a variant of a shader does. Each is a macro in the shader's text, so nothing unused is paid for.
+enum Feature : unsigned {
+    Textured = 1 << 0,
+    Cutout = 1 << 1,
+    Lit = 1 << 2,
+    Glossy = 1 << 3,
+    Instanced = 1 << 4,
+    TwoSided = 1 << 5,
+    SoftShadows = 1 << 6,
+    Stars = 1 << 7,
+    Shaped = 1 << 8,
+    Glyph = 1 << 9,
+    Radial = 1 << 10,
+};
+
+enum class Mipmaps { Without, With };
+
+/// What the passes share: shaders and textures on the GPU, and the count of what was drawn.
+class Device {
+public:
+    explicit Device(Smoothing smoothing);
+
+    /// Whether to spend time on multisampling and finer filtering.
+    bool IsSmooth() const { return smooth; }
+
+    /// Builds the variant at its first use.
+    const Program& Use(const ShaderSource& source, unsigned features);
+    /// To the picture unit, with colours multiplied by their alpha.
+    void Bind(const std::shared_ptr<const Texture>& texture, Mipmaps mipmaps);
+    void DrawTriangles(std::size_t firstIndex, std::size_t indexCount, std::size_t instanceCount = 1);
+
+    /// Starts the count afresh and frees the textures that nobody uses any more.
+    void BeginPicture();
+    DrawStats stats;
+
+private:
+    struct Upload {
+        TextureObject object;
+        std::optional<unsigned> revision;
+        bool hasMipmaps = false;
+    };
+
+    void Send(const Texture& texture);
+
+    bool smooth;
+    bool anisotropic;
+    std::map<std::pair<const ShaderSource*, unsigned>, Program> programs;
+    SharedCache<Texture, Upload> textures;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,64 @@
+#include "engine/render/gl/flat_pass.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/gl/shaders.h"
+
+namespace engine::gl {
+namespace {
+
+unsigned FeaturesOf(const FlatBatch& batch) {
+    const bool isPartlyFilled = std::any_of(batch.vertices.begin(), batch.vertices.end(),
+                                            [](const FlatVertex& vertex) { return vertex.edge.y < 1; });
+    const unsigned shaped = Shaped | (isPartlyFilled ? Radial : 0u);
+    switch (batch.kind) {
+        case FlatKind::Opaque:
+        case FlatKind::Tint: break;
+        case FlatKind::Shape: return shaped;
+        case FlatKind::Picture: return shaped | Textured;
+        case FlatKind::Glyph: return Glyph;
+    }
+    return 0;
+}
+
+}  // namespace
+
+FlatPass::FlatPass(Device& device) : device(device) {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    SetAttribute(0, 3, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, position));
+    static_assert(offsetof(FlatVertex, offset) == offsetof(FlatVertex, uv) + sizeof(Vec2));
+    SetAttribute(1, 4, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, uv));
+    SetAttribute(2, 4, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, shape));
+    SetAttribute(3, 2, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, edge));
+    SetAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(FlatVertex), offsetof(FlatVertex, color));
+}
+
+void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip) {
+    if (batches.empty()) return;
+    vertices.clear();
+    indices.clear();
+    for (const FlatBatch& batch : batches) {
+        for (std::uint32_t index : batch.indices) indices.push_back(vertices.size() + index);
+        vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    }
+    glBindVertexArray(layout);
+    Upload(GL_ARRAY_BUFFER, vertexBuffer, vertices);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
+
+    glDisable(GL_CULL_FACE);
+    std::size_t firstIndex = 0;
+    for (const FlatBatch& batch : batches) {
+        glUniformMatrix4fv(device.Use(shaders::Flat, FeaturesOf(batch)).matrix, 1, GL_FALSE, &toClip[0].x);
+        if (batch.texture) device.Bind(batch.texture, batch.kind == FlatKind::Glyph ? Mipmaps::Without : Mipmaps::With);
+        SetEnabled(GL_BLEND, batch.kind != FlatKind::Opaque);
+        device.DrawTriangles(firstIndex, batch.indices.size());
+        firstIndex += batch.indices.size();
+    }
+}
+
+void FlatPass::Draw(std::span<const FlatBatch> batches, Vec2 size) {
+    Draw(batches, glm::ortho(0.f, size.x, 0.f, size.y));
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/device.h"
+
+namespace engine::gl {
+
+/// Paints flat batches in their order. Depth and stencil are left as the caller has set them.
+class FlatPass {
+public:
+    explicit FlatPass(Device& device);
+
+    void Draw(std::span<const FlatBatch> batches, const Mat4& toClip);
+    /// For batches in pixels from the bottom left of a picture of that size.
+    void Draw(std::span<const FlatBatch> batches, Vec2 size);
+
+private:
+    Device& device;
+    VertexArray layout;
+    Buffer vertexBuffer, indexBuffer;
+    std::vector<FlatVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+}  // namespace engine::gl

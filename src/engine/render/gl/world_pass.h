@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/gl/flat_pass.h"
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/plan/draw_plan.h"
+#include "engine/render/plan/flat_plan.h"
+#include "engine/render/plan/floor_map.h"
+#include "engine/render/plan/silhouette.h"
+
+namespace engine::gl {
+
+/// Draws all that a camera sees: solid surfaces, the sky in what they leave, then whatever is see-through.
+class WorldPass {
+public:
+    WorldPass(Device& device, FlatPass& flatPass, FlatPlan& flatPlan);
+
+    /// With `atOnce`, nothing that is cached may lag behind the scene.
+    void Draw(const View& view, GLuint framebuffer, bool atOnce);
+
+private:
+    void UpdateModels();
+    void UpdateLight(const View& view, bool atOnce);
+    void UploadPlan();
+    void DrawSurfaces(std::span<const engine::Draw> draws);
+    void UseMaterial(const Material& material, VertexSource source);
+    void DrawSky(const View& view);
+    void DrawOutlines(const View& view);
+
+    Device& device;
+    FlatPass& flatPass;
+    FlatPlan& flatPlan;
+
+    ModelSet models;
+    DrawPlan plan;
+    FloorMap floorMap;
+    Silhouette silhouette;
+
+    Buffer mergedVertices, planVertices, indices, instances, skyIndices, uniforms;
+    VertexArray mergedLayout, placedLayout, instancedLayout, skyLayout;
+    TextureObject floorTexture;
+    ShadowMap shadowMap{device, mergedVertices};
+    unsigned mergeRevision = 0;
+};
+
+}  // namespace engine::gl

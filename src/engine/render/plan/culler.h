@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/plan/model_set.h"
+#include "engine/render/plan/occlusion_buffer.h"
+
+namespace engine {
+
+/// A patch to be drawn.
+struct Piece {
+    const Material* material;
+    const Patch* patch;
+    const Mat4* matrix;  ///< Null for a merged patch.
+    std::uint32_t firstMergedVertex;
+    float distance;
+    bool mirrored;
+    bool onGround;
+};
+
+/// Finds the patches that are in the picture, large enough to see, and not behind something else.
+class Culler {
+public:
+    void FindVisible(const ModelSet& models, const View& view, std::vector<Piece>& pieces);
+    /// As the last search left it.
+    const OcclusionBuffer& Occlusion() const { return occlusion; }
+
+private:
+    struct Candidate {
+        Piece piece;
+        Bounds bounds;
+    };
+
+    void Consider(const Model& model, const View& view);
+
+    std::vector<Candidate> candidates;
+    OcclusionBuffer occlusion;
+};
+
+}  // namespace engine

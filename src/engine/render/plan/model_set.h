@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/plan/patched_mesh.h"
+#include "engine/render/plan/shared_cache.h"
+
+namespace engine {
+
+/// A mesh renderer as the renderer keeps it between pictures.
+struct Model {
+    /// Null for a slot without a material, which is not drawn.
+    const Material* MaterialOf(const Patch& patch) const;
+
+    Ref<MeshRenderer> renderer;
+    Bounds bounds;
+    float volumeScale = 1;
+    const std::vector<Patch>* patches = nullptr;  ///< In the node's space.
+    const std::vector<Patch>* distantPatches = nullptr;
+
+    std::vector<Patch> mergedPatches;  ///< In world space; empty unless the model is static and at rest.
+    std::uint32_t firstMergedVertex = 0;
+
+    bool active = false;
+    bool placed = false;
+    unsigned moveCount = 0;
+    std::optional<double> mergeTime;  ///< When to see whether it can be merged.
+};
+
+/// Follows the scene's mesh renderers, and merges the static ones into one list of world-space vertices.
+class ModelSet {
+public:
+    void Update();
+
+    std::span<const Model* const> Active() const { return active; }
+    const std::vector<Patch>& PatchesOf(const std::shared_ptr<const Mesh>& mesh);
+
+    /// Each model's merged patches lie in it one after another, from `firstMergedVertex`.
+    std::vector<Vertex> MergedVertices() const;
+    /// Rises when `MergedVertices` has changed.
+    unsigned MergeRevision() const { return mergeRevision; }
+    /// Rises when static things have changed enough to show in shadows and lamp light.
+    unsigned SceneryRevision() const { return sceneryRevision; }
+
+    /// Calls `visit(patch, firstMergedVertex)` for each merged patch that stops light.
+    template <class Visit>
+    void ForEachSolidPatch(Visit visit) const {
+        for (const Model* model : active) {
+            std::uint32_t firstVertex = model->firstMergedVertex;
+            for (const Patch& patch : model->mergedPatches) {
+                const Material* material = model->MaterialOf(patch);
+                if (material && material->blend == Blend::Opaque && material->lit) visit(patch, firstVertex);
+                firstVertex += patch.vertices.size();
+            }
+        }
+    }
+
+private:
+    void ForgetDestroyed();
+    void Follow(Model& model);
+    void TryToMerge(Model& model);
+    void NoteSceneryChange(const Model& model);
+    void NumberMergedVertices();
+
+    /// In the order of the renderers' listing, so that the two are walked side by side.
+    std::vector<std::unique_ptr<Model>> models;
+    std::vector<const Model*> active;
+    SharedCache<Mesh, std::optional<std::vector<Patch>>> patches;
+    std::size_t mergedVertexCount = 0;
+    bool hasNewMerges = false;
+    unsigned mergeRevision = 0;
+    unsigned sceneryRevision = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/render/renderer.h"
+
+#include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/render_target.h"
+#include "engine/render/gl/world_pass.h"
+#include "engine/render/lighting.h"
+
+namespace engine {
+namespace {
+
+constexpr float LowQualityScale = 0.5f;
+constexpr int Samples = 4;
+
+}  // namespace
+
+struct Renderer::Passes {
+    explicit Passes(Smoothing smoothing) : device(smoothing) {}
+
+    void DrawWorld(const Camera& camera, GLuint output, gl::Size outputSize, Pacing pacing) {
+        const float scale = QualityLevel() == 0 ? LowQualityScale : 1;
+        const gl::Size size(glm::ceil(Vec2(outputSize) * scale));
+        const View view(camera, size);
+        const bool atOnce = pacing == Pacing::Exact;
+        if (!device.IsSmooth() && size == outputSize) return world.Draw(view, output, atOnce);
+
+        plain.Prepare(size, 0);
+        if (device.IsSmooth()) {
+            multisampled.Prepare(size, Samples);
+            world.Draw(view, multisampled.Name(), atOnce);
+            multisampled.CopyTo(plain.Name(), size);
+        } else {
+            world.Draw(view, plain.Name(), atOnce);
+        }
+        plain.CopyTo(output, outputSize);
+    }
+
+    gl::Device device;
+    FlatPlan flatPlan;
+    gl::FlatPass flat{device};
+    gl::WorldPass world{device, flat, flatPlan};
+    gl::RenderTarget multisampled, plain;
+};
+
+Renderer::Renderer(Smoothing smoothing) : passes(std::make_unique<Passes>(smoothing)) {
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() = default;
+
+DrawStats Renderer::Draw(unsigned framebuffer, Pacing pacing) {
+    const gl::Size size(Screen().width, Screen().height);
+    passes->device.BeginPicture();
+
+    const DrawList& interface = passes->flatPlan.BuildScreen();
+    const Ref<Camera> camera = Camera::Main();
+    const bool showsWorld = camera && !interface.Covers({0, 0, Screen().Size().x, Screen().Size().y});
+    if (showsWorld) passes->DrawWorld(*camera, framebuffer, size, pacing);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    if (!showsWorld) glClear(GL_COLOR_BUFFER_BIT);
+    passes->flat.Draw(interface.Batches(), Screen().Size());
+    return passes->device.stats;
+}
+
+}  // namespace engine

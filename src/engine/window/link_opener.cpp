@@ -1,0 +1,39 @@
+#include "engine/window/link_opener.h"
+
+#include <cstring>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/log.h"
+
+namespace engine {
+
+void LinkOpener::Open(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* const arguments[] = {program.data(), argument.data(), nullptr};
+
+    // In a session of its own, so that Ctrl+C in the game's terminal spares the browser.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t process = 0;
+    const int error = posix_spawnp(&process, program.c_str(), nullptr, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+
+    if (error != 0) return base::LogWarning("Could not open {0} with {1}: {2}.", url, program, std::strerror(error));
+    processes.push_back(process);
+}
+
+void LinkOpener::Reap() {
+    std::erase_if(processes, [](pid_t process) {
+        int status = 0;
+        if (waitpid(process, &status, WNOHANG) == 0) return false;
+        if (status != 0) base::LogWarning("The system could not open a link.");
+        return true;
+    });
+}
+
+}  // namespace engine

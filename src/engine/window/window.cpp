@@ -1,0 +1,146 @@
+#include "engine/window/window.h"
+
+#include <optional>
+
+#include <SDL.h>
+
+#include "engine/image/bitmap.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/window/input_devices.h"
+#include "engine/window/link_opener.h"
+
+namespace engine {
+namespace {
+
+constexpr int SmallestWidth = 320;
+constexpr int SmallestHeight = 200;
+/// Of a display with one pixel to a unit of the window.
+constexpr float StandardDpi = 160;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw GraphicsException(what + " (" + SDL_GetError() + ").");
+}
+
+/// Keeps SDL running on a real display.
+struct Library {
+    explicit Library(const std::string& appName) {
+        SDL_SetHint(SDL_HINT_APP_NAME, appName.c_str());
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("No display was found");
+
+        // Without a display SDL falls back on a driver that shows nothing.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_Quit();
+            throw GraphicsException("No display was found (neither DISPLAY nor WAYLAND_DISPLAY names one).");
+        }
+        // The game is playable without gamepads.
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    ~Library() { SDL_Quit(); }
+};
+
+SDL_Window* OpenWindow(const WindowSettings& settings) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          settings.width, settings.height, flags);
+    if (!window) Fail("No window with OpenGL ES 3.0 could be opened");
+    SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestHeight);
+    return window;
+}
+
+SDL_GLContext OpenContext(SDL_Window* window) {
+    const SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) Fail("The graphics driver lacks OpenGL ES 3.0");
+    // A late frame is shown at once where the driver can, instead of halving the frame rate.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    return context;
+}
+
+}  // namespace
+
+struct Window::State : base::Lifetime {
+    explicit State(const WindowSettings& settings)
+        : library(settings.title),
+          window(OpenWindow(settings), SDL_DestroyWindow),
+          context(OpenContext(window.get()), SDL_GL_DeleteContext) {}
+
+    void ReadSize() {
+        glm::ivec2 units;
+        glm::ivec2 pixels;
+        SDL_GetWindowSize(window.get(), &units.x, &units.y);
+        SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
+        units = glm::max(units, 1);
+        pixels = glm::max(pixels, 1);
+        App().screen = {pixels.x, pixels.y, StandardDpi * pixels.y / units.y};
+        devices.SetWindowSize(units);
+    }
+
+    void Handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) return App().RequestQuit();
+        if (event.type != SDL_WINDOWEVENT) return devices.Handle(event);
+
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED: ReadSize(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: App().SetFocused(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                Input().ReleaseAll();
+                App().SetFocused(false);
+                break;
+        }
+    }
+
+    void WriteClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+    Library library;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(SDL_GLContext)> context;
+    Renderer renderer{Smoothing::OnRealGpus};
+    InputDevices devices;
+    LinkOpener links;
+};
+
+Window::Window(const WindowSettings& settings) : state(std::make_unique<State>(settings)) {
+    state->ReadSize();
+    App().ClipboardChanged.Subscribe(state.get(), &State::WriteClipboard);
+    App().urlOpener = [this](const std::string& url) { state->links.Open(url); };
+}
+
+Window::~Window() {
+    App().urlOpener = nullptr;
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+    std::vector<std::uint32_t> pixels = icon.pixels;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * sizeof pixels[0], SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(state->window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::PollEvents() {
+    state->devices.FollowTextFocus();
+    for (SDL_Event event; SDL_PollEvent(&event);) state->Handle(event);
+    state->links.Reap();
+}
+
+DrawStats Window::Present() {
+    if (SDL_GetWindowFlags(state->window.get()) & SDL_WINDOW_MINIMIZED) return {};
+    const DrawStats stats = state->renderer.Draw(0, Pacing::Steady);
+    SDL_GL_SwapWindow(state->window.get());
+    return stats;
+}
+
+}  // namespace engine
