@@ -110,7 +110,8 @@ bool FloorMap::LayOut() {
     if (std::exchange(area, wanted) == wanted) return false;
 
     // A power of two, so that the area is a whole number of cells.
-    cellSize = std::max(FinestCell, std::exp2(std::ceil(std::log2(std::max(size.x, size.y) / MostCellsAcross))));
+    cellSize =
+        std::max(FinestCell, std::exp2(std::ceil(std::log2(std::max(size.x, size.y) / MostCellsAcross))));
     picture = Bitmap(static_cast<int>(size.x / cellSize), static_cast<int>(size.y / cellSize));
     return true;
 }
@@ -128,7 +129,7 @@ void FloorMap::ReadScenery(const ModelSet& models) {
 
 void FloorMap::PaintShade() {
     for (std::uint32_t& pixel : picture.pixels) pixel |= ~ColorBits;
-    for (const auto [from, to] : feet) {
+    for (const auto& [from, to] : feet) {
         const Cells cells = CellsIn(glm::min(from, to) - ShadeReach, glm::max(from, to) + ShadeReach);
         const Vec2 along = to - from;
         for (int row = cells.first.y; row < cells.end.y; ++row) {
@@ -136,7 +137,8 @@ void FloorMap::PaintShade() {
                 const Vec2 offset = CenterOf(column, row) - from;
                 const Vec2 nearest = along * Clamp01(glm::dot(offset, along) / glm::dot(along, along));
                 const float closeness = 1 - Clamp01(glm::distance(offset, nearest) / ShadeReach);
-                const auto alpha = static_cast<std::uint32_t>(255 * (1 - DeepestShade * closeness * closeness));
+                const auto alpha =
+                    static_cast<std::uint32_t>(255 * (1 - DeepestShade * closeness * closeness));
                 std::uint32_t& pixel = picture.pixels[row * picture.width + column];
                 pixel = std::min(pixel, (pixel & ColorBits) | alpha << AlphaShift);
             }
@@ -170,8 +172,8 @@ FloorMap::Pool FloorMap::Shine(const Lamp& lamp) const {
         for (int column = pool.cells.first.x; column < pool.cells.end.x; ++column) {
             const Vec2 offset = CenterOf(column, row) - lamp.position;
             const float distance = glm::length(offset);
-            const bool reached =
-                distance < lamp.range && distance < wallDistances[static_cast<int>(DirectionOf(offset)) % Directions];
+            const bool reached = distance < lamp.range &&
+                                 distance < wallDistances[static_cast<int>(DirectionOf(offset)) % Directions];
             const float fade = 1 - distance * distance / (lamp.range * lamp.range);
             pool.shares.push_back(reached ? fade * fade * fade : 0);
         }

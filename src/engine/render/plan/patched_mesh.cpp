@@ -1,5 +1,7 @@
 #include "engine/render/plan/patched_mesh.h"
 
+#include <algorithm>
+
 #include <glm/matrix.hpp>
 
 namespace engine {
@@ -73,7 +75,8 @@ void Patch::AppendFacing(Vec3 eye, std::uint32_t firstVertex, std::vector<std::u
     list.resize(end + indices.size());
     // Every triangle is written and the wrong ones are overwritten, because a branch here is unpredictable.
     for (std::size_t i = 0; i < planes.size(); ++i) {
-        for (std::size_t corner = 0; corner < 3; ++corner) list[end + corner] = firstVertex + indices[3 * i + corner];
+        for (std::size_t corner = 0; corner < 3; ++corner)
+            list[end + corner] = firstVertex + indices[3 * i + corner];
         end += glm::dot(planes[i], Vec4(eye, 1)) > 0 ? 3 : 0;
     }
     list.resize(end);

@@ -1,0 +1,403 @@
+#include <cmath>
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/effects.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/offscreen.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using colors::Black;
+using colors::Blue;
+using colors::Green;
+using colors::Red;
+using colors::White;
+using ::testing::Not;
+
+MATCHER_P(Shows, expected, "") {
+    *result_listener << "which is #" << arg.Hex() << " against #" << expected.Hex();
+    return glm::distance(Vec3(arg.r, arg.g, arg.b), Vec3(expected.r, expected.g, expected.b)) < 0.05f;
+}
+
+/// One metre each way. Each face has the whole texture, upright on the sides.
+std::shared_ptr<Mesh> MakeCube() {
+    auto mesh = std::make_shared<Mesh>();
+    auto& indices = mesh->slots.emplace_back();
+    for (Vec3 normal : {axis::Right, -axis::Right, axis::Up, -axis::Up, axis::Forward, -axis::Forward}) {
+        const Vec3 up = normal.y == 0 ? axis::Up : axis::Forward;
+        const Vec3 right = glm::cross(normal, up);
+        for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(mesh->vertices.size() + corner);
+        for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+            mesh->vertices.push_back({normal / 2.f + right * (uv.x - 0.5f) + up * (0.5f - uv.y), normal, uv});
+    }
+    return mesh;
+}
+
+MaterialPtr Unlit(Color color, Blend blend = Blend::Opaque) {
+    return std::make_shared<Material>(Material{.color = color, .blend = blend, .lit = false});
+}
+
+/// Red over blue.
+std::shared_ptr<Texture> MakeFlag() {
+    Bitmap bitmap(1, 2, Red);
+    bitmap.Set(0, 1, Blue);
+    return std::make_shared<Texture>(bitmap, TextureFilter::Point);
+}
+
+struct Sketch final : FlatDrawable {
+    explicit Sketch(std::function<void(DrawList&)> paint) : paint(std::move(paint)) {}
+
+    bool IsInWorld() const override { return inWorld; }
+    float SortOrder() const override { return order; }
+    Rect Extent() const override { return {-1, -1, 2, 2}; }
+    void Draw(DrawList& list) override { paint(list); }
+
+    std::function<void(DrawList&)> paint;
+    bool inWorld = false;
+    float order = 0;
+};
+
+/// A camera one metre up that looks along z into a black sky.
+class RenderTest : public tests::EngineTest {
+protected:
+    RenderTest() {
+        App().screen = {320, 180};
+        camera.GetNode().SetPosition({0, 1, 0});
+        SceneLighting().fogColor = Black;
+        SceneLighting().sky.exposure = 0;
+    }
+
+    MeshRenderer& AddBox(Vec3 center, Vec3 size, MaterialPtr material = std::make_shared<Material>()) {
+        Node& node = CreateNode("Box");
+        node.SetPosition(center);
+        node.SetLocalScale(size);
+        return node.Add<MeshRenderer>(cube, std::vector{std::move(material)});
+    }
+
+    Node& AddScenery(Vec3 center, Vec3 size, MaterialPtr material = std::make_shared<Material>()) {
+        return AddBox(center, size, std::move(material)).GetNode().Add<StaticGeometry>().GetNode();
+    }
+
+    void LookDownOnFloor() {
+        AddScenery({0, -0.5f, 0}, {60, 1, 60});
+        camera.GetNode().SetWorldPose({{0, 14, 0}, FromEuler({90, 0, 0})});
+    }
+
+    DrawStats Draw(Pacing pacing = Pacing::Exact) {
+        const DrawStats stats = offscreen.Draw(pacing);
+        picture = offscreen.Read();
+        return stats;
+    }
+
+    /// From the bottom left.
+    Color Pixel(int x, int y) const { return picture.At(x, picture.height - 1 - y); }
+
+    Color Seen(Vec3 point) const {
+        const Vec3 place = camera.WorldToScreen(point);
+        return Pixel(place.x, place.y);
+    }
+
+    std::shared_ptr<Mesh> cube = MakeCube();
+    Camera& camera = CreateNode("Camera").Add<Camera>();
+    Offscreen offscreen{Smoothing::Off};
+    Bitmap picture;
+};
+
+TEST_F(RenderTest, DrawsThingsWhereTheCameraSaysTheyAre) {
+    camera.GetNode().SetEulerAngles({5, 20, 0});
+    AddBox({4, 2, 5}, Vec3(0.3f), Unlit(Red));
+    AddScenery({0, 0, 5}, Vec3(0.3f), Unlit(Green));
+    AddBox({2, 1, 5}, {-0.3f, 0.3f, 0.3f}, Unlit(Blue));
+    AddBox({2, 2, 5}, Vec3(0), Unlit(Blue));
+    Draw();
+
+    EXPECT_THAT(Seen({4, 2, 5}), Shows(Red));
+    EXPECT_THAT(Seen({0, 0, 5}), Shows(Green));
+    EXPECT_THAT(Seen({2, 1, 5}), Shows(Blue));
+    EXPECT_THAT(Seen({2, 2, 5}), Shows(Black));
+
+    const Vec3 place = camera.WorldToScreen({4, 2, 5});
+    EXPECT_TRUE(place.x > 160 && place.y > 90) << "up and to the right";
+    EXPECT_LT(glm::distance(camera.ScreenToWorld(place, place.z), {4, 2, 5}), 1e-3f);
+    EXPECT_LT(Angle(camera.ScreenPointToRay(place).direction, {4, 1, 5}), 0.1f);
+}
+
+TEST_F(RenderTest, MainCameraIsTheLatestOfTheHighestPriority) {
+    Camera& closeUp = CreateNode("Close-up").Add<Camera>();
+    EXPECT_EQ(Camera::Main().Get(), &closeUp);
+    camera.SetEnabled(false);
+    camera.SetEnabled(true);
+    EXPECT_EQ(Camera::Main().Get(), &camera);
+    closeUp.priority = 1;
+    EXPECT_EQ(Camera::Main().Get(), &closeUp);
+    closeUp.DestroyNow();
+    EXPECT_EQ(Camera::Main().Get(), &camera);
+}
+
+TEST_F(RenderTest, TexturesStandUprightAndShowEdits) {
+    const auto flag = MakeFlag();
+    AddBox({0, 1, 3}, Vec3(1), Unlit(White)).OwnMaterial().texture = flag;
+    Draw();
+    EXPECT_THAT(Seen({0, 1.3f, 2.5f}), Shows(Red));
+    EXPECT_THAT(Seen({0, 0.7f, 2.5f}), Shows(Blue));
+
+    flag->EditPixels().Set(0, 0, Green);
+    Draw();
+    EXPECT_THAT(Seen({0, 1.3f, 2.5f}), Shows(Green));
+}
+
+TEST_F(RenderTest, SeeThroughSurfacesBlendFromBackToFront) {
+    AddBox({0, 1, 3}, Vec3(0.5f), Unlit(Red.WithAlpha(0.5f), Blend::Alpha));
+    AddScenery({0, 1, 5}, Vec3(1), Unlit(Green.WithAlpha(0.5f), Blend::Alpha));
+    AddBox({0, 1, 2}, Vec3(0.5f), Unlit(White.WithAlpha(0.4f), Blend::Cutout));
+    AddBox({3, 1, 5}, Vec3(1), Unlit(Red, Blend::Additive));
+    AddBox({0, 1, 9}, {20, 2, 1}, Unlit(Blue));
+    Draw();
+    EXPECT_THAT(Seen({0, 1, 3}), Shows(Color(0.5f, 0.25f, 0.25f)));
+    EXPECT_THAT(Seen({3, 1, 5}), Shows(Color(1, 0, 1)));
+}
+
+TEST_F(RenderTest, ChangesToMergedThingsShow) {
+    const MaterialPtr shared = Unlit(Red);
+    Node& left = AddScenery({-1, 1, 4}, Vec3(0.5f), shared);
+    Node& right = AddScenery({1, 1, 4}, Vec3(0.5f), shared);
+    EXPECT_EQ(Draw().drawCalls, 2) << "both boxes, and the sky";
+
+    right.Get<MeshRenderer>()->OwnMaterial().color = Green;
+    left.SetPosition({-1, 2, 4});
+    for (const char* moment : {"at once", "merged anew"}) {
+        Draw();
+        EXPECT_THAT(Seen({-1, 1, 4}), Shows(Black)) << moment;
+        EXPECT_THAT(Seen({-1, 2, 4}), Shows(Red)) << moment;
+        EXPECT_THAT(Seen({1, 1, 4}), Shows(Green)) << moment;
+        RunSeconds(1);
+    }
+
+    left.DestroyNow();
+    AddScenery({0, 1, 4}, Vec3(0.5f), Unlit(Blue));
+    right.SetActive(false);
+    Draw();
+    EXPECT_THAT(Seen({-1, 2, 4}), Shows(Black));
+    EXPECT_THAT(Seen({0, 1, 4}), Shows(Blue));
+    EXPECT_THAT(Seen({1, 1, 4}), Shows(Black));
+}
+
+TEST_F(RenderTest, ThousandsOfItemsTakeOneDrawAndNoneBehindAWall) {
+    const MaterialPtr red = Unlit(Red);
+    for (int i = 0; i < 3000; ++i) AddBox({i % 60 * 0.1f - 3, i / 60 * 0.08f - 1, 5}, Vec3(0.1f), red);
+    const DrawStats open = Draw();
+    EXPECT_EQ(open.drawCalls, 2);
+    EXPECT_THAT(Seen({2.8f, 2.8f, 5}), Shows(Red));
+
+    AddBox({-5, 1, 3}, {10, 10, 0.2f}, Unlit(Blue));
+    EXPECT_NEAR(Draw().triangles, open.triangles / 2, open.triangles / 10);
+    for (int x = 150; x < 180; ++x) EXPECT_THAT(Pixel(x, 90), Not(Shows(Black))) << "a gap beside the wall";
+
+    camera.GetNode().SetEulerAngles({0, 180, 0});
+    EXPECT_EQ(Draw().drawCalls, 1) << "only the sky";
+}
+
+TEST_F(RenderTest, FarThingsUseTheirCoarserShape) {
+    auto coarse = MakeCube();
+    for (Vertex& vertex : coarse->vertices) vertex.color = Blue.Packed();
+    cube->distant = coarse;
+    AddBox({-1, 1, 3}, Vec3(1), Unlit(White));
+    AddBox({1, 1, 30}, Vec3(1), Unlit(White));
+    Draw();
+    EXPECT_THAT(Seen({-1, 1, 3}), Shows(White));
+    EXPECT_THAT(Seen({1, 1, 30}), Shows(Blue));
+}
+
+TEST_F(RenderTest, ShadowsFollowTheSunWithinAFewFrames) {
+    LookDownOnFloor();
+    AddScenery({0, 4, 0}, {2, 0.2f, 2});
+    Node& sun = CreateNode("Sun").Add<DirectionalLight>().GetNode();
+    sun.SetEulerAngles({45, 90, 0});
+    Draw();
+    EXPECT_LT(Seen({4, 0, 0}).r, Seen({-4, 0, 0}).r - 0.2f);
+    EXPECT_THAT(Seen({4, 0, 3}), Shows(Seen({-4, 0, 0})));
+
+    sun.SetEulerAngles({45, -90, 0});
+    for (int frame = 0; frame < 3; ++frame) Draw(Pacing::Steady);
+    EXPECT_LT(Seen({-4, 0, 0}).r, Seen({4, 0, 0}).r - 0.2f);
+}
+
+TEST_F(RenderTest, LampsLightTheNightUpToTheWalls) {
+    LookDownOnFloor();
+    SceneLighting().ambientSky = Black;
+    AddScenery({2, 1.5f, 0}, {0.2f, 3, 12});
+    AddScenery({-2, 1.5f, 0}, {0.2f, 3, 12}, Unlit(Black.WithAlpha(0), Blend::Alpha));
+    AddBox({0, 0, 6}, Vec3(1)).OwnMaterial() = {.color = Red, .glow = White};
+    PointLight& lamp = CreateNode("Lamp").Add<PointLight>();
+    Draw();
+    EXPECT_THAT(Seen({0, 0, 0}), Shows(White));
+    EXPECT_GT(Seen({-4, 0, 0}).r, 0.5f) << "through the glass";
+    EXPECT_THAT(Seen({4, 0, 0}), Shows(Black)) << "behind the wall";
+    EXPECT_THAT(Seen({-10.5f, 0, 0}), Shows(Black)) << "out of range";
+
+    lamp.intensity = 0;
+    SceneLighting().lamps = 1;
+    Draw();
+    EXPECT_THAT(Seen({0, 0, 0}), Shows(Black));
+    EXPECT_THAT(Seen({0, 0.5f, 6}), Shows(Red));
+}
+
+TEST_F(RenderTest, FarThingsFadeIntoTheFogBelowTheSky) {
+    SceneLighting() = {.fogColor = Green, .fogStart = 10, .fogEnd = 30, .sky = {.tint = Blue}};
+    AddBox({0, 1, 20.5f}, {3, 3, 1}, Unlit(Red));
+    Draw();
+    EXPECT_THAT(Seen({0, 1, 20}), Shows(Color(0.5f, 0.5f, 0)));
+    EXPECT_THAT(Pixel(10, 90), Shows(Green));
+    EXPECT_GT(Pixel(160, 179).b, 0.8f);
+}
+
+TEST_F(RenderTest, OutlineSurroundsAThingEvenWhereItIsHidden) {
+    Outline& outline = AddBox({0, 1, 5}, Vec3(1), Unlit(Red)).GetNode().Add<Outline>();
+    outline.width = 24;
+    AddBox({2, 1, 3}, {4, 4, 0.1f}, Unlit(Blue));
+    Draw();
+    EXPECT_THAT(Seen({-0.56f, 1, 4.5f}), Shows(Green));
+    EXPECT_THAT(Seen({0.56f, 1, 4.5f}), Shows(Green));
+    EXPECT_THAT(Seen({-0.45f, 1, 4.5f}), Shows(Red));
+    EXPECT_THAT(Seen({0.45f, 1, 4.5f}), Shows(Blue));
+    EXPECT_THAT(Seen({-0.7f, 1, 4.5f}), Shows(Black));
+
+    outline.SetEnabled(false);
+    Draw();
+    EXPECT_THAT(Seen({0.56f, 1, 4.5f}), Shows(Blue));
+}
+
+TEST_F(RenderTest, HosesSag) {
+    LineRenderer& hose = CreateNode("Hose").Add<LineRenderer>();
+    hose.from = {-1, 2, 3};
+    hose.to = {1, 2, 3};
+    hose.width = 0.2f;
+    hose.sag = 1;
+    hose.color = Red;
+    Draw();
+    EXPECT_GT(Seen({0, 1, 3}).r, 0.4f);
+    EXPECT_THAT(Seen({0, 2, 3}), Shows(Black));
+}
+
+TEST_F(RenderTest, ParticlesKeepTheirRateAndFlyOnAfterAStop) {
+    ParticleEmitter& jet = CreateNode("Jet").Add<ParticleEmitter>();
+    jet.GetNode().SetWorldPose({{0, 1, 3}, FromEuler({0, 90, 0})});
+    jet.rate = 300;
+    jet.spread = 0;
+    jet.startColor = jet.endColor = Blue;
+    jet.Play();
+    RunSeconds(0.5);
+    jet.Stop();
+    EXPECT_NEAR(jet.Particles().size(), 150, 6);
+
+    RunSeconds(0.4);
+    Draw();
+    EXPECT_THAT(Seen({0.6f, 1, 3}), Shows(Blue));
+    EXPECT_THAT(Seen({0, 1, 3}), Shows(Black));
+    RunSeconds(0.7);
+    EXPECT_TRUE(jet.Particles().empty());
+}
+
+TEST_F(RenderTest, SignsStandInTheWorldAndAreHiddenByIt) {
+    const Sprite flag{MakeFlag()};
+    Sketch& sign = CreateNode("Sign").Add<Sketch>(
+        [&](DrawList& list) { list.AddRect({0, -1, 1, 2}, {.sprite = flag}); });
+    sign.inWorld = true;
+    sign.GetNode().SetPosition({0, 1, 4});
+    AddBox({0.8f, 1.5f, 3.8f}, Vec3(0.2f), Unlit(Green));
+    Draw();
+    EXPECT_THAT(Seen({0.3f, 1.5f, 4}), Shows(Red));
+    EXPECT_THAT(Seen({0.3f, 0.5f, 4}), Shows(Blue));
+    EXPECT_THAT(Seen({-0.3f, 1.5f, 4}), Shows(Black));
+    EXPECT_THAT(Seen({0.8f, 1.5f, 3.8f}), Shows(Green));
+}
+
+TEST_F(RenderTest, FlatShapesAreRoundedFramedFilledAndClipped) {
+    CreateNode("Shapes").Add<Sketch>([](DrawList& list) {
+        list.AddRect({0, 0, 100, 100}, {.color = White.WithAlpha(0.5f), .cornerRadius = 20});
+        list.AddRect({110, 0, 100, 100}, {.color = Red, .strokeWidth = 5});
+        list.AddRect({220, 0, 100, 100}, {.color = Green, .radialFill = 0.25f});
+        list.SetClip(Rect{0, 120, 50, 60});
+        list.SetTransform(ComposeMatrix({50, 150, 0}, FromEuler({0, 0, 45}), Vec3(2)));
+        list.AddRect({-10, -10, 20, 20}, {.color = Blue});
+    });
+    Draw();
+
+    for (int x = 0; x < 100; ++x) EXPECT_THAT(Pixel(x, 50), Shows(colors::Gray)) << "a seam at " << x;
+    const std::tuple<int, int, Color> expected[] = {
+        {2, 2, Black},    {112, 50, Red},  {120, 50, Black}, {290, 70, Green}, {290, 30, Black},
+        {250, 70, Black}, {25, 150, Blue}, {32, 168, Black}, {55, 150, Black},
+    };
+    for (const auto& [x, y, color] : expected) EXPECT_THAT(Pixel(x, y), Shows(color)) << x << ", " << y;
+}
+
+TEST_F(RenderTest, InterfaceIsBatchedWithoutChangingWhatIsOnTop) {
+    const Sprite flag{MakeFlag()};
+    CreateNode("Top").Add<Sketch>([](DrawList& list) { list.AddRect({0, 0, 10, 20}, {Green}); }).order = 1;
+    CreateNode("Cards").Add<Sketch>([&](DrawList& list) {
+        list.AddRect({0, 0, 320, 180}, {Black});
+        for (float x = 0; x < 320; x += 32) {
+            list.AddRect({x, 0, 30, 60}, {White});
+            list.AddRect({x, 0, 20, 40}, {.sprite = flag});
+        }
+    });
+    AddBox({0, 1, 3}, Vec3(1));
+
+    EXPECT_EQ(Draw().drawCalls, 3) << "cards, pictures and the top, and no world behind an opaque screen";
+    EXPECT_THAT(Pixel(5, 10), Shows(Green));
+    EXPECT_THAT(Pixel(300, 30), Shows(Red));
+    EXPECT_THAT(Pixel(300, 50), Shows(White));
+}
+
+TEST_F(RenderTest, LowQualityBlursTheWorldButNotTheInterface) {
+    AddBox({5, 1, 5}, {10, 10, 0.01f}, Unlit(White));
+    CreateNode("Line").Add<Sketch>([](DrawList& list) { list.AddRect({11, 0, 1, 180}, {Red}); });
+    Draw();
+    EXPECT_THAT(Pixel(160, 90), Shows(White));
+
+    SetQualityLevel(0);
+    Draw();
+    EXPECT_THAT(Pixel(160, 90), Not(Shows(White)));
+    EXPECT_THAT(Pixel(170, 90), Shows(White));
+    EXPECT_THAT(Pixel(11, 90), Shows(Red));
+    EXPECT_THAT(Pixel(10, 90), Shows(Black));
+}
+
+TEST_F(RenderTest, ScreenshotsHaveTheirOwnSizeAndSmoothEdges) {
+    AddBox({0, 1, 3}, Vec3(1), Unlit(White)).GetNode().SetEulerAngles({0, 0, 20});
+    const Bitmap shot = TakeScreenshot(100, 60);
+    ASSERT_EQ(shot.pixels.size(), 100u * 60);
+    EXPECT_EQ(Screen().width, 320);
+    EXPECT_THAT(shot.At(50, 30), Shows(White));
+    const auto isGray = [](std::uint32_t pixel) {
+        return pixel != White.Packed() && pixel != Black.Packed();
+    };
+    EXPECT_GT(std::count_if(shot.pixels.begin(), shot.pixels.end(), isGray), 20);
+}
+
+TEST(Images, PngReadsBackAndDamageIsRefused) {
+    Bitmap bitmap(3, 2, Red);
+    bitmap.Set(2, 1, Blue.WithAlpha(0.5f));
+    const std::string png = EncodePng(bitmap);
+    const std::optional<Bitmap> decoded = DecodeImage(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 3);
+    EXPECT_EQ(decoded->pixels, bitmap.pixels);
+
+    std::string huge = png;
+    huge.replace(16, 8, std::string("\0\0\x3f\xff\0\0\x3f\xff", 8));
+    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 45), huge})
+        EXPECT_FALSE(DecodeImage(bytes));
+}
+
+}  // namespace
+}  // namespace engine
