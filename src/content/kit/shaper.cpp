@@ -128,6 +128,13 @@ Shaper Shaper::Solid() const {
     return changed;
 }
 
+Shaper Shaper::Projecting(Vec3 u, Vec3 v) const {
+    Shaper changed = *this;
+    changed.projectionU = u;
+    changed.projectionV = v;
+    return changed;
+}
+
 void Shaper::Box(Vec3 center, Vec3 size, Paint paint, float bevel) const {
     if (solid) Collider(center, size);
     const Vec3 half = size / 2.f;
@@ -380,9 +387,10 @@ Shaper Shaper::Showing(const engine::Sprite& sprite) const {
 }
 
 std::uint32_t Shaper::AddVertex(Vec3 position, Vec3 normal, Color color, Vec2 uv) const {
-    draft->mesh.vertices.push_back({transform * Vec4(position, 1),
-                                    glm::normalize(Vec3(normalTransform * Vec4(normal, 0))), uv,
-                                    color.Packed()});
+    const Vec3 point = transform * Vec4(position, 1);
+    uv += Vec2(glm::dot(point, projectionU), glm::dot(point, projectionV));
+    draft->mesh.vertices.push_back(
+        {point, glm::normalize(Vec3(normalTransform * Vec4(normal, 0))), uv, color.Packed()});
     return static_cast<std::uint32_t>(draft->mesh.vertices.size() - 1);
 }
 

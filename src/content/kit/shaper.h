@@ -54,6 +54,8 @@ public:
     Shaper Faceted() const;
     /// Boxes, blocks and cylinders also get a collider, which stays upright and along the axes.
     Shaper Solid() const;
+    /// A point's texture coordinates are then its dot products with `u` and `v`, in the model's space.
+    Shaper Projecting(Vec3 u, Vec3 v) const;
 
     /// 44 triangles, or 12 without a bevel.
     void Box(Vec3 center, Vec3 size, Paint paint, float bevel = 0) const;
@@ -114,6 +116,8 @@ private:
     engine::Mat4 transform;
     engine::Mat4 normalTransform;
     engine::MaterialPtr material = SharedMaterial(Finish::Matte);
+    Vec3 projectionU;
+    Vec3 projectionV;
     Finish finish = Finish::Matte;
     bool mirrored = false;
     bool faceted = false;
