@@ -15,7 +15,7 @@ struct SkinLook {
 };
 
 /// Shared for the run. By id, from 0:
-/// walls are mint, cream, sky and brick; floors light tiles, chequered, wood and slate;
+/// walls are mint, cream, sky and terracotta; floors light tiles, chequered, wood and slate;
 /// trims teal, red, blue and orange; exteriors white panels, brick, timber and slate.
 const SkinLook& ShopSkin(ShopSurface surface, int id);
 

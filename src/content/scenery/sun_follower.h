@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/lighting.h"
+#include "engine/scene/node.h"
+
+namespace content {
+
+/// Keeps the rest of the scene's light in step with the sun on its node: as that fades, so does the light
+/// from sky and ground, signs begin to glow and the outdoor lamps come on.
+class SunFollower final : public engine::Component {
+public:
+    /// A lamp under `parent` that burns only after dark.
+    void AddLamp(engine::Node& parent, engine::Vec3 position, engine::Color color, float intensity,
+                 float range);
+
+private:
+    void OnLateFrame() override;
+
+    std::vector<engine::Ref<engine::PointLight>> lamps;
+};
+
+}  // namespace content
