@@ -57,12 +57,17 @@ Node& AddWindow(Node& parent, std::string name, const Place& place) {
     return window.GetNode();
 }
 
-Label& AddText(Node& parent, const Place& place, const Type& type, std::string text) {
-    Label& label = AddGroup(parent, "Text", place).Add<Label>();
+Label& MakeText(Node& node, const Type& type) {
+    Label& label = node.Add<Label>();
     label.style = {
         .font = type.font, .size = type.size, .horizontal = type.horizontal, .vertical = type.vertical};
     label.color = type.color;
     label.minSize = type.size * SmallestText;
+    return label;
+}
+
+Label& AddText(Node& parent, const Place& place, const Type& type, std::string text) {
+    Label& label = MakeText(AddGroup(parent, "Text", place), type);
     label.SetText(std::move(text));
     return label;
 }
@@ -96,6 +101,11 @@ Image& AddPicture(Node& parent, const Place& place, engine::Sprite sprite) {
     picture.sprite = std::move(sprite);
     picture.keepAspect = true;
     return picture;
+}
+
+Image& AddThumbnail(Node& parent, const Place& place) {
+    Node& tile = AddPanel(parent, "Thumbnail", place, Lighter(palette::Sky, 0.6f), ControlRadius).GetNode();
+    return AddPicture(tile, Inset(0.08f * place.x.size));
 }
 
 Label& AddBubble(Node& parent, std::string name, const Place& place, const Type& type, Color ground) {

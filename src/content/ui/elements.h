@@ -24,6 +24,7 @@ engine::Image& AddPanel(Node& parent, std::string name, const Place& place, engi
 /// A panel with a rim and a shadow that stops the pointer.
 Node& AddWindow(Node& parent, std::string name, const Place& place);
 
+engine::Label& MakeText(Node& node, const Type& type);
 /// For text that code sets, or that needs no translation.
 engine::Label& AddText(Node& parent, const Place& place, const Type& type, std::string text = {});
 /// For a string of the table; it follows the language.
@@ -33,6 +34,8 @@ engine::Label& AddIcon(Node& parent, const Place& place, std::string name, engin
 /// An icon on a tinted tile.
 Node& AddBadge(Node& parent, const Place& place, std::string icon, engine::Color color = color::Accent);
 engine::Image& AddPicture(Node& parent, const Place& place, engine::Sprite sprite = {});
+/// A picture on a light tile.
+engine::Image& AddThumbnail(Node& parent, const Place& place);
 /// A pill that grows with its text up to the width of `place`, and then wraps it. The pill is the parent of
 /// the label's node.
 engine::Label& AddBubble(Node& parent, std::string name, const Place& place, const Type& type,
