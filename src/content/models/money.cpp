@@ -38,7 +38,7 @@ void ShapeNote(const Shaper& m, int dollars) {
 
 void ShapeCoin(const Shaper& m, int cents) {
     constexpr float Thickness = 0.004f;
-    const Color metal = cents < 5 ? Mix(Wood, Orange, 0.4f) : cents < 50 ? Lighter(Steel) : Yellow;
+    const Color metal = MoneyColor(cents);
     const float radius = 0.018f + 0.00022f * cents;
     m.With(Finish::Glossy).Cylinder({}, radius, Thickness, Darker(metal, 0.15f), 14);
     const Shaper face = m.OnGround({0, Thickness + Print, 0});
@@ -47,6 +47,11 @@ void ShapeCoin(const Shaper& m, int cents) {
 }
 
 }  // namespace
+
+Color MoneyColor(int cents) {
+    if (cents >= 100) return NoteColor(cents / 100);
+    return cents < 5 ? Mix(Wood, Orange, 0.4f) : cents < 50 ? Lighter(Steel) : Yellow;
+}
 
 void BuildMoney(Node& node, int cents) {
     AddModel(node, "Money" + std::to_string(cents),

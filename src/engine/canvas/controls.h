@@ -25,9 +25,9 @@ public:
     void SetInteractable(bool interactable);
 
     void Affect(CanvasState& state, const Rect& rect) const override;
-    void OnPointerDown(const PointerEvent& event) final;
-    void OnPointerUp(const PointerEvent& event) final;
-    void OnPointerClick(const PointerEvent& event) final;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
 
 protected:
     bool IsPressed() const { return pressingPointer.has_value(); }

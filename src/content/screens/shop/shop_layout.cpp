@@ -123,7 +123,7 @@ ShopScreen& BuildShopScreen(Node& canvas, SupplyCounts supplies) {
     Node& pages = AddGroup(content, "Pages", {Wide(), Tall(TabsHeight + Spacing, 0)});
     TabBar tabs(content, "MainTabs", {Wide(0, TabsHeight + Spacing), Top(0, TabsHeight)}, pages);
     screen.togs = tabs.Group();
-    AddButton(content, "CloseButton", {Right(0, TabsHeight), Top(0, TabsHeight)},
+    AddButton(content, "CloseShopButton", {Right(0, TabsHeight), Top(0, TabsHeight)},
               {.icon = "close", .tone = tone::Danger, .textSize = 42})
         .Clicked.Subscribe(&screen, &ShopScreen::Close);
 

@@ -35,28 +35,17 @@ SidePanel AddSidePanel(Node& canvas, std::string name, float height, std::string
             AddGroup(window, "Body", {Wide(Margin), Tall(112, Margin)})};
 }
 
-struct Denomination {
-    int cents;
-    Color color;
-};
+constexpr int NotesInCents[] = {5000, 2000, 1000, 500, 100};
+constexpr int CoinsInCents[] = {50, 25, 10, 5, 1};
 
-constexpr Color Copper = Mix(palette::Wood, palette::Orange, 0.3f);
-constexpr Color Silver = Lighter(palette::Steel);
-constexpr Denomination Notes[] = {{5000, palette::Purple},
-                                  {2000, palette::Orange},
-                                  {1000, palette::Blue},
-                                  {500, palette::Red},
-                                  {100, palette::Green}};
-constexpr Denomination Coins[] = {
-    {50, palette::Yellow}, {25, palette::Yellow}, {10, Silver}, {5, Silver}, {1, Copper}};
-
-Node& AddMoney(Node& tray, const Place& place, Denomination money) {
-    const bool isNote = money.cents >= CentsPerDollar;
-    const std::string name = "Money" + std::to_string(money.cents);
+Node& AddMoney(Node& tray, const Place& place, int cents) {
+    const bool isNote = cents >= CentsPerDollar;
+    const std::string name = "Money" + std::to_string(cents);
     const float radius = isNote ? 10 : Round;
-    const Color ink = Darker(money.color, 0.65f);
+    const Color ink = Darker(MoneyColor(cents), 0.65f);
     Node& node =
-        AddPanel(tray, name, place, isNote ? Lighter(money.color, 0.5f) : money.color, radius).GetNode();
+        AddPanel(tray, name, place, isNote ? Lighter(MoneyColor(cents), 0.5f) : MoneyColor(cents), radius)
+            .GetNode();
     engine::Image& rim = AddPanel(node, "Rim", Inset(7), Color(), radius / 2);
     rim.borderWidth = 3;
     rim.borderColor = ink.WithAlpha(0.3f);
@@ -67,9 +56,9 @@ Node& AddMoney(Node& tray, const Place& place, Denomination money) {
 
     auto& change = node.Add<game::ChangeButton>();
     change.Dollars = isNote;
-    change.ChangeVal = isNote ? money.cents / CentsPerDollar : money.cents;
+    change.ChangeVal = isNote ? cents / CentsPerDollar : cents;
     change.Label = AddText(node, Inset(10), type::Heading.Sized(isNote ? 52 : 32).In(ink).Centered());
-    change.MoneyTemplate = {name, [money](Node& model) { BuildMoney(model, money.cents); }};
+    change.MoneyTemplate = {name, [cents](Node& model) { BuildMoney(model, cents); }};
     MakeButton(node).Clicked.Subscribe(&change, &game::ChangeButton::GiveChange);
     return node;
 }
@@ -120,10 +109,10 @@ game::GiveChangeScreen& BuildGiveChangeScreen(Node& canvas) {
         AddSidePanel(canvas, "GiveChangeScreen", 864, "payments", "TRADE_GIVE_CHANGE");
     auto& screen = root.Add<GiveChangeScreen>();
     Node& notes = AddTray(body, "Notes", Left(0, 350));
-    for (const Denomination note : Notes)
+    for (const int note : NotesInCents)
         screen.MoneyObjects.emplace_back(AddMoney(notes, Size(314, 102), note));
     Node& coins = AddTray(body, "Coins", Right(0, 140));
-    for (const Denomination coin : Coins)
+    for (const int coin : CoinsInCents)
         screen.MoneyObjects.emplace_back(AddMoney(coins, Size(102, 102), coin));
 
     AddButton(body, "ResetChangeButton", {Left(0, 140), ActionLine},
