@@ -164,9 +164,6 @@ void ShapeCarcass(const Shaper& m, const Design& design) {
                 design.board);
         m.Block({-inner, height + 0.008f - RailHeight, Front}, {inner, height + 0.008f, Front + 0.012f},
                 design.rail);
-        // The shade that the board above would cast.
-        m.Panel({0, height + HeadRoom / 2, Back - 0.032f}, {2 * inner, HeadRoom},
-                {design.frame, Darker(design.frame, 0.3f)});
     }
     const float plinth = lowest - RailHeight - Clearance;
     m.Collider({0, Clearance + plinth / 2, (Front + Back) / 2},

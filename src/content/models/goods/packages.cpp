@@ -159,12 +159,11 @@ private:
     }
     void Turn(const std::vector<Vec2>& profile, Paint paint) const {
         // The coarse shape is thinner, so that its corners stay behind the label.
-        m.Scaled(fine ? Vec3(1) : Vec3(0.88f, 1, 0.88f)).Lathe({}, profile, paint, fine ? 8 : 4);
+        m.Scaled(fine ? Vec3(1) : Vec3(0.88f, 1, 0.88f)).Lathe({}, profile, paint, fine ? 8 : 5);
     }
     void Lid(float radius, float from, float to, Color paint) const {
-        Turn(fine ? std::vector<Vec2>{{radius, from}, {radius, to}, {0, to}}
-                  : std::vector<Vec2>{{radius, from}, {0, to}},
-             paint);
+        if (!fine) return m.OnGround({0, (from + to) / 2, 0}).Flat({}, Ellipse(Vec2(radius), 6), paint);
+        Turn({{radius, from}, {radius, to}, {0, to}}, paint);
     }
 
     Shaper m;
