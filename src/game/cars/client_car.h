@@ -85,7 +85,7 @@ public:
     void OnPlayerHelpFuelingComplete(const FuelingResult& result);
     void RegisterFuelingHelp() { FuelingHelpDone = true; }
     /// A worker takes the car over from the player.
-    void StopClientWaitingForFuelingHelpObjects();
+    void StopClientWaitingForFuelingHelpObjects() { StopCallingForHelp(); }
 
     /// Has the driver at the wash call the player.
     void RequestWashingHelp();
@@ -101,7 +101,7 @@ private:
     void ClientGetIn();
     void WalkDriverTo(engine::Ref<engine::Node> spot, void (ClientCar::*arrived)());
     void SendDriverToShopAfter(float delay);
-    void AskForPaymentAfterHelp();
+    void SettleUpAfterHelp(bool owesMoney);
     void GoHomeAfter(float delay);
     void StartDriveOutOfCity();
 
@@ -110,11 +110,11 @@ private:
     engine::Routine WaitForHelpRoutine();
 
     void ArriveAtPump();
-    void RequestFuelingHelp();
-    void FuelWithoutHelp();
+    void RequestFuelingHelp(float available);
+    void FuelWithoutHelp(float available);
     void LeaveWithoutFuel();
     void OnPumpTapped();
-    void SettleHelpedFueling(const FuelingResult& result);
+    void BillHelpedFueling(const FuelingResult& result);
 
     void ArriveAtWash();
     void WashWithoutHelp();

@@ -17,9 +17,6 @@ class Tanker;
 /// The tank that holds the stock of one fuel. Tapping it opens the fuel orders.
 class FuelCistern final : public Interactable {
 public:
-    /// At or below this many units the signs and lamps warn.
-    static constexpr float LowFill = 1;
-
     game::FuelType* FuelType = nullptr;
     engine::Ref<engine::Spline> InTankerPath;
     engine::Ref<engine::Spline> OutTankerPath;
@@ -34,6 +31,8 @@ public:
     float FillAmount() const { return fillAmount; }
     float Capacity() const { return capacity; }
     float FillRatio() const { return fillAmount / capacity; }
+    /// Whether the signs and lamps should warn.
+    bool IsLow() const { return fillAmount <= 1; }
     bool IsFilling() const { return static_cast<bool>(tanker); }
 
     /// Clamped to what the cistern can hold.

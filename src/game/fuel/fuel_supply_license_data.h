@@ -1,13 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "game/catalogue/license_data.h"
 
 namespace game {
-
-class FuelOrderData;
 
 /// A licence to order some fuels, which also brings their cisterns onto the forecourt.
 class FuelSupplyLicenseData final : public LicenseData {
@@ -16,9 +13,6 @@ public:
     bool IsUnlocked() const override;
     void SetUnlocked() override;
     void Unlock() override;
-
-    /// The licensed products as what they are.
-    std::vector<FuelOrderData*> Orders() const;
 };
 
 }  // namespace game

@@ -9,8 +9,8 @@ namespace game {
 class GymBandObject;
 class GymMachine;
 class GymMachineData;
-class GymMachineTypeData;
 class StoreClient;
+struct GymMachineTypeData;
 
 enum class ClientCantUseGymMachineTypes {
     Unknown,

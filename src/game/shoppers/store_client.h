@@ -8,7 +8,7 @@
 #include "base/enum.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-#include "game/checkout/checkout_type.h"
+#include "game/checkout/checkout_types.h"
 #include "game/shoppers/gym_visit.h"
 
 namespace game {
@@ -47,6 +47,8 @@ public:
     engine::Ref<game::ClientCar> ClientCar() const { return clientCar; }
     void SetClientCar(engine::Ref<game::ClientCar> car) { clientCar = std::move(car); }
     ClientDestionation CurrentDestination() const { return currentDestination; }
+    /// Turns, where it stands, the way that `spot` faces.
+    engine::Tween Face(const engine::Node& spot);
 
     // Shopping. A walk answers false, and changes nothing, when there is no path.
     bool GoToFirstCupboard(ShelvesList& section, int desiredCount);
@@ -102,7 +104,6 @@ private:
 
     bool WalkTo(const engine::Node& spot, ClientDestionation destination);
     void OnDestinationReached();
-    engine::Tween Face(const engine::Node& spot);
     void ScheduleNextAction(float delay);
     engine::Routine NextActionAfter(float delay);
 

@@ -52,11 +52,11 @@ private:
 
     void OnFrame() override;
     void OnNewDayStarted();
-    void Restore(const Record& record);
+    void Restore(std::size_t index);
     void StartFor(StoreService& service, GameTimeSpan duration);
     void Start(StoreService& service);
     void Stop(StoreService& service);
-    void Drop(const Record& record);
+    void Drop(std::size_t index);
     const Record* FindRecord(std::string_view id) const;
 
     std::vector<Record> _activeStoreServices;

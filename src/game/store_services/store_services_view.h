@@ -39,10 +39,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnServiceStarted(StoreService& service);
-    void OnServiceStopped(StoreService& service);
     void Refresh();
-    void ShowRunningState();
     engine::Routine UpdateTextsNextFrame();
     engine::Routine ShowRemainingTime();
 

@@ -49,6 +49,7 @@ public:
 private:
     void ShowOutlineImpl(bool flag) override;
     void OnFrame() override;
+    void StopWork();
     void Disappear();
 
     WorkerNPCBaseData _baseData;

@@ -1,0 +1,85 @@
+#include "game/cars/vehicle.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/node.h"
+#include "engine/scene/time.h"
+#include "engine/spline/spline.h"
+#include "game/utility/motions.h"
+
+namespace game {
+namespace {
+
+constexpr float ObstacleWaitSeconds = 2;
+
+}  // namespace
+
+void Vehicle::SetFollowedPath(engine::Ref<engine::Spline> route) {
+    splineFollower->follow = false;
+    splineFollower->speed = moveSpeed;
+    splineFollower->SetRoute(std::move(route));
+}
+
+void Vehicle::ClearFollowingPath() {
+    splineFollower->SetRoute(nullptr);
+}
+
+void Vehicle::StartMove(bool withObstacleChecks) {
+    splineFollower->follow = true;
+    checkObstacles = withObstacleChecks;
+    SetWheelsRotate(true);
+}
+
+void Vehicle::StopMove() {
+    splineFollower->follow = false;
+    SetWheelsRotate(false);
+}
+
+void Vehicle::StopMoveBecauseOfObstacle() {
+    StopMove();
+    checkObstaclesTimeout = ObstacleWaitSeconds;
+}
+
+void Vehicle::SetWheelsRotate(bool rotate) {
+    if (rotatingWheels.empty()) rotatingWheels = GetNode().GetAllInChildren<RotatingObject>();
+    for (const auto& wheel : rotatingWheels) wheel->SetEnabled(rotate);
+}
+
+void Vehicle::Drive(engine::Ref<engine::Spline> route, Obstacles obstacles) {
+    SetFollowedPath(std::move(route));
+    splineFollower->EndReached.Subscribe(this, &Vehicle::Park);
+    StartRoutine(DelayedStartMove(obstacles == Obstacles::StopFor));
+}
+
+engine::Routine Vehicle::DelayedStartMove(bool withObstacleChecks) {
+    co_await engine::NextFrame();
+    StartMove(withObstacleChecks);
+}
+
+void Vehicle::Park() {
+    splineFollower->EndReached.Unsubscribe(this);
+    checkObstacles = false;
+    StopMove();
+    OnEndReached();
+}
+
+void Vehicle::OnFrame() {
+    if (checkObstaclesTimeout > 0) checkObstaclesTimeout -= engine::Time().delta;
+}
+
+void Vehicle::OnPhysicsStep() {
+    if (!checkObstacles || checkObstaclesTimeout > 0) return;
+    const engine::Pose box{startCheckObstaclesPoint->Position(), GetNode().Rotation()};
+    const bool clear = engine::physics::OverlapBox(box, checkObstaclesBoxSize / 2.f, obstaclesMask).empty();
+    clear ? StartMove(true) : StopMoveBecauseOfObstacle();
+}
+
+void Vehicle::DelayedAction(float delay, std::function<void()> action) {
+    StartRoutine(DelayedActionRoutine(delay, std::move(action)));
+}
+
+engine::Routine Vehicle::DelayedActionRoutine(float delay, std::function<void()> action) {
+    co_await engine::Seconds(delay);
+    if (action) action();
+}
+
+}  // namespace game
