@@ -19,7 +19,7 @@ float FirstDeliveryTime() {
 
 void FuelOrdersManager::StartFuelOrder(const game::FuelOrderData& order) {
     const bool isFirst = DataSaver::Instance()->GetFuelOrders() == 0;
-    Begin(order.productId, isFirst ? FirstDeliveryTime() : order.GetRandomDeliveryTime());
+    StartCountdown(order.productId, isFirst ? FirstDeliveryTime() : order.GetRandomDeliveryTime());
 }
 
 FuelOrderData* FuelOrdersManager::FuelOrderData() const {

@@ -28,7 +28,7 @@ void SupplyOrders::Init() {
     }
 }
 
-void SupplyOrders::Begin(int id, float seconds) {
+void SupplyOrders::StartCountdown(int id, float seconds) {
     orderId = id;
     remainTime = seconds;
     Save();

@@ -31,7 +31,7 @@ public:
 
 protected:
     /// Makes the order of that id the current one and starts its countdown.
-    void Begin(int id, float seconds);
+    void StartCountdown(int id, float seconds);
     void CountDown();
     int OrderId() const { return orderId; }
 

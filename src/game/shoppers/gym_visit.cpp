@@ -116,7 +116,7 @@ void GymVisit::ChooseNextMachine() {
 bool GymVisit::TryStartGoToGymMachine(GymMachine& machine) {
     targetGymMachine = machine;
     auto spots = machine.MoveToClientPositions;
-    std::ranges::stable_sort(spots, {}, [from = client.GetNode().Position()](const auto& spot) {
+    std::ranges::sort(spots, {}, [from = client.GetNode().Position()](const auto& spot) {
         return glm::distance(from, spot->Position());
     });
     for (const auto& spot : spots) {

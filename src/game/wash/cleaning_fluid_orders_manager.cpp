@@ -10,7 +10,7 @@
 namespace game {
 
 void CleaningFluidOrdersManager::StartOrder(const game::CleaningFluidOrderData& order) {
-    Begin(order.productId, order.GetRandomDeliveryTime());
+    StartCountdown(order.productId, order.GetRandomDeliveryTime());
 }
 
 CleaningFluidOrderData* CleaningFluidOrdersManager::CleaningFluidOrderData() const {
