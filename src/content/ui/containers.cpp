@@ -13,24 +13,9 @@ constexpr float ScrollBarMargin = 28;
 Node& AddTabFace(Node& tab, engine::Color ground, engine::Color ink, const std::string& icon,
                  const std::string& key) {
     constexpr float IconSide = 42;
-    constexpr float Spacing = 12;
     Node& face = AddPanel(tab, "Face", Inset(6), ground, ControlRadius).GetNode();
-    MakeRow(face, Spacing, engine::Align::Center).stretchAcross = false;
-    AddIcon(face, Size(IconSide, IconSide), icon, ink);
-    engine::Label& caption = AddCaption(face, Size(0, 0), type::Strong.In(ink), key);
-    caption.style.wrap = false;
-    auto& fit = caption.GetNode().Add<engine::FitToLabel>();
-    fit.label = caption;
+    AddCaptionAfter(AddIcon(face, Size(IconSide, IconSide), icon, ink), type::Strong.In(ink), key);
     return face;
-}
-
-/// Keeps each caption inside its tab, however many tabs share the strip.
-void LimitCaptions(const Node& strip) {
-    constexpr float IconAndMargins = 96;
-    const float tabWidth = strip.Get<engine::RectTransform>()->LocalRect().width / strip.Children().size();
-    for (const auto& fit : strip.GetAllInChildren<engine::FitToLabel>(engine::Inactive::Include)) {
-        fit->maxWidth = tabWidth - IconAndMargins;
-    }
 }
 
 }  // namespace
@@ -60,10 +45,8 @@ Dialog AddDialog(Node& parent, std::string name, float width, float height, std:
     Node& window = AddWindow(screen, "Window", Size(width, height));
     screen.Get<engine::View>()->popped = window;
 
-    const Place titlePlace{Wide(DialogHeader), Top(Gap, 88)};
-    const Type titleType = type::Title.Centered();
-    engine::Label& title = titleKey.empty() ? AddText(window, titlePlace, titleType)
-                                            : AddCaption(window, titlePlace, titleType, std::move(titleKey));
+    engine::Label& title =
+        AddCaption(window, {Wide(DialogHeader), Top(Gap, 88)}, type::Title.Centered(), std::move(titleKey));
     return {screen, window, title,
             AddGroup(window, "Body", {Wide(DialogMargin), Tall(DialogHeader, DialogMargin)})};
 }
@@ -88,7 +71,6 @@ Node& TabBar::AddPage(const std::string& name, const std::string& icon, const st
 
     group.tabs.emplace_back(tab);
     cells.columns = static_cast<int>(group.tabs.size());
-    LimitCaptions(strip);
     return page;
 }
 

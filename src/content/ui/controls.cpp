@@ -16,18 +16,8 @@ constexpr const char* FaceName = "Face";
 /// An icon's side, as a share of the text's size.
 constexpr float IconScale = 1.3f;
 
-Label& AddButtonText(Node& face, float left, float size, const std::string& key) {
-    const Place place{Wide(left, CaptionMargin), Tall(2)};
-    const Type type = type::Heading.Sized(size).Centered();
-    return key.empty() ? AddText(face, place, type) : AddCaption(face, place, type, key);
-}
-
-/// Moves the icon to the left end of its face, and puts the text in the rest.
-Label& AddTextBeside(Label& icon, const std::string& key) {
-    constexpr float IconMargin = 22;
-    const float side = icon.style.size;
-    Node& node = SetPlace(icon.GetNode(), {Left(IconMargin, side), Middle(side)});
-    return AddButtonText(*node.Parent(), IconMargin + side + CaptionMargin / 2, side / IconScale, key);
+constexpr Type ButtonType(float size) {
+    return type::Heading.Sized(size).Centered();
 }
 
 Image& AddKnob(Node& rail, float side) {
@@ -54,17 +44,19 @@ Button& AddButton(Node& parent, std::string name, const Place& place, const Face
         AddPanel(node, FaceName, {Wide(), Tall(0, solid ? Lip : 0)}, face.tone, face.radius).GetNode();
 
     if (face.icon.empty()) {
-        AddButtonText(top, CaptionMargin, face.textSize, face.key);
+        AddCaption(top, {Wide(CaptionMargin), Tall(2)}, ButtonType(face.textSize), face.key);
     } else {
         Label& icon = AddIcon(top, Size(IconScale * face.textSize, IconScale * face.textSize), face.icon);
-        if (!face.key.empty()) AddTextBeside(icon, face.key);
+        if (!face.key.empty()) AddCaptionAfter(icon, ButtonType(face.textSize), face.key);
     }
     return MakeButton(node);
 }
 
 Label& CaptionOf(Button& button) {
     Label& last = *button.GetNode().Find(FaceName)->Children().back()->Get<Label>();
-    return last.style.font == engine::Font::Icons ? AddTextBeside(last, {}) : last;
+    return last.style.font == engine::Font::Icons
+               ? AddCaptionAfter(last, ButtonType(last.style.size / IconScale), {})
+               : last;
 }
 
 Button& MakeButton(Node& node) {

@@ -74,6 +74,7 @@ Label& AddText(Node& parent, const Place& place, const Type& type, std::string t
 
 Label& AddCaption(Node& parent, const Place& place, const Type& type, std::string key) {
     Label& label = AddText(parent, place, type);
+    if (key.empty()) return label;
     label.GetNode().SetName(key);
     label.GetNode().Add<engine::LocalizedLabel>(engine::LocalizedString{std::move(key)});
     return label;
@@ -86,6 +87,19 @@ Label& AddIcon(Node& parent, const Place& place, std::string name, Color color) 
     icon.style.wrap = false;
     icon.minSize = 0;
     return icon;
+}
+
+Label& AddCaptionAfter(Label& icon, const Type& type, std::string key) {
+    constexpr float Spacing = 12;
+    constexpr float Margins = 32;
+    Node& row = *icon.GetNode().Parent();
+    MakeRow(row, Spacing, Align::Center).stretchAcross = false;
+    Label& caption = AddCaption(row, Size(0, 0), type, std::move(key));
+    caption.style.wrap = false;
+    auto& fit = caption.GetNode().Add<engine::FitToLabel>();
+    fit.label = caption;
+    fit.parentMargins = icon.style.size + Spacing + Margins;
+    return caption;
 }
 
 Node& AddBadge(Node& parent, const Place& place, std::string icon, Color color) {

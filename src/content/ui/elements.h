@@ -27,10 +27,12 @@ Node& AddWindow(Node& parent, std::string name, const Place& place);
 engine::Label& MakeText(Node& node, const Type& type);
 /// For text that code sets, or that needs no translation.
 engine::Label& AddText(Node& parent, const Place& place, const Type& type, std::string text = {});
-/// For a string of the table; it follows the language.
+/// For a string of the table; it follows the language. With an empty key it is left to code.
 engine::Label& AddCaption(Node& parent, const Place& place, const Type& type, std::string key);
 /// `name` is that of a glyph of the icon font, such as "shopping_cart". It is as large as `place` is high.
 engine::Label& AddIcon(Node& parent, const Place& place, std::string name, engine::Color color = color::Text);
+/// Puts a line of text after `icon`, and keeps the two together in the middle of their parent.
+engine::Label& AddCaptionAfter(engine::Label& icon, const Type& type, std::string key);
 /// An icon on a tinted tile.
 Node& AddBadge(Node& parent, const Place& place, std::string icon, engine::Color color = color::Accent);
 engine::Image& AddPicture(Node& parent, const Place& place, engine::Sprite sprite = {});

@@ -82,9 +82,11 @@ void GridLayout::Arrange() {
 
 void FitToLabel::Arrange() {
     RectTransform& own = RectOf(GetNode());
-    const float width = maxWidth > 0 ? maxWidth : own.LocalRect().width;
+    const float limit =
+        parentMargins ? RectOf(*GetNode().Parent()).LocalRect().width - *parentMargins : maxWidth;
+    const float width = limit > 0 ? limit : own.LocalRect().width;
     const Vec2 size = glm::max(label->PreferredSize(width - 2 * padding.x) + 2.f * padding, minSize);
-    own.SetSize({maxWidth > 0 ? std::min(size.x, maxWidth) : width, size.y});
+    own.SetSize({limit > 0 ? std::min(size.x, limit) : width, size.y});
 }
 
 }  // namespace engine

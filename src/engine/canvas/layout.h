@@ -47,6 +47,8 @@ public:
     Vec2 minSize;
     /// Padding included. With 0 the width is left alone and only the height follows the text.
     float maxWidth = 0;
+    /// When set, the greatest width is the parent's less this, in place of `maxWidth`.
+    std::optional<float> parentMargins;
 
     void Arrange() override;
 };
