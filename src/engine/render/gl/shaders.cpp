@@ -251,7 +251,7 @@ float shapeCoverage(vec2 offset) {
     if (blurAndFill.x > 0.0) coverage = smoothstep(0.0, 1.0, coverage);
 #ifdef RADIAL
     float left = (blurAndFill.y - 0.5) * Turn - atan(-offset.x, -offset.y);
-    coverage *= saturate(0.5 + left * length(offset) / pixel);
+    if (blurAndFill.y < 0.999) coverage *= saturate(0.5 + left * length(offset) / pixel);
 #endif
     return coverage;
 }
