@@ -27,6 +27,7 @@ private:
 
     FurnitureData* currentFurnitureData = nullptr;
     bool hasFurniture = true;
+    engine::RoutineHandle unpacking;
 };
 
 }  // namespace game

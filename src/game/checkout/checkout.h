@@ -123,6 +123,7 @@ private:
     float currentPayment = 0;  ///< Dollars due.
     float requiredChange = 0;
     ChangePile change;
+    bool awaitingPayment = false;  ///< The player has taken the cash or the card of the current client.
     bool resetingView = false;
     bool playerInCheckout = false;
     bool isOccupiedByWorker = false;

@@ -50,6 +50,7 @@ public:
 private:
     void OnPhysicsStep() override;
     void RememberMaterials();
+    void RestoreMaterials();
     void SetPreviewing(bool previewing);
     void SetCanPlace(bool value);
     void ShowCanPlace();

@@ -45,4 +45,7 @@ private:
     std::optional<StoreCart> cart;
 };
 
+/// The shop product or the furniture that a saved box or order names; null when the catalogue lacks it.
+GeneralProduct* FindBoxedProduct(ProductType type, int id);
+
 }  // namespace game

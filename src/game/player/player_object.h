@@ -61,7 +61,7 @@ private:
     void Walk(engine::Vec2 input);
     bool StrainsLeash(engine::Vec3 from, engine::Vec3 to) const;
     void BobHead(float strength);
-    void Turn(engine::Vec2 input);
+    void Turn(engine::Vec2 degrees);
     void TakeTool(PlayerTool& tool);
     engine::Routine PassThroughBriefly();
 

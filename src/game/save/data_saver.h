@@ -182,7 +182,7 @@ private:
     std::unique_ptr<SaveDatabase> data;
     bool dataLoaded = false;
     bool needSave = false;
-    float lastSaveTime = 0;  ///< Game time of the last timed save; other saves do not move it.
+    double lastSaveTime = 0;  ///< Game time of the last timed save; other saves do not move it.
 };
 
 }  // namespace game

@@ -1,0 +1,30 @@
+#include "game/furniture/furniture_replace_helper.h"
+
+#include "base/log.h"
+#include "engine/scene/time.h"
+#include "game/interaction/interaction_system.h"
+#include "game/save/data_saver.h"
+#include "game/shelving/cupboard.h"
+
+namespace game {
+namespace {
+
+constexpr int LastStepWithoutMoveHint = 11;
+
+}  // namespace
+
+void FurnitureReplaceHelper::OnInteractionAction(InteractionSystem&) {
+    base::LogInfo("Checking LONG CLICK {0}", engine::Time().now);
+    StartLongClickCheck();
+}
+
+void FurnitureReplaceHelper::HandleLongClick() {
+    base::LogInfo("HANDLING LONG CLICK {0}", engine::Time().now);
+    InteractionSystem::Instance()->HandleLongClicked(*GetNode().GetInParents<Cupboard>());
+}
+
+bool FurnitureReplaceHelper::ShouldDisplayLongClickInteractionHint() {
+    return DataSaver::Instance()->GetTutorialStep() > LastStepWithoutMoveHint;
+}
+
+}  // namespace game
