@@ -283,7 +283,7 @@ void Shaper::Flat(Vec3 center, const Contour& contour, Paint paint) const {
 }
 
 void Shaper::Panel(Vec3 center, Vec2 size, Paint paint, float cornerRadius) const {
-    Flat(center, RoundedRect(size, cornerRadius), paint);
+    Flat(center, RoundedRect(size, cornerRadius, cornerRadius > 0.15f ? 6 : 3), paint);
 }
 
 void Shaper::Decal(Vec3 center, Vec2 size, const engine::Sprite& sprite, Color tint) const {

@@ -26,11 +26,14 @@ void ShapePumpFace(const Shaper& face, Color color) {
     header.Text({0.12f, 0, 0}, 0.09f, "FORECOURT", White);
 }
 
-/// The side that drivers see has a meter and a keypad where the other has the prices.
 void ShapePumpMeter(const Shaper& face) {
+    const Shaper screen = face.With(Finish::Unlit).At({0, 1.6f, -Coat});
+    screen.Panel({}, {0.74f, 0.28f}, Lighter(Sky, 0.3f), 0.03f);
+    screen.Text({0.1f, 0, -Coat}, 0.16f, "00.00", Ink);
+}
+
+void ShapePumpKeypad(const Shaper& face) {
     const Shaper screen = face.With(Finish::Unlit).At({0, 0, -Coat});
-    screen.Panel({0, 1.6f, 0}, {0.74f, 0.28f}, Lighter(Sky, 0.3f), 0.03f);
-    screen.Text({0.1f, 1.6f, -Coat}, 0.16f, "00.00", Ink);
     for (int key = 0; key < 9; ++key)
         face.Panel({-0.32f + 0.1f * (key % 3), 1.3f - 0.1f * (key / 3), -Coat}, Vec2(0.075f), Steel);
     face.Panel({0.2f, 1.2f, -Coat}, {0.32f, 0.26f}, Slate, 0.03f);
@@ -47,6 +50,7 @@ void ShapePump(const Shaper& m, Color color) {
     const Shaper back = m.At({0, 0, -PumpFront}, {0, 180, 0});
     ShapePumpFace(back, color);
     ShapePumpMeter(back);
+    ShapePumpKeypad(back);
     for (const Shaper& side : m.BothSides()) side.Box({0.51f, 1.08f, 0}, {0.02f, 1.5f, 0.34f}, Slate);
     m.Box(Holster + Vec3(-0.08f, 0.08f, 0), {0.1f, 0.36f, 0.16f}, Ink, 0.025f);
     m.Ball(HosePoint, Vec3(0.045f), Steel, 6);
@@ -114,6 +118,9 @@ PumpModel BuildPump(Node& node, const std::vector<int>& fuels) {
     model.body = AddModel(node, "Pump" + color.Hex(), [color](const Shaper& m) { ShapePump(m, color); });
     for (int fuel : fuels)
         model.rows.push_back(BuildPumpRow(node, FuelColors.at(fuel), 1.66f - RowPitch * model.rows.size()));
+    if (fuels.size() == 1) {
+        AddModel(node.AddChild("Keypad", {0, 0, PumpFront}), "PumpKeypad", ShapePumpKeypad);
+    }
     model.nozzle = BuildHangingNozzle(node, color);
     model.hosePoint = node.AddChild("HosePoint", HosePoint);
 

@@ -45,7 +45,7 @@ void ShapeNumber(const Shaper& m, int number) {
 
 void ShapeFasciaDetails(const Shaper& m) {
     const Shaper lit = m.With(Finish::Backlit);
-    lit.Prism({}, Edge(0.01f), 0.16f, Orange);
+    lit.Prism({}, Edge(0.015f), 0.16f, Orange);
     m.Prism({0, Fascia, 0}, Edge(0.08f), 0.12f, White, 0.04f);
     for (float yaw : {0.f, 90.f, 180.f, 270.f}) {
         const bool isLong = yaw == 0 || yaw == 180;
@@ -65,8 +65,11 @@ engine::MeshRenderer& BuildCanopy(Node& node, SunFollower& lighting) {
         for (float z : {-1.9f, 1.9f})
             lights.push_back(Underside + Vec3(pump.position.x - 1.2f - Underside.x, 0, z));
     }
-    for (const Vec3& light : lights)
-        lighting.AddLamp(node, light - Vec3(0, 0.3f, 0), Color::Rgb(0xF4F8FF), 0.55f, 7.5f);
+    for (const Vec3& light : lights) {
+        // By day they only lift the canopy's shade.
+        AddLight(node, light - Vec3(0, 0.3f, 0), Color::Rgb(0xFFF6E6), 0.16f, 5.5f);
+        lighting.AddLamp(node, light - Vec3(0, 0.3f, 0), Color::Rgb(0xF4F8FF), 0.26f, 8);
+    }
 
     AddModel(node.AddChild("Details"), [&](const Shaper& m) {
         int number = 0;

@@ -18,7 +18,7 @@ engine::Gradient OverTheDay(const std::array<std::uint32_t, KeyTimes.size()>& co
 Daylight StationDaylight() {
     return {
         .sky = OverTheDay({0x6CB2F0, 0x4FA4F2, 0x4FA4F2, 0x5E98DE, 0x5A68B8, 0x2A3478, 0x111A44}),
-        .equator = OverTheDay({0xB0AEB4, 0xAAB2C0, 0xAAB2C0, 0xB4A6A4, 0x94788C, 0x4C4C76, 0x343C62}),
+        .equator = OverTheDay({0xC4C2C8, 0xBEC6D2, 0xBEC6D2, 0xC4B4B0, 0x94788C, 0x4C4C76, 0x343C62}),
         .ground = OverTheDay({0xA8C49A, 0x9CC896, 0x9CC896, 0xB0B484, 0x84707A, 0x303858, 0x1A2240}),
         .light = OverTheDay({0xFFEDD6, 0xF6F8F6, 0xF8F6EE, 0xFFDCAA, 0xF59A6A, 0x6E5C9C, 0x2E3C72}),
         .phases = {{{0.2f, 1, 1, 1}, {0.6f, 1.05f, 1, 1}, {0.85f, 0.8f, 1, 1.8f}, {1, 0.7f, 0.9f, 1}}},

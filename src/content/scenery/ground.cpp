@@ -24,8 +24,8 @@ constexpr float ShopEdge = ShopHalfWidth + 0.2f;
 constexpr float KerbWidth = 0.22f;
 constexpr float PavementWidth = 1.9f;
 
-constexpr Color RoadAsphalt = Mix(Slate, Ink, 0.22f);
-constexpr Color LotAsphalt = Mix(Slate, Steel, 0.14f);
+constexpr Color RoadAsphalt = Mix(Darker(Slate, 0.15f), Wood, 0.09f);
+constexpr Color LotAsphalt = Mix(Slate, Cream, 0.1f);
 constexpr Color Concrete = Mix(Steel, Cream, 0.35f);
 constexpr Color Paving = Mix(Cream, Steel, 0.3f);
 constexpr Color Grass = Mix(Green, Yellow, 0.13f);
@@ -44,6 +44,22 @@ void ShapeSlabs(const Shaper& ground, Vec2 from, Vec2 to, Vec2 slab, Color color
             const float shade = 0.045f * ((row + column) % 2) + 0.012f * ((row * 3 + column * 7) % 4);
             ShapeArea(ground, corner, corner + size, Darker(color, shade));
         }
+    }
+}
+
+/// An area whose shade drifts, and is plain `color` along its edge.
+void ShapeMottled(const Shaper& ground, Vec2 from, Vec2 to, Color color) {
+    constexpr int Columns = 14, Rows = 10;
+    const auto corner = [&](int column, int row) {
+        const bool onEdge = column % Columns == 0 || row % Rows == 0;
+        const float drift = onEdge ? 0 : 0.012f * ((column * column * 3 + row * 5 + column * row) % 7 - 3);
+        return Shaper::Corner{{glm::mix(from, to, Vec2(column, row) / Vec2(Columns, Rows)), 0},
+                              Lighter(color, drift)};
+    };
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column)
+            ground.Face({corner(column, row), corner(column, row + 1), corner(column + 1, row + 1),
+                         corner(column + 1, row)});
     }
 }
 
@@ -86,7 +102,7 @@ void ShapeAsphalt(const Shaper& ground) {
     ShapeArea(ground, {-WorldEdge, RoadSouth}, {WorldEdge, RoadNorth}, RoadAsphalt);
     ShapeArea(ground, {StreetWest - 3, RoadNorth}, {StreetEast, WorldEdge}, RoadAsphalt);
     ShapeArea(ground, {StreetEast, RoadNorth}, {-LotEdge, 20}, LotAsphalt);
-    ShapeArea(ground, {-LotEdge, RoadNorth}, {LotEdge, PavingSouth}, LotAsphalt);
+    ShapeMottled(ground, {-LotEdge, RoadNorth}, {LotEdge, PavingSouth}, LotAsphalt);
     ShapeArea(ground, {LotEdge, RoadNorth}, {33, -17}, LotAsphalt);
 }
 

@@ -22,8 +22,9 @@ struct House {
 
 /// Dark by day and lit from within at night.
 engine::MaterialPtr NewWindowMaterial() {
-    engine::MaterialPtr material = NewMaterial(Mix(Blue, Sky, 0.45f));
-    material->glow = Lighter(Yellow, 0.2f);
+    engine::MaterialPtr material = NewMaterial(Mix(Steel, Blue, 0.2f));
+    // Strong enough in red to turn the blue glass yellow.
+    material->glow = {1.9f, 1.25f, 0.45f};
     return material;
 }
 

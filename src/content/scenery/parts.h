@@ -20,5 +20,6 @@ void BuildStreetFurniture(Node& node, SunFollower& lighting);
 void BuildPlanting(Node& node);
 /// Houses and hills.
 void BuildHorizon(Node& node);
+void BuildClouds(Node& node, SunFollower& lighting);
 
 }  // namespace content

@@ -29,15 +29,6 @@ void BuildFence(Node& node) {
     wall({site::ShopHalfWidth + 0.1f, max.y + Thickness}, max);
 }
 
-engine::PointLight& BuildCheckoutLight(Node& root) {
-    auto& light =
-        root.AddChild("CheckoutLight", site::Counter.position + Vec3(0, 2.6f, 0)).Add<engine::PointLight>();
-    light.color = Color::Rgb(0xFFE2B0);
-    light.intensity = 0.2f;
-    light.range = 4;
-    return light;
-}
-
 }  // namespace
 
 Scenery BuildScenery(Node& root) {
@@ -45,16 +36,18 @@ Scenery BuildScenery(Node& root) {
     Node& sun = root.AddChild("Sun", {}, SunAngles);
     scenery.sun = sun.Add<engine::DirectionalLight>();
     auto& lighting = sun.Add<SunFollower>();
-    scenery.checkoutLight = BuildCheckoutLight(root);
+    scenery.checkoutLight =
+        AddLight(root, site::Counter.position + Vec3(0, 2.6f, 0), Color::Rgb(0xFFE2B0), 0.15f, 4);
 
     Node& fixed = AddChildOnLayer(root, "Scenery", layer::Default);
     fixed.Add<engine::StaticGeometry>();
-    scenery.shop = BuildShopBuilding(fixed.AddChild("ShopBuilding"));
+    scenery.shop = BuildShopBuilding(fixed.AddChild("ShopBuilding"), lighting);
     scenery.shop.ceilings.emplace_back(BuildCanopy(fixed.AddChild("Canopy"), lighting));
     BuildGround(fixed.AddChild("Ground"));
     BuildStreetFurniture(fixed.AddChild("StreetFurniture"), lighting);
     BuildPlanting(fixed.AddChild("Planting"));
     BuildHorizon(fixed.AddChild("Horizon"));
+    BuildClouds(fixed.AddChild("Clouds"), lighting);
     BuildFence(AddChildOnLayer(root, "Fence", layer::IgnoredByRays));
     return scenery;
 }

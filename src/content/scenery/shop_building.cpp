@@ -3,7 +3,7 @@
 #include "content/layers.h"
 #include "content/models/motifs.h"
 #include "content/scenery/skins.h"
-#include "engine/render/lighting.h"
+#include "content/scenery/sun_follower.h"
 
 namespace content {
 
@@ -24,6 +24,8 @@ constexpr float Sill = 0.45f;
 constexpr float Lintel = 2.7f;
 constexpr float DoorLeft = DoorX - DoorWidth / 2;
 constexpr float DoorRight = DoorX + DoorWidth / 2;
+
+constexpr Color Frames = Mix(Ink, Slate, 0.6f);
 
 const Vec3 SignCenter{0, 4.25f, -Awning + 0.1f};
 const Vec2 SignSize{7.4f, 1.5f};
@@ -90,9 +92,10 @@ void ShapePane(const Shaper& m, float from, float to, float bottom) {
 void ShapeWindows(const Shaper& m, float from, float to, int panes) {
     const float width = (to - from) / panes;
     for (int i = 0; i <= panes; ++i)
-        m.Box({from + i * width, (Sill + Lintel) / 2, 0}, {0.08f, Lintel - Sill, 0.24f}, Ink);
+        m.Box({from + i * width, (Sill + Lintel) / 2, 0},
+              {0.06f, Lintel - Sill, i % panes == 0 ? 0.24f : 0.07f}, Frames);
     for (int i = 0; i < panes; ++i) ShapePane(m, from + i * width, from + (i + 1) * width, Sill);
-    m.Block({from, Sill - 0.02f, -0.16f}, {to, Sill + 0.04f, 0.16f}, Ink);
+    m.Block({from, Sill - 0.02f, -0.16f}, {to, Sill + 0.04f, 0.16f}, Frames);
     m.Collider({(from + to) / 2, ShopHeight / 2, 0}, {to - from, ShopHeight, Thickness});
 }
 
@@ -100,7 +103,7 @@ void ShapeWindows(const Shaper& m, float from, float to, int panes) {
 void ShapeDoor(const Shaper& m) {
     constexpr float Leaf = 1.05f;
     for (const Shaper& side : m.At({DoorX, 0, 0}).BothSides()) {
-        side.Box({DoorWidth / 2, Lintel / 2, 0}, {0.14f, Lintel, 0.28f}, Ink);
+        side.Box({DoorWidth / 2, Lintel / 2, 0}, {0.14f, Lintel, 0.28f}, Frames);
         const Shaper leaf = side.At({DoorWidth / 2 - 0.16f, 0, -0.19f});
         for (float x : {0.f, Leaf}) leaf.Box({x, 1.25f, 0}, {0.06f, 2.5f, 0.04f}, Steel);
         leaf.Box({Leaf / 2, 0.07f, 0}, {Leaf, 0.14f, 0.04f}, Steel);
@@ -117,7 +120,7 @@ void ShapeGlassFront(const Shaper& m) {
     const Shaper front = m.At({0, 0, -Thickness / 2});
     ShapeWindows(front, -GlassEnd, DoorLeft, 4);
     ShapeWindows(front, DoorRight, GlassEnd, 1);
-    front.Box({0, Lintel, 0}, {2 * GlassEnd, 0.08f, 0.24f}, Ink);
+    front.Box({0, Lintel, 0}, {2 * GlassEnd, 0.08f, 0.24f}, Frames);
     ShapeDoor(front);
 }
 
@@ -139,7 +142,7 @@ void ShapeCeiling(const Shaper& m) {
 
 void ShapeRoofDetails(const Shaper& m) {
     const Shaper lit = m.With(Finish::Backlit);
-    lit.Prism({0, ShopHeight, 0}, RoofContour(0.01f), 0.12f, Orange);
+    lit.Prism({0, ShopHeight, 0}, RoofContour(0.03f), 0.12f, Orange);
     m.Prism({0, ShopHeight + TrimHeight, 0}, RoofContour(0.06f), 0.1f, White, 0.03f);
     lit.Extrude(SignCenter + Vec3(0, 0, -0.2f), RoundedRect(SignSize - 0.22f, 0.3f), 0.1f, ScreenColor);
     ShapeLogo(lit, SignCenter + Vec3(-2.85f, 0, -0.26f), 0.5f);
@@ -172,8 +175,17 @@ void ShapeWallPosters(const Shaper& m) {
     }
 }
 
+void ShapeCeilingJoints(const Shaper& m) {
+    const Shaper ceiling = m.Scaled({1, -1, 1}).OnGround({0, Coat - ShopHeight, 0});
+    const Color joint = Darker(White, 0.13f);
+    for (float x = -4.75f; x < 5; x += 1.9f)
+        ceiling.Panel({x, ShopFullDepth / 2, 0}, {0.03f, ShopFullDepth}, joint);
+    for (float z = ShopFullDepth - SectionDepth / 4; z > 0; z -= SectionDepth / 2)
+        ceiling.Panel({0, z, 0}, {2 * ShopHalfWidth, 0.03f}, joint);
+}
+
 /// One row of lights across the shop for each section, and two for the first room.
-void BuildCeilingLights(Node& node) {
+void BuildCeilingLights(Node& node, SunFollower& lighting) {
     std::vector<Vec3> places;
     for (float z = ShopFullDepth - SectionDepth / 2; z > ShopBaseDepth; z -= SectionDepth) {
         for (float x : {-3.8f, 0.f, 3.8f}) places.emplace_back(x, ShopHeight, z);
@@ -182,10 +194,10 @@ void BuildCeilingLights(Node& node) {
         for (float x : {-3.8f, 0.f, 3.8f}) places.emplace_back(x, ShopHeight, z);
     }
     for (const Vec3& place : places) {
-        auto& light = node.AddChild("Light", place - Vec3(0, 0.2f, 0)).Add<engine::PointLight>();
-        light.color = Color::Rgb(0xFFF4E2);
-        light.intensity = 0.5f;
-        light.range = 6;
+        const Vec3 bulb = place - Vec3(0, 0.2f, 0);
+        AddLight(node, bulb, Color::Rgb(0xFFF4E2), 0.28f, 6.5f);
+        // Makes up for the daylight that no longer comes in.
+        lighting.AddLamp(node, bulb, Color::Rgb(0xFFF6E8), 0.33f, 7);
     }
     AddModel(node, [&](const Shaper& m) {
         for (const Vec3& place : places) {
@@ -194,6 +206,7 @@ void BuildCeilingLights(Node& node) {
                 .At(place, {-90, 0, 0})
                 .Panel({0, 0, -0.045f}, {1.42f, 0.42f}, engine::colors::White);
         }
+        ShapeCeilingJoints(m);
         for (float x = -4.8f; x < 5; x += 2.4f)
             ShapeDisc(m.With(Finish::Unlit).At({x, ShopHeight - Coat, -0.9f}, {-90, 0, 0}), {}, 0.13f,
                       Lighter(Yellow, 0.8f));
@@ -215,7 +228,7 @@ engine::MeshRenderer& BuildMovableWall(Node& node) {
                     [](const Shaper& m) { ShapeWall(m, {-ShopHalfWidth, 0}, {ShopHalfWidth, ShopHeight}); });
 }
 
-ShopBuilding BuildShopBuilding(Node& node) {
+ShopBuilding BuildShopBuilding(Node& node, SunFollower& lighting) {
     const auto part = [&node](const char* name, int partLayer,
                               const ShapeFunction& shape) -> engine::MeshRenderer& {
         return AddModel(AddChildOnLayer(node, name, partLayer), shape);
@@ -234,7 +247,7 @@ ShopBuilding BuildShopBuilding(Node& node) {
     part("GlassFront", layer::Default, ShapeGlassFront);
     part("RoofDetails", layer::Default, ShapeRoofDetails);
     part("Posters", layer::Default, ShapeWallPosters);
-    BuildCeilingLights(node.AddChild("CeilingLights"));
+    BuildCeilingLights(node.AddChild("CeilingLights"), lighting);
 
     shop.name = AddPlate(node, "Name", SignCenter + Vec3(0.6f, 0, -0.27f), {5.5f, 1.05f});
     shop.baseWallPosition = node.AddChild("BaseWallPosition", {0, 0, ShopBaseDepth});

@@ -6,6 +6,8 @@
 
 namespace content {
 
+class SunFollower;
+
 /// Every renderer starts with the skins of id 0.
 struct ShopBuilding {
     /// Slot 0 is the outside and slot 1 the inside. The movable wall is among them.
@@ -24,7 +26,7 @@ struct ShopBuilding {
 };
 
 /// `node` must lie at the world's origin.
-ShopBuilding BuildShopBuilding(Node& node);
+ShopBuilding BuildShopBuilding(Node& node, SunFollower& lighting);
 
 /// The back wall alone, with its collider: also for the copy that sinks when a section is bought.
 engine::MeshRenderer& BuildMovableWall(Node& node);

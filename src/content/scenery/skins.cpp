@@ -54,6 +54,7 @@ Bitmap PaintDado(Color plaster, Color dado) {
     Painter painter(Size / 2, 2 * Size, plaster);
     painter.Fill({0, 170, 64, 86}, dado);
     for (float x : {0.f, 16.f, 32.f, 48.f}) painter.Fill({x, 170, 1, 86}, Darker(dado, 0.12f));
+    painter.Fill({0, 0, 64, 7}, dado);
     painter.Fill({0, 166, 64, 5}, White);
     painter.Fill({0, 246, 64, 10}, White);
     return std::move(painter.bitmap);
@@ -74,11 +75,11 @@ SkinLook MakeLook(ShopSurface surface, int id) {
     constexpr Color Dados[] = {Lighter(Teal, 0.35f), Lighter(Wood, 0.2f), Lighter(Blue, 0.35f), Brick};
     constexpr Color Plasters[] = {Lighter(Cream, 0.55f), Cream, Lighter(Sky, 0.6f), Lighter(Brick, 0.8f)};
     constexpr Color Trims[] = {Teal, Red, Blue, Orange};
-    constexpr Masonry Floors[] = {
-        {Lighter(Cream, 0.3f), Mix(Cream, Steel, 0.75f), 2, 2, false, Mix(Cream, Steel, 0.14f)},
-        {White, Steel, 2, 2, false, Slate},
-        {Lighter(Wood, 0.2f), Darker(Wood), 1, 8, true},
-        {Lighter(Slate, 0.2f), Ink, 2, 4, true}};
+    constexpr Masonry Floors[] = {{Mix(Cream, Steel, 0.14f), Mix(Steel, Wood, 0.3f), 2, 2, false,
+                                   Mix(Darker(Cream, 0.08f), Wood, 0.12f)},
+                                  {White, Steel, 2, 2, false, Slate},
+                                  {Lighter(Wood, 0.2f), Darker(Wood), 1, 8, true},
+                                  {Lighter(Slate, 0.2f), Ink, 2, 4, true}};
     constexpr Masonry Exteriors[] = {{Lighter(Cream, 0.5f), Mix(Cream, Steel, 0.7f), 1, 2, true},
                                      {Brick, Cream, 4, 12, true},
                                      {Wood, Darker(Wood, 0.4f), 8, 1},

@@ -9,7 +9,7 @@ using site::Spot;
 
 namespace {
 
-constexpr Color LampColor = Color::Rgb(0xFFD9A0);
+constexpr Color LampColor = Color::Rgb(0xFFCF8C);
 const Vec3 LampHead{0, 5.6f, -1.3f};
 
 void ShapeStreetLamp(const Shaper& m) {
@@ -91,8 +91,9 @@ void ShapeDrums(const Shaper& m) {
 
 void BuildStreetFurniture(Node& node, SunFollower& lighting) {
     BuildStreetLamps(node, lighting);
-    lighting.AddLamp(node, site::Wash.position + Vec3(0, 3.4f, 0), Color::Rgb(0xDCEEFF), 1, 8);
-    lighting.AddLamp(node, site::Warehouse.position + Vec3(0, 3.1f, 1.8f), Color::Rgb(0xFFF0D8), 0.9f, 7);
+    AddLight(node, site::Wash.position + Vec3(-1, 3.4f, 0), Color::Rgb(0xFFF6E6), 0.35f, 6);
+    lighting.AddLamp(node, site::Wash.position + Vec3(0, 3.4f, 0), Color::Rgb(0xDCEEFF), 0.55f, 8);
+    AddLight(node, site::Warehouse.position + Vec3(0, 3.1f, 1.8f), Color::Rgb(0xFFF0D8), 0.55f, 7);
     lighting.AddLamp(node, site::Cisterns[1].position + Vec3(1, 3.5f, -3.5f), LampColor, 0.6f, 8);
     for (float x : {-3.6f, 2.4f}) lighting.AddLamp(node, {x, 2.8f, -1.4f}, LampColor, 0.45f, 5.5f);
 

@@ -9,23 +9,27 @@ using engine::Color;
 constexpr float DuskBegins = 0.62f;
 constexpr float DuskEnds = 0.22f;
 /// Lamps are switched, never dimmed, because each change has their light worked out anew.
-constexpr float LampsOnAt = 0.3f;
+constexpr float LampsOnAt = 0.2f;
 
-constexpr Color NoonSky = Color::Rgb(0xB4C8E6);
-constexpr Color NoonGround = Color::Rgb(0x9A968C);
+constexpr Color NoonSky = Color::Rgb(0xC2D0E4);
+constexpr Color NoonGround = Color::Rgb(0xB2B4B6);
 constexpr Color NightSky = Color::Rgb(0x3E4C7A);
 constexpr Color NightGround = Color::Rgb(0x2C3048);
 
 }  // namespace
 
-void SunFollower::AddLamp(engine::Node& parent, engine::Vec3 position, Color color, float intensity,
-                          float range) {
+engine::PointLight& AddLight(engine::Node& parent, engine::Vec3 position, Color color, float intensity,
+                             float range) {
     auto& lamp = parent.AddChild("Lamp", position).Add<engine::PointLight>();
     lamp.color = color;
     lamp.intensity = intensity;
     lamp.range = range;
-    lamp.SetEnabled(false);
-    lamps.emplace_back(lamp);
+    return lamp;
+}
+
+void SunFollower::AddLamp(engine::Node& parent, engine::Vec3 position, Color color, float intensity,
+                          float range) {
+    lamps.emplace_back(AddLight(parent, position, color, intensity, range))->SetEnabled(false);
 }
 
 void SunFollower::OnLateFrame() {
@@ -37,6 +41,7 @@ void SunFollower::OnLateFrame() {
     lighting.lamps = darkness;
     lighting.ambientSky = Mix(NoonSky, NightSky, darkness);
     lighting.ambientGround = Mix(NoonGround, NightGround, darkness);
+    clouds->color = Mix(Mix(sun->color, engine::colors::White, 0.5f), sun->color, darkness);
     const bool dark = darkness > LampsOnAt;
     for (const auto& lamp : lamps) {
         if (lamp->IsEnabled() != dark) lamp->SetEnabled(dark);
