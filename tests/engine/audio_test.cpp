@@ -40,7 +40,8 @@ TEST_F(AudioTest, TheSamplesCarryTheClipAtItsPitch) {
     EXPECT_NEAR(RecordedHertz(), 440, 10);
     source.SetPitch(1.5f);
     EXPECT_NEAR(RecordedHertz(), 660, 10);
-    source.Play(Tone(200));
+    const AudioClip::Recipe recipe{1, [] { return Tone(200)->samples; }};
+    source.Play(std::make_shared<const AudioClip>(AudioClip{.sampleRate = 22'050, .recipe = recipe}));
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(RecordedHertz(), 300, 10);
 
     source.Pause();

@@ -14,6 +14,8 @@ constexpr float Loudness = 0.085f;
 constexpr int StepsInBar = 8;
 /// How late the off-beats come, as a share of a step.
 constexpr float Swing = 0.14f;
+/// Seconds between the notes of a chord.
+constexpr float Strum = 0.014f;
 
 /// Notes are set apart by spaces, and a dot is a rest.
 struct Bar {
@@ -51,13 +53,19 @@ Wave ElectricPiano(float frequency) {
                   0.006f);
 }
 
-/// Comes with its own echoes, which give the loop some room.
 Wave Vibes(float frequency) {
-    const Wave note = Struck(frequency, {{1, 1, 0.4f}, {4, 0.12f, 0.07f}, {2, 0.05f, 0.2f}}, 0.003f);
-    return Wave(note).Add(0.23f, note, 0.16f).Add(0.51f, note, 0.08f);
+    return Struck(frequency, {{1, 1, 0.4f}, {2, 0.05f, 0.2f}, {4, 0.12f, 0.07f}}, 0.003f);
 }
 
-/// Sounds each note or chord only once, however often the music asks for it.
+struct Tune {
+    std::span<const Bar> bars;
+    float beatsPerMinute;
+
+    float StepSeconds() const { return 30 / beatsPerMinute; }
+    float Length() const { return static_cast<float>(bars.size() * StepsInBar) * StepSeconds(); }
+};
+
+/// Sounds each note only once, however often the music asks for it.
 class Instrument {
 public:
     explicit Instrument(Wave (*sound)(float)) : sound(sound) {}
@@ -68,52 +76,56 @@ public:
         return wave;
     }
 
-    const Wave& Chord(std::string_view names) {
-        constexpr float Strum = 0.014f;
-        Wave& wave = played[std::string(names)];
-        if (!wave.samples.empty()) return wave;
-        float start = -Strum;
-        for (const std::string& name : base::Split(names, ' ')) wave.Add(start += Strum, Note(name));
-        return wave;
-    }
-
 private:
     Wave (*sound)(float);
     std::map<std::string, Wave> played;
 };
 
+/// Plays a tune once round into a loop.
 class Band {
 public:
-    ClipPtr Play(std::span<const Bar> bars, float beatsPerMinute) {
-        stepSeconds = 30 / beatsPerMinute;
-        loop = Wave(static_cast<float>(bars.size() * StepsInBar) * stepSeconds);
-        firstStep = 0;
-        for (const Bar& bar : bars) {
-            PlayBar(bar);
+    explicit Band(Tune tune) : tune(tune), loop(tune.Length()) {}
+
+    std::vector<float> Play() && {
+        for (const Bar& bar : tune.bars) {
+            PlayAccompaniment(bar);
+            PlayMelody(bar);
             firstStep += StepsInBar;
         }
-        return loop.Finish(Loudness);
+        loop.Level(Loudness);
+        return std::move(loop.samples);
     }
 
 private:
-    void PlayBar(const Bar& bar) {
+    void PlayAccompaniment(const Bar& bar) {
         const auto bassNotes = base::Split(bar.bass, ' ');
-        Sound(0, bass.Note(bassNotes[0]), 0.55f);
-        Sound(3, bass.Note(bassNotes[0]), 0.25f);
-        Sound(4, bass.Note(bassNotes[1]), 0.45f);
-        Sound(0, piano.Chord(bar.chord), 0.2f);
-        Sound(3, piano.Chord(bar.chord), 0.16f);
+        loop.AddWrapped(TimeOf(0), bass.Note(bassNotes[0]), 0.55f);
+        loop.AddWrapped(TimeOf(3), bass.Note(bassNotes[0]), 0.25f);
+        loop.AddWrapped(TimeOf(4), bass.Note(bassNotes[1]), 0.45f);
 
+        float delay = 0;
+        for (const std::string& note : base::Split(bar.chord, ' ')) {
+            loop.AddWrapped(TimeOf(0) + delay, piano.Note(note), 0.2f);
+            loop.AddWrapped(TimeOf(3) + delay, piano.Note(note), 0.16f);
+            delay += Strum;
+        }
+        for (int step = 0; step < StepsInBar; ++step)
+            loop.AddWrapped(TimeOf(step), shaker, step % 4 == 2 ? 0.07f : 0.03f);
+    }
+
+    void PlayMelody(const Bar& bar) {
         const auto melody = base::Split(bar.melody, ' ');
         for (int step = 0; step < StepsInBar; ++step) {
-            if (melody.at(step) != ".") Sound(step, vibes.Note(melody[step]), step % 2 ? 0.32f : 0.4f);
-            Sound(step, shaker, step % 4 == 2 ? 0.07f : 0.03f);
+            if (melody.at(step) == ".") continue;
+            const Wave& note = vibes.Note(melody[step]);
+            const float gain = step % 2 ? 0.32f : 0.4f;
+            // An echo a beat and a half later gives the loop some room.
+            loop.AddWrapped(TimeOf(step), note, gain).AddWrapped(TimeOf(step + 3), note, gain / 8);
         }
     }
 
-    void Sound(int step, const Wave& wave, float gain) {
-        loop.AddWrapped((static_cast<float>(firstStep + step) + (step % 2 ? Swing : 0)) * stepSeconds, wave,
-                        gain);
+    float TimeOf(int step) const {
+        return (static_cast<float>(firstStep + step) + (step % 2 ? Swing : 0)) * tune.StepSeconds();
     }
 
     Instrument bass{Bass};
@@ -121,16 +133,21 @@ private:
     Instrument vibes{Vibes};
     Wave shaker = Rustle(4600, 5200, 0.09f, 0.012f);
 
+    Tune tune;
     Wave loop;
-    float stepSeconds = 0;
     int firstStep = 0;  ///< Of the bar being played.
 };
+
+ClipPtr ClipOf(Tune tune) {
+    const engine::AudioClip::Recipe recipe{tune.Length(), [tune] { return Band(tune).Play(); }};
+    return std::make_shared<const engine::AudioClip>(
+        engine::AudioClip{.sampleRate = SampleRate, .recipe = recipe});
+}
 
 }  // namespace
 
 std::vector<ClipPtr> Music() {
-    Band band;
-    return {band.Play(Morning, 92), band.Play(Evening, 78)};
+    return {ClipOf({Morning, 92}), ClipOf({Evening, 78})};
 }
 
 }  // namespace content::sound

@@ -91,7 +91,7 @@ Wave& Wave::AddWrapped(float start, const Wave& other, float gain) {
     return *this;
 }
 
-ClipPtr Wave::Finish(float loudness) {
+void Wave::Level(float loudness) {
     const std::size_t window = CountOf(LoudnessWindow);
     float loudest = 0, peak = 0;
     for (std::size_t start = 0; start < samples.size(); start += window) {
@@ -104,6 +104,10 @@ ClipPtr Wave::Finish(float loudness) {
     }
     const float gain = std::min(loudness / loudest, HighestPeak / peak);
     for (float& sample : samples) sample *= gain;
+}
+
+ClipPtr Wave::Finish(float loudness) {
+    Level(loudness);
     return std::make_shared<const engine::AudioClip>(engine::AudioClip{SampleRate, std::move(samples)});
 }
 

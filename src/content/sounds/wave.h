@@ -26,6 +26,8 @@ public:
     Wave& AddWrapped(float start, const Wave& other, float gain = 1);
 
     /// Scales the wave so that its loudest moment has that root mean square, or less if it would clip.
+    void Level(float loudness);
+    /// Levels the wave and moves it into a clip.
     ClipPtr Finish(float loudness);
 
     std::vector<float> samples;

@@ -17,7 +17,7 @@ void AudioSource::Play(std::shared_ptr<const AudioClip> value) {
     CatchUp();
     clip = std::move(value);
     position = 0;
-    state = clip && !clip->samples.empty() ? State::Playing : State::Stopped;
+    state = clip && clip->Length() > 0 ? State::Playing : State::Stopped;
     if (!voice) voice = audio::Voice::Create();
     if (voice) voice->Load(clip);
     UpdateVoice();

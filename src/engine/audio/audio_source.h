@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -12,10 +14,18 @@ class Voice;
 }
 
 struct AudioClip {
-    int sampleRate = 44'100;
-    std::vector<float> samples;  ///< Mono, -1..1.
+    /// How to make the samples of a long clip, which is put off until a sound device first plays it.
+    struct Recipe {
+        float length;
+        std::function<std::vector<float>()> make;
+    };
 
-    float Length() const { return static_cast<float>(samples.size()) / sampleRate; }
+    int sampleRate = 44'100;
+    std::vector<float> samples;    ///< Mono, -1..1.
+    std::optional<Recipe> recipe;  ///< In place of `samples`.
+
+    float Length() const { return recipe ? recipe->length : static_cast<float>(samples.size()) / sampleRate; }
+    std::vector<float> Render() const { return recipe ? recipe->make() : samples; }
 };
 
 /// Plays one clip at a time, in real time and without a place in the world. With no sound device it behaves

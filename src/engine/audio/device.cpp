@@ -1,6 +1,6 @@
 #include "engine/audio/device.h"
 
-#include <algorithm>
+#include <utility>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -31,10 +31,11 @@ struct Output {
         for (const Buffer& buffer : buffers) {
             if (buffer.clip.lock() == clip) return buffer.name;
         }
+        const std::vector<float> samples = clip->Render();
         Buffer& buffer = buffers.emplace_back(Buffer{clip});
         alGenBuffers(1, &buffer.name);
-        alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, clip->samples.data(),
-                     static_cast<ALsizei>(clip->samples.size() * sizeof(float)), clip->sampleRate);
+        alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(float)), clip->sampleRate);
         return buffer.name;
     }
 

@@ -46,7 +46,9 @@ void CharacterController::Walk(Vec3 velocity) {
     const float seconds = Time().delta;
     if (seconds <= 0 || !IsActiveAndEnabled()) return;
     Node& body = GetNode();
-    const Vec3 start = body.ToWorld(center) - axis::Up * (height / 2);
+    // The capsule stays upright even when the node is tipped.
+    const Vec3 aside = body.Rotation() * Vec3(center.x, 0, center.z);
+    const Vec3 start = body.Position() + Vec3(aside.x, center.y - height / 2, aside.z);
     const Vec3 move = Vec3(velocity.x, 0, velocity.z) * seconds;
     GatherSolids(start, glm::length(move) + (fallSpeed + physics::Gravity * seconds) * seconds);
 

@@ -43,6 +43,22 @@ void ShapeStraps(const Shaper& m, float from, float width, Color color) {
     }
 }
 
+Contour Star(float radius) {
+    Contour star = Ellipse(Vec2(radius), 10);
+    for (std::size_t i = 1; i < star.size(); i += 2) star[i] *= 0.48f;
+    return star;
+}
+
+/// The shirt under an open jacket, up over the collarbones.
+void ShapeShirtFront(const Shaper& m, Color color) {
+    constexpr float Width = 0.1f;
+    m.At({}, {0, -90, 0})
+        .Extrude(
+            {},
+            {{0, Waist}, {0.118f, Waist}, {0.118f, Armpit}, {0.093f, 0.513f}, {0.067f, 0.549f}, {0, 0.549f}},
+            Width, color);
+}
+
 void ShapeNameTag(const Shaper& m) {
     OnChest(m, 3).Panel({0, 0.35f, 0}, {0.09f, 0.05f}, White, 0.01f);
     OnChest(m, 4).Panel({0, 0.35f, 0}, {0.06f, 0.012f}, Orange);
@@ -50,14 +66,14 @@ void ShapeNameTag(const Shaper& m) {
 
 void ShapeOutfit(const Shaper& m, const Look& look) {
     switch (look.outfit) {
-        case Outfit::Shirt: OnChest(m).Flat({0, 0.31f, 0}, Ellipse(Vec2(0.062f), 10), look.accent); break;
+        case Outfit::Shirt: OnChest(m).Flat({0, 0.31f, 0}, Star(0.08f), look.accent); break;
         case Outfit::Stripes:
             for (float height : {0.13f, 0.24f, 0.35f}) ShapeBand(m, height, height + 0.05f, look.accent);
             break;
         case Outfit::Jacket:
-            OnChest(m).Panel({0, (Waist + Armpit) / 2, 0}, {0.1f, Armpit - Waist}, look.accent);
+            ShapeShirtFront(m, look.accent);
             for (const Shaper& side : OnChest(m, 2).BothSides())
-                side.Flat({}, {{0.04f, 0.24f}, {0.1f, 0.41f}, {0.05f, Armpit}}, Darker(look.top, 0.25f));
+                side.Flat({}, {{0.05f, 0.24f}, {0.1f, 0.41f}, {0.05f, Armpit}}, Darker(look.top, 0.25f));
             break;
         case Outfit::Dress:
             m.Loft({BodyRing(-0.3f, {0.47f, 0.47f}, 0.2f), BodyRing(-0.08f, {0.42f, 0.33f}, 0.14f),
@@ -114,8 +130,9 @@ void ShapeUpperArm(const Shaper& m, Color sleeve) {
 }
 
 void ShapeForearm(const Shaper& m, Color skin) {
-    ShapeLimb(m, ForearmLength - 0.03f, 0.045f, 0.034f, skin);
-    m.Ball({0, -ForearmLength, 0}, {0.04f, 0.06f, 0.05f}, skin, 6);
+    ShapeLimb(m, ForearmLength - 0.03f, 0.046f, 0.029f, skin);
+    m.Box({0, -ForearmLength - 0.005f, 0}, {0.062f, 0.115f, 0.086f}, skin, 0.026f);
+    m.At({0, 0.005f - ForearmLength, 0.045f}, {-25, 0, 0}).Ball({}, {0.017f, 0.034f, 0.019f}, skin, 6);
 }
 
 void ShapeThigh(const Shaper& m, Color color) {

@@ -24,7 +24,7 @@ void ShapeFace(const Shaper& m, const Look& look) {
     for (const Shaper& side : OnFace(m).BothSides()) {
         side.Flat({EyeSpread, EyeHeight, 0}, Ellipse({0.017f, 0.024f}, 8), Ink);
         side.Flat({EyeSpread - 0.004f, EyeHeight + 0.009f, -0.002f}, Ellipse(Vec2(0.007f), 5), White);
-        side.At({EyeSpread, EyeHeight + 0.046f, 0}, {0, 0, -8})
+        side.At({EyeSpread, EyeHeight + 0.046f, 0}, {0, 0, -2})
             .Panel({}, {0.046f, 0.011f}, Darker(look.hairColor, 0.2f));
         side.Flat({0.072f, 0.115f, 0}, Ellipse({0.02f, 0.013f}, 6), shade);
     }
@@ -35,7 +35,7 @@ void ShapeFace(const Shaper& m, const Look& look) {
     const Contour smile{{-0.036f, 0.008f}, {-0.024f, -0.008f}, {0, -0.015f},
                         {0.024f, -0.008f}, {0.036f, 0.008f},   {0, 0.002f}};
     const bool bearded = look.detail == FaceDetail::Beard;
-    OnFace(m).Flat({0, 0.078f, bearded ? -0.012f : -0.001f}, smile, bearded ? White : Darker(Red, 0.45f));
+    OnFace(m).Flat({0, 0.078f, bearded ? -0.012f : -0.001f}, smile, bearded ? White : Darker(Red, 0.62f));
 }
 
 void ShapeFaceDetail(const Shaper& m, const Look& look) {
@@ -105,7 +105,7 @@ void ShapeHair(const Shaper& m, const Look& look) {
             m.Ball({0, 0.265f, -0.16f}, Vec3(0.035f), look.accent, 4);
             m.At({0, 0.15f, -0.215f}, {12, 0, 0}).Ball({}, {0.06f, 0.14f, 0.058f}, hair, 6);
             break;
-        case Hair::Curly: m.Faceted().Ball({0, 0.275f, -0.025f}, {0.205f, 0.15f, 0.195f}, hair, 10); break;
+        case Hair::Curly: m.Faceted().Ball({0, 0.295f, -0.04f}, {0.205f, 0.15f, 0.195f}, hair, 10); break;
         case Hair::Cap:
             ShapeHat(m, look.accent, 0.36f);
             m.At({0, 0.25f, 0.16f}, {6, 0, 0})

@@ -15,19 +15,18 @@ constexpr Color Blond = Color::Rgb(0xEBC267);
 constexpr Color Ginger = Color::Rgb(0xCB6430);
 constexpr Color Silver = Color::Rgb(0xD5D8DE);
 
-// Limbs of the same colours are drawn together, so the looks draw on few skins and trousers.
 constexpr Color Denim = Darker(Blue, 0.35f);
-constexpr Color Khaki = Lighter(Wood, 0.2f);
+constexpr Color Olive = Color::Rgb(0x6E7650);
 constexpr Color Charcoal = Lighter(Ink, 0.08f);
 
 constexpr std::array<Look, ShopperLooks> Shoppers{{
     {Fair, Hair::Short, Chestnut, FaceDetail::None, Outfit::Jacket, Red, White, Denim, White},
     {Tan, Hair::Long, Raven, FaceDetail::None, Outfit::Dress, Yellow, White, Tan, Red},
-    {Brown, Hair::Curly, Raven, FaceDetail::None, Outfit::Shirt, Green, Cream, Khaki, White},
+    {Brown, Hair::Curly, Raven, FaceDetail::None, Outfit::Shirt, Green, Cream, Olive, White},
     {Fair, Hair::Ponytail, Blond, FaceDetail::None, Outfit::Stripes, White, Blue, Denim, White},
     {Fair, Hair::Fringe, Silver, FaceDetail::Moustache, Outfit::Jacket, Wood, Cream, Charcoal, Ink},
     {Brown, Hair::Bun, Raven, FaceDetail::Glasses, Outfit::Jacket, Purple, White, Charcoal, Ink},
-    {Tan, Hair::Beanie, Chestnut, FaceDetail::Beard, Outfit::Stripes, Slate, Yellow, Khaki, White},
+    {Tan, Hair::Beanie, Chestnut, FaceDetail::Beard, Outfit::Stripes, Slate, Yellow, Olive, White},
     {Fair, Hair::Long, Ginger, FaceDetail::Glasses, Outfit::Shirt, Lighter(Red, 0.4f), White, Denim, White},
     {Tan, Hair::Short, Raven, FaceDetail::Glasses, Outfit::Tie, Sky, Red, Charcoal, Ink},
     {Tan, Hair::Bun, Silver, FaceDetail::None, Outfit::Dress, Blue, Cream, Tan, Red},

@@ -126,10 +126,12 @@ FillerModel AddFiller(Node& car, Vec3 position) {
     BuildArrow(*filler.arrow);
     filler.arrow->SetActive(false);
 
-    filler.camera = node.AddChild("CloseUp", {0.85f, 0.45f, -0.85f});
+    filler.camera = node.AddChild("CloseUp", {0.95f, 0.4f, -0.65f});
     filler.camera->LookAt(node.ToWorld({0.15f, 0, 0}));
     filler.camera->SetActive(false);
-    filler.camera->Add<engine::Camera>().priority = 1;
+    auto& closeUp = filler.camera->Add<engine::Camera>();
+    closeUp.priority = 1;
+    closeUp.fieldOfView = 46;
 
     for (std::size_t fuel = 0; fuel < FuelColors.size(); ++fuel)
         filler.pistols[fuel] = AddPluggedPistol(node, FuelColors[fuel]);

@@ -104,8 +104,8 @@ void ShapeEnd(const Shaper& trim, const Chassis& chassis, float lampHeight, Colo
     for (float x : {-0.11f, 0.f, 0.11f}) plate.Panel({x, 0, -Lift / 2}, {0.08f, 0.05f}, Slate);
 
     for (const Shaper& side : trim.With(Finish::Backlit).BothSides()) {
-        side.Box({chassis.Side() - 0.3f, lampHeight, end - 0.02f}, {0.3f, 0.15f, 0.1f}, lamp, 0.035f);
-        side.Box({chassis.Side() - 0.11f, lampHeight, end - 0.03f}, {0.07f, 0.11f, 0.08f}, Orange);
+        side.Box({chassis.Side() - 0.31f, lampHeight, end - 0.02f}, {0.3f, 0.15f, 0.1f}, lamp, 0.035f);
+        side.Box({chassis.Side() - 0.13f, lampHeight, end - 0.03f}, {0.08f, 0.1f, 0.08f}, Orange);
     }
 }
 
