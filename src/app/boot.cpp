@@ -2,13 +2,17 @@
 
 #include "app/registrations.h"
 #include "engine/localization/localization.h"
+#include "framework/foundation/foundation.h"
 
 namespace app {
 
 void Boot() {
     RegisterAll();
+    Quorvel::PrepareFramework();
     // Before the scene, whose hooks look strings up.
     engine::Strings().Load("strings", {"en", "de", "es"});
+    // After the scene is built, and before its start hooks ask for services.
+    Quorvel::RuntimeInitializeOnLoad();
 }
 
 }  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// Helpers for display text. Case follows Unicode's simple mapping, whatever the device's language.
+namespace Quorvel::Utility {
+
+enum class TextCaseFormat { Raw, UpperCase, LowerCase, SentenceCase, TitleCase };
+
+namespace TextUtility {
+
+/// Both ends included.
+struct CodePointRange {
+    char32_t first;
+    char32_t last;
+};
+
+/// `ranges` must be in ascending order.
+bool IsInRanges(char32_t codePoint, std::span<const CodePointRange> ranges);
+
+/// Throws for a format that is not defined.
+std::string ToCase(std::string_view text, TextCaseFormat format);
+/// Trims the text, then gives each piece between delimiters one leading capital.
+std::string ToSentenceCase(std::string_view text, char delimiter = '.');
+std::string ToTitleCase(std::string_view text);
+
+/// Malformed text goes to the exceptions policy and counts as left-to-right.
+bool IsAnyCharacterRightToLeft(std::string_view text);
+
+bool IsWhiteSpace(char32_t codePoint);
+std::string RemoveWhitespaces(std::string_view text);
+std::string Truncate(std::string_view text, std::size_t maxChars);
+
+}  // namespace TextUtility
+
+}  // namespace Quorvel::Utility
