@@ -68,9 +68,20 @@ void Vehicle::OnFrame() {
 
 void Vehicle::OnPhysicsStep() {
     if (!checkObstacles || checkObstaclesTimeout > 0) return;
+    obstacle = FindObstacle();
+    obstacle ? StopMoveBecauseOfObstacle() : StartMove(true);
+}
+
+engine::Ref<engine::Node> Vehicle::FindObstacle() const {
     const engine::Pose box{startCheckObstaclesPoint->Position(), GetNode().Rotation()};
-    const bool clear = engine::physics::OverlapBox(box, checkObstaclesBoxSize / 2.f, obstaclesMask).empty();
-    clear ? StartMove(true) : StopMoveBecauseOfObstacle();
+    for (const auto& collider :
+         engine::physics::OverlapBox(box, checkObstaclesBoxSize / 2.f, obstaclesMask)) {
+        // Where two routes merge, two vehicles could otherwise wait for each other for ever.
+        const auto other = collider->GetNode().GetInParents<Vehicle>();
+        const bool givesWay = other && other->obstacle && other->obstacle->IsUnder(GetNode());
+        if (!givesWay) return collider->GetNode();
+    }
+    return nullptr;
 }
 
 void Vehicle::DelayedAction(float delay, std::function<void()> action) {

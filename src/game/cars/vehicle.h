@@ -50,11 +50,13 @@ protected:
 private:
     void OnFrame() override;
     void OnPhysicsStep() override;
+    engine::Ref<engine::Node> FindObstacle() const;
     void Park();
     engine::Routine DelayedStartMove(bool withObstacleChecks);
     engine::Routine DelayedActionRoutine(float delay, std::function<void()> action);
 
     std::vector<engine::Ref<RotatingObject>> rotatingWheels;
+    engine::Ref<engine::Node> obstacle;  ///< What it is waiting for.
     float checkObstaclesTimeout = 0;
     bool checkObstacles = false;
 };
