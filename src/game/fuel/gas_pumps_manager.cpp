@@ -79,7 +79,8 @@ void GasPumpsManager::Init() {
 }
 
 void GasPumpsManager::FuelCisternOnFillAmountChanged(FuelType* fuelType) {
-    const Pumps selling = Those(GetActiveGasPumps(), [fuelType](const GasPump& pump) { return pump.Offers(fuelType); });
+    const Pumps selling =
+        Those(GetActiveGasPumps(), [fuelType](const GasPump& pump) { return pump.Offers(fuelType); });
     const auto first = std::ranges::find(selling, 0, [](const auto& pump) { return pump->Level; });
     const auto cistern = ActiveCistern(fuelType);
     if (!cistern || first == selling.end()) {
@@ -160,11 +161,12 @@ void GasPumpsManager::RemoveClientFromHelpNeeded(ClientCar& car) {
 }
 
 int GasPumpsManager::GetClientsHelpNeededCount(HelpTypes helpType) const {
-    return static_cast<int>(helpNeededClients[static_cast<std::size_t>(helpType)].size());
+    return static_cast<int>(HelpNeededClients(helpType).size());
 }
 
 int GasPumpsManager::GetClientsHelpNeededCountTotal() const {
-    return GetClientsHelpNeededCount(HelpTypes::WithFueling) + GetClientsHelpNeededCount(HelpTypes::WithWashing);
+    return GetClientsHelpNeededCount(HelpTypes::WithFueling) +
+           GetClientsHelpNeededCount(HelpTypes::WithWashing);
 }
 
 }  // namespace game

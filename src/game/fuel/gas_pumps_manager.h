@@ -44,6 +44,10 @@ public:
 
     void AddClientToHelpNeeded(ClientCar& car, HelpTypes helpType);
     void RemoveClientFromHelpNeeded(ClientCar& car);
+    /// In the order in which they asked.
+    const std::vector<engine::Ref<ClientCar>>& HelpNeededClients(HelpTypes helpType) const {
+        return helpNeededClients[static_cast<std::size_t>(helpType)];
+    }
     int GetClientsHelpNeededCount(HelpTypes helpType) const;
     int GetClientsHelpNeededCountTotal() const;
 

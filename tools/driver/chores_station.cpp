@@ -1,0 +1,75 @@
+#include "driver/chores_station.h"
+
+#include "engine/platform/application.h"
+#include "game/cars/client_car.h"
+#include "game/checkout/payment_object.h"
+#include "game/fuel/fuel_filler.h"
+#include "game/fuel/fueling_minigame_manager.h"
+#include "game/fuel/gas_pump.h"
+#include "game/fuel/gas_pumps_manager.h"
+#include "game/shoppers/store_client.h"
+#include "game/wash/washing_minigame_manager.h"
+#include "game/wash/washing_station.h"
+
+namespace driver {
+
+Ref<game::ClientCar> CarWaitingForHelp() {
+    for (const auto helpType : {game::HelpTypes::WithFueling, game::HelpTypes::WithWashing}) {
+        const auto& cars = game::GasPumpsManager::Instance()->HelpNeededClients(helpType);
+        if (!cars.empty()) return cars.front();
+    }
+    return nullptr;
+}
+
+void PlugPistolIn(Player& player, game::ClientCar& car) {
+    player.Use(*car.TargetGasPump());
+    player.WaitUntil("the pistol is in hand", [&] { return car.PlayerIsWhileHelping; }, 1);
+    player.Use(*car.fuelFiller);
+    player.WaitUntil("the flap opens", [&] { return car.fuelFiller->IsOpen(); }, 1);
+    player.Use(*car.fuelFiller);
+    player.WaitUntil("the meter shows", [] { return static_cast<bool>(FindWidget("RefuelButton")); }, 2);
+}
+
+void FillUp(Player& player, float overshoot) {
+    const game::FuelingMinigameManager& meter = *game::FuelingMinigameManager::Instance();
+    player.PressWidget(*FindWidget("RefuelButton"));
+    player.WaitUntil("the price is reached",
+                     [&] { return meter.GetFueledAmountPrice() >= meter.TargetFuelPrice() + overshoot; });
+    player.Release();
+    player.Click("FinishButton");
+}
+
+void WashByHand(Player& player, game::ClientCar& car) {
+    const Vec3 besideCar{-2, 0, 0};
+    const Vec3 flank{0, 0.7f, 0};
+    player.Use(*car.TargetWashingStation());
+    player.WaitUntil("the gun is in hand", [&] { return car.PlayerIsWhileHelping; }, 1);
+    player.WalkTo(car.GetNode().ToWorld(besideCar), 0.5f);
+    player.LookAt(car.GetNode().ToWorld(flank));
+    player.Press(engine::Screen().Size() / 2.f);
+    player.WaitUntil("the car is clean",
+                     [] { return !game::WashingMinigameManager::Instance()->IsRunning(); });
+    player.Release();
+}
+
+void TakeCashFromDriver(Player& player, game::ClientCar& car) {
+    constexpr double ArmComesUp = 1;
+    const game::StoreClient& driver = *car.StoreClient();
+    player.WaitUntil(
+        "the driver holds out cash", [&] { return static_cast<bool>(driver.PaymentObject()); }, 5);
+    player.Wait(ArmComesUp);
+    player.Use(*driver.PaymentObject());
+    player.WaitUntil("the cash is taken", [&] { return !driver.PaymentObject(); }, 1);
+}
+
+void HelpDriver(Player& player, game::ClientCar& car) {
+    if (car.TargetGasPump()) {
+        PlugPistolIn(player, car);
+        FillUp(player);
+    } else {
+        WashByHand(player, car);
+    }
+    TakeCashFromDriver(player, car);
+}
+
+}  // namespace driver
