@@ -8,7 +8,7 @@ namespace {
 
 /// A slanted grip with its trigger and guard.
 void ShapeGrip(const Shaper& m) {
-    m.At({0, -0.025f, -0.01f}, {18, 0, 0}).Box({}, {0.036f, 0.13f, 0.046f}, Ink, 0.013f);
+    m.At({0, -0.025f, -0.01f}, {18, 0, 0}).Box({}, {0.036f, 0.13f, 0.046f}, Mix(Ink, Slate, 0.6f), 0.013f);
     m.Tube({{0, 0.03f, 0.095f}, {0, -0.03f, 0.09f}, {0, -0.075f, 0.05f}, {0, -0.085f, -0.02f}}, 0.006f, Ink,
            5);
     m.Tube({{0, 0.03f, 0.055f}, {0, -0.015f, 0.045f}, {0, -0.055f, 0.02f}}, 0.006f, Steel, 5);

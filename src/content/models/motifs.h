@@ -11,6 +11,7 @@ constexpr char32_t Coffee = U'\u2615';
 constexpr char32_t Soap = U'\U0001F9FC';
 constexpr char32_t Car = U'\U0001F697';
 constexpr char32_t Bus = U'\U0001F68C';
+constexpr char32_t Lorry = U'\U0001F69A';
 constexpr char32_t Parcel = U'\U0001F4E6';
 constexpr char32_t Dollar = U'\U0001F4B2';
 constexpr char32_t Wrench = U'\U0001F527';

@@ -101,6 +101,8 @@ void ShapeShed(const Shaper& m) {
             .Box({half / 2 + 0.2f, 0.04f, 0}, {half + 0.5f, 0.14f, Shed.z + 0.7f}, Orange, 0.04f);
         ShapeBollard(side, {Gate.x / 2 + 0.4f, 0, -0.35f});
     }
+    ShapePoster(m.With(Finish::Backlit).At({-half - 0.02f, 2, 2}, {0, 90, 0}), {}, {2.2f, 1.4f}, Teal,
+                emoji::Lorry);
     ShapeCladding(m, -Gate.x / 2, Gate.x / 2, Gate.y);
     ShapeCladding(m.At({0, 0, Shed.z}, {0, 180, 0}), -half, half);
     m.Extrude({0, Shed.y, Shed.z / 2}, {{-half, 0}, {half, 0}, {0, 0.78f}}, Shed.z, Lighter(Cladding, 0.5f));

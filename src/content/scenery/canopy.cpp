@@ -12,11 +12,12 @@ namespace {
 const Vec3 Underside{-1.2f, 4.7f, -11.5f};
 const Vec2 Size{20.4f, 7.2f};
 constexpr float Corner = 0.9f;
+constexpr float Stripe = 0.16f;
 constexpr float Fascia = 0.95f;
 constexpr float IslandHeight = 0.11f;
 
-Contour Edge(float margin) {
-    return RoundedRect(Size + 2 * margin, Corner + margin, 4);
+Contour Edge() {
+    return RoundedRect(Size, Corner, 4);
 }
 
 /// In a pump's own space: the pillar stands behind it.
@@ -43,10 +44,20 @@ void ShapeNumber(const Shaper& m, int number) {
     }
 }
 
+/// Unlit, since its own lamps and the concrete below keep it bright at any hour.
+void ShapeSoffit(const Shaper& m) {
+    constexpr Color Panels = Darker(Lighter(Cream, 0.55f), 0.08f);
+    constexpr float Border = 0.45f, Joint = 1.2f;
+    m.Flat({}, Edge(), Darker(Panels, 0.12f));
+    const int panels = static_cast<int>((Size.x - 2 * Border) / Joint);
+    for (int i = 0; i < panels; ++i)
+        m.Panel({Joint * (i - (panels - 1) / 2.f), 0, -Coat}, {Joint - 0.04f, Size.y - 2 * Border}, Panels);
+}
+
 void ShapeFasciaDetails(const Shaper& m) {
     const Shaper lit = m.With(Finish::Backlit);
-    lit.Prism({}, Edge(0.015f), 0.16f, Orange);
-    m.Prism({0, Fascia, 0}, Edge(0.08f), 0.12f, White, 0.04f);
+    lit.Prism({}, Edge(), Stripe, Orange);
+    m.Prism({0, Fascia, 0}, Edge(), 0.12f, White, 0.04f);
     for (float yaw : {0.f, 90.f, 180.f, 270.f}) {
         const bool isLong = yaw == 0 || yaw == 180;
         const Shaper face = lit.At({}, {0, yaw, 0}).At({0, 0.56f, -(isLong ? Size.y : Size.x) / 2 - 0.02f});
@@ -80,14 +91,15 @@ engine::MeshRenderer& BuildCanopy(Node& node, SunFollower& lighting) {
         }
         for (const Vec3& light : lights) {
             const Shaper fitting = m.At(light, {-90, 0, 0});
-            fitting.Panel({0, 0, -0.01f}, {1.5f, 0.9f}, Steel, 0.2f);
+            fitting.Panel({0, 0, -0.012f}, {1.5f, 0.9f}, Steel, 0.2f);
             fitting.With(Finish::Unlit).Panel({0, 0, -0.02f}, {1.34f, 0.74f}, engine::colors::White, 0.14f);
         }
         ShapeFasciaDetails(m.At(Underside));
     });
     return AddModel(node.AddChild("Roof", Underside), [](const Shaper& m) {
-        m.At({}, {-90, 0, 0}).Flat({}, Edge(0), White);
-        m.With(ShopSkin(ShopSurface::Trim, 0).material).Prism({}, Edge(0), Fascia, engine::colors::White);
+        ShapeSoffit(m.With(Finish::Unlit).At({}, {-90, 0, 0}));
+        m.With(ShopSkin(ShopSurface::Trim, 0).material)
+            .Prism({0, Stripe, 0}, Edge(), Fascia - Stripe, engine::colors::White);
     });
 }
 

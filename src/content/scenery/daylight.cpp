@@ -4,7 +4,7 @@ namespace content {
 namespace {
 
 /// Dawn, late morning, afternoon, the golden hour, sunset, dusk and night.
-constexpr std::array<float, 7> KeyTimes{0, 0.15f, 0.62f, 0.77f, 0.85f, 0.92f, 1};
+constexpr std::array<float, 7> KeyTimes{0, 0.15f, 0.66f, 0.78f, 0.85f, 0.92f, 1};
 
 engine::Gradient OverTheDay(const std::array<std::uint32_t, KeyTimes.size()>& colors) {
     engine::Gradient gradient;
@@ -21,7 +21,7 @@ Daylight StationDaylight() {
         .equator = OverTheDay({0xC4C2C8, 0xBEC6D2, 0xBEC6D2, 0xC4B4B0, 0x94788C, 0x4C4C76, 0x343C62}),
         .ground = OverTheDay({0xA8C49A, 0x9CC896, 0x9CC896, 0xB0B484, 0x84707A, 0x303858, 0x1A2240}),
         .light = OverTheDay({0xFFEDD6, 0xF6F8F6, 0xF8F6EE, 0xFFDCAA, 0xF59A6A, 0x6E5C9C, 0x2E3C72}),
-        .phases = {{{0.2f, 1, 1, 1}, {0.6f, 1.05f, 1, 1}, {0.85f, 0.8f, 1, 1.8f}, {1, 0.7f, 0.9f, 1}}},
+        .phases = {{{0.2f, 1, 1, 1}, {0.72f, 1.05f, 1, 1}, {0.85f, 0.8f, 1, 1.8f}, {1, 0.7f, 0.9f, 1}}},
     };
 }
 

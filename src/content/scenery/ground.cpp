@@ -116,6 +116,12 @@ void ShapePaving(const Shaper& m) {
 
     const Vec2 slab{2, PavementWidth};
     ShapeSlabs(raised, {-11.6f, RoadNorth + KerbWidth}, {20.4f, RoadNorth + PavementWidth}, slab, Paving);
+    raised.Flat({},
+                {{20.4f, RoadNorth + KerbWidth},
+                 {22.9f, RoadNorth + KerbWidth},
+                 {21.4f, RoadNorth + PavementWidth},
+                 {20.4f, RoadNorth + PavementWidth}},
+                Paving);
     ShapeSlabs(raised, {-70, RoadSouth - PavementWidth}, {70, RoadSouth - KerbWidth}, slab, Paving);
     ShapeArea(raised, {BusStop.x - 2, RoadNorth + PavementWidth}, {BusStop.x + 3.8f, Lot.min.z - KerbWidth},
               Paving);

@@ -41,6 +41,15 @@ void ShapeBush(const Shaper& m) {
     m.Faceted().Ball({0.65f, 0.22f, 0.15f}, Vec3(0.45f), Foliage(Green), 5);
 }
 
+/// Tufts of long grass round a few flowers.
+void ShapeFlowers(const Shaper& m, Color petals) {
+    for (int i = 0; i < 5; ++i) {
+        const Shaper stem = m.At({}, {0, 137.f * i, 0}).At({0.15f + 0.14f * i, 0, 0}, {0, 0, -10}).Faceted();
+        stem.Lathe({}, {{0.09f, 0}, {0, 0.36f}}, Foliage(Leaves), 3);
+        if (i % 2 == 0) stem.Lathe({0, 0.27f, 0}, {{0, 0}, {0.1f, 0.07f}, {0, 0.11f}}, petals, 4);
+    }
+}
+
 /// Sets plants of varied size and turn, the same ones at every start.
 class Gardener {
 public:
@@ -56,6 +65,16 @@ public:
     }
 
     void Bush(Vec2 place) { Plant(place, "Bush", ShapeBush); }
+
+    /// `count` clumps of flowers in the rectangle between two corners.
+    void Meadow(Vec2 from, Vec2 to, int count) {
+        constexpr Color Petals[] = {White, Yellow, Lighter(Red, 0.3f)};
+        for (int i = 0; i < count; ++i) {
+            const Color color = Petals[i % std::size(Petals)];
+            const Vec2 place{random.Range(from.x, to.x), random.Range(from.y, to.y)};
+            Plant(place, "Flowers" + color.Hex(), [color](const Shaper& m) { ShapeFlowers(m, color); });
+        }
+    }
 
     /// `count` trees near the line between two places.
     void Row(Vec2 from, Vec2 to, int count, float scatter) {
@@ -122,6 +141,10 @@ void BuildPlanting(Node& node) {
          {Vec2(7.6f, -24.9f), Vec2(14, -24.9f), Vec2(16.2f, -24.8f), Vec2(-21, -17), Vec2(-21, -24.5f),
           Vec2(21.5f, -17), Vec2(27, -20.5f), Vec2(-33, -39), Vec2(-8, -39), Vec2(22, -39)})
         gardener.Bush(place);
+    gardener.Meadow({21, -17.5f}, {32, -8}, 9);
+    gardener.Meadow({-23, -23}, {-20.5f, -15}, 4);
+    gardener.Meadow({6.5f, -24.9f}, {18.5f, -24.85f}, 5);
+    gardener.Meadow({-38, -40}, {38, -37.6f}, 14);
 }
 
 }  // namespace content

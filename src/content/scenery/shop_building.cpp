@@ -16,6 +16,8 @@ constexpr float Thickness = 0.2f;
 constexpr float Outer = ShopHalfWidth + Thickness;
 constexpr float Rear = ShopFullDepth + 2 * Thickness;
 constexpr float Awning = 1.5f;
+constexpr float Eaves = 0.3f;
+constexpr float StripeHeight = 0.12f;
 constexpr float TrimHeight = 0.72f;
 
 /// The glass runs between two piers, above a plinth and below a lintel.
@@ -128,22 +130,23 @@ void ShapeFloor(const Shaper& m) {
     ShapeTiled(Skinned(m, ShopSurface::Floor).OnGround(), {-Outer, -Thickness}, {Outer, Rear}, FloorTile);
 }
 
-Contour RoofContour(float margin) {
-    Contour contour = RoundedRect({2 * (Outer + 0.3f + margin), Rear + Awning + 0.3f + 2 * margin}, 0.45f);
-    for (Vec2& point : contour) point.y += (Rear + 0.3f - Awning) / 2;
+Contour RoofContour() {
+    Contour contour = RoundedRect({2 * (Outer + Eaves), Rear + Awning + Eaves}, 0.45f);
+    for (Vec2& point : contour) point.y += (Rear + Eaves - Awning) / 2;
     return contour;
 }
 
 void ShapeCeiling(const Shaper& m) {
-    m.Scaled({1, -1, 1}).OnGround({0, -ShopHeight, 0}).Flat({}, RoofContour(0), White);
+    m.Scaled({1, -1, 1}).OnGround({0, -ShopHeight, 0}).Flat({}, RoofContour(), White);
     Skinned(m, ShopSurface::Trim)
-        .Prism({0, ShopHeight + 0.1f, 0}, RoofContour(0), TrimHeight - 0.1f, engine::colors::White);
+        .Prism({0, ShopHeight + StripeHeight, 0}, RoofContour(), TrimHeight - StripeHeight,
+               engine::colors::White);
 }
 
 void ShapeRoofDetails(const Shaper& m) {
     const Shaper lit = m.With(Finish::Backlit);
-    lit.Prism({0, ShopHeight, 0}, RoofContour(0.03f), 0.12f, Orange);
-    m.Prism({0, ShopHeight + TrimHeight, 0}, RoofContour(0.06f), 0.1f, White, 0.03f);
+    lit.Prism({0, ShopHeight, 0}, RoofContour(), StripeHeight, Orange);
+    m.Prism({0, ShopHeight + TrimHeight, 0}, RoofContour(), 0.1f, White, 0.03f);
     lit.Extrude(SignCenter + Vec3(0, 0, -0.2f), RoundedRect(SignSize - 0.22f, 0.3f), 0.1f, ScreenColor);
     ShapeLogo(lit, SignCenter + Vec3(-2.85f, 0, -0.26f), 0.5f);
     for (float z : {6.f, 11.f}) m.Box({z - 8, 4.2f, z}, {1.8f, 0.9f, 1.2f}, Grounded(Steel), 0.06f);

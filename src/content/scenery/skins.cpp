@@ -74,7 +74,7 @@ SkinLook Look(const Masonry& masonry) {
 SkinLook MakeLook(ShopSurface surface, int id) {
     constexpr Color Dados[] = {Lighter(Teal, 0.35f), Lighter(Wood, 0.2f), Lighter(Blue, 0.35f), Brick};
     constexpr Color Plasters[] = {Lighter(Cream, 0.55f), Cream, Lighter(Sky, 0.6f), Lighter(Brick, 0.8f)};
-    constexpr Color Trims[] = {Teal, Red, Blue, Orange};
+    constexpr Color Trims[] = {Teal, Red, Blue, Mix(Orange, Red, 0.35f)};
     constexpr Masonry Floors[] = {{Mix(Cream, Steel, 0.14f), Mix(Steel, Wood, 0.3f), 2, 2, false,
                                    Mix(Darker(Cream, 0.08f), Wood, 0.12f)},
                                   {White, Steel, 2, 2, false, Slate},

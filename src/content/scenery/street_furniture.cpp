@@ -14,6 +14,7 @@ const Vec3 LampHead{0, 5.6f, -1.3f};
 
 void ShapeStreetLamp(const Shaper& m) {
     m.Lathe({}, {{0.15f, 0}, {0.13f, 0.7f}, {0.07f, 0.85f}}, Grounded(Slate), 6);
+    m.Collider({0, 1.5f, 0}, {0.26f, 3, 0.26f});
     m.Tube({{0, 0.8f, 0}, {0, 5.1f, 0}, {0, 5.55f, -0.25f}, {0, 5.72f, -0.9f}}, 0.06f, Slate, 5);
     m.Box(LampHead + Vec3(0, 0.11f, 0), {0.36f, 0.12f, 0.95f}, Slate, 0.05f);
     m.With(Finish::Backlit).Box(LampHead, {0.28f, 0.12f, 0.72f}, Lighter(LampColor, 0.6f));
@@ -23,7 +24,7 @@ void BuildStreetLamps(Node& node, SunFollower& lighting) {
     const Spot lamps[] = {{{-11.9f, 0, -24.7f}, 180}, {{5.5f, 0, -24.6f}, 180}, {{18, 0, -24.6f}, 180},
                           {{-19.3f, 0, -15}, -90},    {{-19.3f, 0, -3}, -90},   {{19.4f, 0, -8}, 90},
                           {{-40, 0, -36.8f}, 180},    {{-20, 0, -36.8f}, 180},  {{0, 0, -36.8f}, 180},
-                          {{20, 0, -36.8f}, 180},     {{40, 0, -36.8f}, 180},   {{11.1f, 0, 2.6f}, 45}};
+                          {{20, 0, -36.8f}, 180},     {{40, 0, -36.8f}, 180},   {{11.2f, 0, 4.6f}, 30}};
     for (const Spot& spot : lamps) {
         Node& lamp = Place(node, "StreetLamp", spot);
         AddModel(lamp, "StreetLamp", ShapeStreetLamp);
