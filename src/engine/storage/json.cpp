@@ -105,6 +105,10 @@ Color JsonField::AsColor() const {
     Fail("is not a colour");
 }
 
+std::string JsonField::IndentedText() const {
+    return value->dump(4);
+}
+
 void JsonField::Fail(std::string_view complaint) const {
     throw AssetError(
         base::Format("{0}: {1} {2}", document, path.empty() ? "the top level" : path, complaint));

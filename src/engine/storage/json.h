@@ -45,6 +45,8 @@ public:
         Fail("is not a known name");
     }
 
+    std::string IndentedText() const;
+
     /// Throws `AssetError`: "<document>: <path> <complaint>".
     [[noreturn]] void Fail(std::string_view complaint) const;
 
