@@ -1,6 +1,7 @@
 #include "app/boot.h"
 
 #include "app/registrations.h"
+#include "content/station/station_scene.h"
 #include "engine/localization/localization.h"
 #include "framework/foundation/foundation.h"
 
@@ -11,6 +12,7 @@ void Boot() {
     Quorvel::PrepareFramework();
     // Before the scene, whose hooks look strings up.
     engine::Strings().Load("strings", {"en", "de", "es"});
+    content::BuildStation();
     // After the scene is built, and before its start hooks ask for services.
     Quorvel::RuntimeInitializeOnLoad();
 }

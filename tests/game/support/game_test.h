@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "driver/player.h"
+#include "game/save/save_database.h"
+#include "support/engine_test.h"
+
+namespace tests {
+
+/// The whole game without a window. A test changes `firstSave` as it needs, then calls `Start`.
+class GameTest : public EngineTest {
+protected:
+    GameTest();
+
+    /// Boots from `firstSave` and runs until the player has the controls.
+    void Start();
+    /// Boots from the save that ships with the game and runs until the welcome screen shows.
+    void StartAsNewPlayer();
+    /// Quits in good order and starts again.
+    void Restart(double secondsAway = 0);
+    /// Starts again with only what had reached the files.
+    void RestartAfterCrash();
+    /// Boots without running a frame: the save is loaded in the next one.
+    void BootOnly();
+
+    /// Sets a value of the player's record in `firstSave`.
+    void SetSaved(std::string_view key, game::SaveValue value);
+    driver::Player& Player() { return *player; }
+
+    /// The shipped save as a returning player has it who is through with the tutorial.
+    game::SaveDatabase firstSave;
+
+private:
+    std::optional<driver::Player> player;
+    bool newPlayer = false;
+};
+
+}  // namespace tests
