@@ -1,5 +1,7 @@
 #include "content/ui/controls.h"
 
+#include "game/input/animated_button.h"
+
 namespace content::ui {
 namespace {
 
@@ -33,6 +35,12 @@ Node& AddTouchArea(Node& parent, std::string name, const Place& place) {
     return area.GetNode();
 }
 
+Node& CatchPointer(Node& node) {
+    const engine::Ref<Image> image = node.Get<Image>();
+    (image ? *image : MakePanel(node, Color())).catchesPointer = true;
+    return node;
+}
+
 }  // namespace
 
 Button& AddButton(Node& parent, std::string name, const Place& place, const Face& face) {
@@ -49,7 +57,7 @@ Button& AddButton(Node& parent, std::string name, const Place& place, const Face
         Label& icon = AddIcon(top, Size(IconScale * face.textSize, IconScale * face.textSize), face.icon);
         if (!face.key.empty()) AddCaptionAfter(icon, ButtonType(face.textSize), face.key);
     }
-    return MakeButton(node);
+    return face.springs ? CatchPointer(node).Add<game::AnimatedButton>() : MakeButton(node);
 }
 
 Label& CaptionOf(Button& button) {
@@ -60,9 +68,7 @@ Label& CaptionOf(Button& button) {
 }
 
 Button& MakeButton(Node& node) {
-    const engine::Ref<Image> image = node.Get<Image>();
-    (image ? *image : MakePanel(node, Color())).catchesPointer = true;
-    return node.Add<Button>();
+    return CatchPointer(node).Add<Button>();
 }
 
 Button& AddCloseButton(Node& window) {

@@ -2,12 +2,8 @@
 
 #include <functional>
 
+#include "game/ads/ad_units.h"
 #include "game/singleton/singleton.h"
-
-namespace Quorvel::Advertisements {
-class IInterstitialController;
-class IRewardedController;
-}  // namespace Quorvel::Advertisements
 
 namespace game {
 
@@ -25,8 +21,7 @@ private:
     void OnRewardedFinished(bool wasRewarded);
     void OnFullScreenAdStateChanged(bool showing);
 
-    Quorvel::Advertisements::IRewardedController* rewardedController = nullptr;
-    Quorvel::Advertisements::IInterstitialController* interstitialController = nullptr;
+    AdUnits units;
     std::function<void()> rewardedSuccessAction;
     std::function<void()> rewardedFailAction;
 };

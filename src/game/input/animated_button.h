@@ -13,19 +13,20 @@ public:
     /// Ends a press: clicks, unless it was a drag.
     void HandleClick();
 
-    void OnPointerDown(const engine::PointerEvent& pointer) override;
-    void OnPointerUp(const engine::PointerEvent& pointer) override;
-    void OnPointerClick(const engine::PointerEvent&) override {}
     void OnBeginDrag(const engine::PointerEvent& pointer) override;
     void OnDrag(const engine::PointerEvent& pointer) override;
     void OnEndDrag(const engine::PointerEvent& pointer) override;
 
 private:
     void OnCreate() override;
+    void OnPress(const engine::PointerEvent&) override;
+    void OnRelease() override;
+    void OnClick() override {}
     void Punch();
 
     engine::Ref<engine::IDragHandler> _objectScrollRect;
     engine::Vec3 _baseButtonScale{1};
+    bool pressCounts = false;
     bool _wasClicked = false;
     bool _isDragging = false;
 };

@@ -35,7 +35,6 @@ public:
 
 private:
     void OnDisable() override { Rest(); }
-    bool Follows(const engine::PointerEvent& pointer) const;
     OnScreenStick& Knob() const;
     void Rest();
 

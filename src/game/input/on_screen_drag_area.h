@@ -27,12 +27,12 @@ private:
     void OnFingerDown(const engine::Pointer& finger);
     void OnFingerMove(const engine::Pointer& finger);
     void OnFingerUp(const engine::Pointer& finger);
+    void LetGo();
     void Write(engine::Vec2 value) const;
 
     std::optional<int> _currentFinger;
     engine::Vec2 _lastScreenPosition;
     std::int64_t _inputReceivedAtFrame = 0;
-    base::Lifetime whileEnabled;
 };
 
 }  // namespace game

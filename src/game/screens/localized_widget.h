@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/localization/localization.h"
 #include "game/screens/widget_types.h"
 
 namespace game {
@@ -9,8 +10,10 @@ class LocalizedWidget : public engine::Component {
 protected:
     virtual void LocaleChanged() = 0;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override {
+        engine::Strings().LanguageChanged.Subscribe(this, &LocalizedWidget::LocaleChanged);
+    }
+    void OnDisable() override { engine::Strings().LanguageChanged.Unsubscribe(this); }
 };
 
 }  // namespace game

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/math/vector.h"
 #include "game/screens/base_ui_screen.h"
 
 namespace game {
@@ -22,8 +19,6 @@ private:
     engine::Routine TeachControls();
     engine::Routine TeachLooking();
     engine::Routine TeachWalking();
-
-    engine::RoutineHandle lesson;
 };
 
 }  // namespace game

@@ -34,6 +34,8 @@ public:
     engine::Ref<engine::Label> rejectButtonText;  ///< Optional.
     engine::Ref<engine::Image> acceptButtonImage;
     engine::Ref<engine::Image> rejectButtonImage;
+    std::string usualAcceptKey = "UI_OK";
+    std::string usualRejectKey = "UI_CANCEL";
     engine::Sprite defaultAcceptButtonSprite;
     engine::Sprite defaultRejectButtonSprite;
 
@@ -43,9 +45,6 @@ public:
 
 private:
     void OnCreate() override;
-
-    std::string usualAcceptText;
-    std::string usualRejectText;
 };
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 
 #include "game/screens/base_ui_screen.h"
 
 namespace game {
 
 class WorkerService;
+struct HirePrice;
 
 /// Lets the player choose for how many days to hire a worker.
 class BuyWorkerScreen final : public BaseUIScreen {
@@ -31,11 +31,10 @@ public:
 private:
     void SetDays(int count);
     void RefuseHire();
-    void Hire();
+    void Hire(const HirePrice& toPay);
 
     WorkerService* workerService = nullptr;
     int days = 1;
-    std::pair<int, int> toPay;  ///< Dollars and premium.
     std::function<void()> onHireWorker;
 };
 

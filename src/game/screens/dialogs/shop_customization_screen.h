@@ -46,7 +46,9 @@ public:
     void OnCancelButtonClicked();
 
 private:
+    void OnCreate() override;
     void Open(bool firstRun);
+    void CloseWithSkin(int skinId);
     void CutName();
 
     std::vector<engine::Ref<ColorSelectionView>> availableColorsObjects;

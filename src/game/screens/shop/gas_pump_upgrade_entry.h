@@ -37,6 +37,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void LocaleChanged() override { UpdateData(); }
+    template <class Requirement>
+    void ListRequirements(engine::Label& label, const std::vector<Requirement*>& requirements) const;
 
     GasPumpUpgrade* gasPumpUpgrade = nullptr;
     base::Lifetime whileEnabled;

@@ -1,37 +1,25 @@
 #pragma once
 
-#include "base/event.h"
 #include "game/ads/rewarded_type.h"
 #include "game/screens/widget_types.h"
 
 namespace game {
 
-/// The order slot of one supply, as the widgets that follow it see it.
-class SupplyOrders {
-public:
-    virtual ~SupplyOrders() = default;
+class SupplyOrders;
 
-    static const SupplyOrders& Fuel();
-    static const SupplyOrders& CleaningFluid();
+enum class Supply { Fuel, CleaningFluid };
 
-    virtual base::Event<>& OrderStarted() const = 0;
-    virtual base::Event<>& OrderEnded() const = 0;
-    virtual bool IsCountingDown() const = 0;
-    virtual float RemainTime() const = 0;
-    virtual bool IsTruckComing() const = 0;
-    virtual void SpeedUp() const = 0;
-    virtual RewardedType SpeedUpReward() const = 0;
-};
-
-/// A widget that redraws twice a second, and when its supply's order starts or ends.
+/// A widget that redraws twice a second, and when the order of its supply starts or ends.
 class SupplyOrderWidget : public engine::Component {
 public:
-    explicit SupplyOrderWidget(const SupplyOrders& orders) : orders(orders) {}
+    explicit SupplyOrderWidget(Supply supply) : supply(supply) {}
 
     virtual void Render() = 0;
 
 protected:
-    const SupplyOrders& orders;
+    SupplyOrders& Orders() const;
+
+    const Supply supply;
 
 private:
     void OnCreate() override;
@@ -59,12 +47,12 @@ private:
 
 class FuelOrderStatus final : public OrderStatus {
 public:
-    FuelOrderStatus() : OrderStatus(SupplyOrders::Fuel()) {}
+    FuelOrderStatus() : OrderStatus(Supply::Fuel) {}
 };
 
 class CleaningFluidsOrderStatus final : public OrderStatus {
 public:
-    CleaningFluidsOrderStatus() : OrderStatus(SupplyOrders::CleaningFluid()) {}
+    CleaningFluidsOrderStatus() : OrderStatus(Supply::CleaningFluid) {}
 };
 
 /// The label that tells when the next delivery of a supply comes.
@@ -74,16 +62,21 @@ public:
 
     using SupplyOrderWidget::SupplyOrderWidget;
     void Render() override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    bool IsTruckComing() const;
 };
 
 class FuelOrderTimeElement final : public OrderTimeElement {
 public:
-    FuelOrderTimeElement() : OrderTimeElement(SupplyOrders::Fuel()) {}
+    FuelOrderTimeElement() : OrderTimeElement(Supply::Fuel) {}
 };
 
 class CleaningFluidOrderTimeElement final : public OrderTimeElement {
 public:
-    CleaningFluidOrderTimeElement() : OrderTimeElement(SupplyOrders::CleaningFluid()) {}
+    CleaningFluidOrderTimeElement() : OrderTimeElement(Supply::CleaningFluid) {}
 };
 
 }  // namespace game

@@ -31,7 +31,7 @@ class FuelEntry final : public StockEntry {
 public:
     void Initialize(const FuelType& type);
     void Render() override;
-    void TryRender(const FuelType& changed);
+    void TryRender(const FuelType* changed);
 
 private:
     void OnCreate() override;
@@ -44,7 +44,7 @@ class CleaningFluidEntry final : public StockEntry {
 public:
     void Initialize(const CleaningFluidType& type);
     void Render() override;
-    void TryRender(const CleaningFluidType& changed);
+    void TryRender(const CleaningFluidType* changed);
 
 private:
     void OnCreate() override;

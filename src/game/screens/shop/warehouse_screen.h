@@ -43,6 +43,7 @@ public:
 protected:
     /// Null when the catalogue has no such item.
     virtual GeneralProduct* FindItem(int id) const;
+    virtual int ItemsPerBox() const;
     virtual void ShowDetails();
     virtual void RemoveFromStock(int amount);
 
@@ -59,6 +60,7 @@ private:
 class WarehouseFurnitureElementUI final : public WarehouseProductElementUI {
 private:
     GeneralProduct* FindItem(int id) const override;
+    int ItemsPerBox() const override { return 1; }
     void ShowDetails() override {}
     void RemoveFromStock(int amount) override;
 };

@@ -47,8 +47,6 @@ public:
 
     /// The price under the slider, rounded down to the step.
     float GetCurrentPrice() const;
-    /// The price as it is shown.
-    float GetInputPrice() const;
     float ConvertPriceToSliderValue(float price) const;
     void UpdateSlider(float value);
 
@@ -68,6 +66,8 @@ private:
         std::function<void(float)> setStorePrice;
     };
 
+    static PricedItem Describe(ProductData& product);
+
     void OnCreate() override;
     void Open(PricedItem opened);
     void ShowItem();
@@ -75,12 +75,11 @@ private:
     float MaxValue() const { return item.maxPriceFactor * item.marketPrice; }
     void ValueChangeCheck();
     void UpdatePrice(float premiumMultiplier);
-    void UpdateProfit();
     void Step(int direction);
 
     PricedItem item;
     engine::Ref<ScaledObject> scaled;
-    float referencePriceFactor = 1;
+    float referencePrice = 0;  ///< The highest that costs no premium.
     int premiumValue = 0;
     PriceRoundingThreshold currentRoundingThreshold;
 };

@@ -1,0 +1,35 @@
+#include "content/screens/hud/hud_layouts.h"
+#include "content/ui/kit.h"
+#include "game/screens/base_ui_screen.h"
+#include "game/screens/main_ui_manager.h"
+
+namespace content {
+namespace {
+
+using namespace ui;
+
+/// A screen that hides the game and stops the pointer, showing an icon over a line.
+Node& AddCover(Node& canvas, std::string name, engine::Color ground, std::string icon, std::string key) {
+    Node& cover = AddView(canvas, std::move(name));
+    AddBackdrop(cover).color = ground;
+    AddBadge(cover, {Middle(180), Middle(180, 70)}, std::move(icon));
+    AddCaption(cover, {Middle(1200), Middle(90, -90)}, type::Title.Centered(), std::move(key));
+    return cover;
+}
+
+}  // namespace
+
+void AddCovers(Node& canvas, game::MainUIManager& screens) {
+    screens.DayEndScreen =
+        AddCover(canvas, "DayEnd", color::Well, "bedtime", "COVER_DAY_END").Add<game::DayEndScreen>();
+    screens.WaitingView =
+        AddCover(canvas, "WaitingCover", color::Well.WithAlpha(0.92f), "hourglass_top", "COVER_WAITING")
+            .Get<engine::View>();
+
+    screens.BlackFade = AddCover(canvas, "LoadingCover", color::Well, "local_gas_station", "COVER_LOADING")
+                            .Get<engine::View>();
+    screens.BlackFade->startsVisible = true;
+    screens.BlackFade->seconds = 0.4f;
+}
+
+}  // namespace content

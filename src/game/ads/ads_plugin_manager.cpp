@@ -1,0 +1,49 @@
+#include "game/ads/ads_plugin_manager.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "game/screens/waiting_screen_system.h"
+
+namespace game {
+
+void AdsPluginManager::InitializeAds() {
+    units = ConnectAdUnits(
+        *this, [this](bool rewarded) { OnRewardedFinished(rewarded); },
+        [this](bool showing) { OnFullScreenAdStateChanged(showing); });
+}
+
+bool AdsPluginManager::ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFailure) {
+    if (!units.rewarded.IsReady()) return false;
+    rewardedSuccessAction = std::move(onSuccess);
+    rewardedFailAction = std::move(onFailure);
+    units.rewarded.show();
+    return true;
+}
+
+bool AdsPluginManager::ShowInterstitialAd() {
+    if (!units.interstitial.IsReady()) return false;
+    units.interstitial.show();
+    if (interstitialShown) interstitialShown();
+    return true;
+}
+
+void AdsPluginManager::OnRewardedFinished(bool wasRewarded) {
+    // Others show ads through the same controller; those find no callbacks here and pay nothing.
+    const auto onSuccess = std::exchange(rewardedSuccessAction, nullptr);
+    const auto onFailure = std::exchange(rewardedFailAction, nullptr);
+    const auto& callback = wasRewarded ? onSuccess : onFailure;
+    if (!callback) return;
+    callback();
+    base::LogInfo(wasRewarded ? "Rewarded Success" : "Rewarded Fail");
+}
+
+void AdsPluginManager::OnFullScreenAdStateChanged(bool showing) {
+    if (showing) {
+        WaitingScreenSystem::Instance()->Show(this);
+    } else {
+        WaitingScreenSystem::Instance()->Hide(this);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "game/screens/dialogs/next_delivery_screen.h"
+
+#include "engine/canvas/graphics.h"
+#include "engine/canvas/view.h"
+#include "game/ads/rewarded_type.h"
+#include "game/manager/game_manager.h"
+#include "game/orders/orders_manager.h"
+#include "game/screens/screen_support.h"
+
+namespace game {
+
+namespace {
+
+constexpr float LingerSeconds = 2.5f;
+constexpr float ReadyPanelSeconds = 3;
+
+}  // namespace
+
+void NextDeliveryScreen::Show() {
+    BaseUIScreen::Show();
+    PlayUi(UIClipType::NOTIFICATION);
+}
+
+void NextDeliveryScreen::UpdateNextDelivery(const CartEntry* order) {
+    const bool wasCounting = std::exchange(counting, order != nullptr);
+    if (!order) {
+        if (wasCounting) StartRoutine(HideWhenIdle());
+        return;
+    }
+    // Only an arrival hides the buttons, and the order that follows an arrival is always a new one.
+    ShowSpeedUpButtons(true);
+    if (!wasCounting) Show();
+    UpdateRemainingTime(order->RemainingOrderTime());
+}
+
+void NextDeliveryScreen::UpdateRemainingTime(float seconds) {
+    TimeLabel->SetText(NextDeliveryText(seconds));
+    premiumVal = SpeedUpPrice(seconds);
+    premiumPrice->SetText(PremiumText(premiumVal));
+}
+
+void NextDeliveryScreen::ShowDeliveryReady() {
+    UpdateRemainingTime(0);
+    Jolt(TimeLabel->GetNode(), 0.2f, 0.7f, 5);
+    ShowSpeedUpButtons(false);
+    DeliveryReady->Show();
+    StartRoutine(HideDeliveryReady());
+}
+
+void NextDeliveryScreen::SpeedUpPremium() {
+    PlayUi(UIClipType::CLICK);
+    if (premiumVal == 0 || !TrySpendPremium(premiumVal)) return;
+    OrdersManager::Instance()->SpeedupOrders();
+    // The order arrives with the next tick; a second click until then must not be charged.
+    UpdateRemainingTime(0);
+}
+
+void NextDeliveryScreen::SpeedUpAdvert() {
+    PlayUi(UIClipType::CLICK);
+    GameManager::Instance()->ShowRewarded(RewardedType::SPEED_UP_DEILIVERY, 0);
+}
+
+void NextDeliveryScreen::ShowSpeedUpButtons(bool shown) {
+    premiumSpeed->SetActive(shown);
+    advertSpeed->SetActive(shown);
+}
+
+engine::Routine NextDeliveryScreen::HideWhenIdle() {
+    co_await engine::Seconds(LingerSeconds);
+    if (!counting) Hide();
+}
+
+engine::Routine NextDeliveryScreen::HideDeliveryReady() {
+    co_await engine::Seconds(ReadyPanelSeconds);
+    DeliveryReady->Hide();
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/screens/screen_support.h"
+
+#include "base/format.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "game/manager/game_manager.h"
+#include "game/save/data_saver.h"
+#include "game/sound/sound_engine.h"
+#include "game/strings/localization_manager.h"
+#include "game/utility/utils.h"
+
+namespace game {
+
+void PlayUi(UIClipType clip) {
+    SoundEngine::Instance()->PlayUIClip(clip);
+}
+
+std::string PriceText(float dollars) {
+    return base::Format("${0}", dollars);
+}
+
+std::string PremiumText(int amount) {
+    return base::Format("<sprite index=1> {0}", amount);
+}
+
+std::string NumberedText(std::string_view key, int index) {
+    return base::Format("{0} {1}", Localized(key), index + 1);
+}
+
+std::string NextDeliveryText(float seconds) {
+    return Localized("UI_NEXT_DELIVERY") + " " + Utils::FormatTime(seconds);
+}
+
+int SpeedUpPrice(float remainingSeconds) {
+    constexpr float AsGoodAsDue = 0.01f;
+    constexpr float SecondsPerPremium = 30;
+    return remainingSeconds < AsGoodAsDue ? 0 : static_cast<int>(remainingSeconds / SecondsPerPremium) + 1;
+}
+
+bool TrySpendDollars(float amount) {
+    if (!DataSaver::Instance()->HasEnoughMoney(amount)) return false;
+    GameManager::Instance()->DecreaseDollars(amount);
+    return true;
+}
+
+bool TrySpendPremium(int amount) {
+    if (!GameManager::Instance()->HasEnoughPremium(amount)) return false;
+    if (amount > 0) GameManager::Instance()->DecreasePremium(amount);
+    return true;
+}
+
+void Jolt(engine::Node& node, float amount, float seconds, int vibrato, float normalScale) {
+    engine::tween::Kill(node);
+    node.SetLocalScale(engine::Vec3(normalScale));
+    engine::tween::PunchScale(node, engine::Vec3(amount), seconds, vibrato);
+}
+
+}  // namespace game
