@@ -107,6 +107,7 @@ private:
         for (const std::string& note : base::Split(bar.chord, ' ')) {
             loop.AddWrapped(TimeOf(0) + delay, piano.Note(note), 0.2f);
             loop.AddWrapped(TimeOf(3) + delay, piano.Note(note), 0.16f);
+            loop.AddWrapped(TimeOf(6) + delay, piano.Note(note), 0.1f);
             delay += Strum;
         }
         for (int step = 0; step < StepsInBar; ++step)
