@@ -107,6 +107,7 @@ in vec3 toEye;
 out vec4 result;
 
 const float ShadeHeight = 0.9;
+const float Exposure = 1.15;
 
 #ifdef LIT
 float sunShare() {
@@ -136,7 +137,9 @@ void main() {
     vec4 below = texture(floorMap, floorPlace.xy);
     vec3 light = ambientAndSun.rgb + sunLight.rgb * (ambientAndSun.a * sun) + below.rgb * below.rgb * floorPlace.z;
     // Rolls off instead of clipping where several lights meet.
-    light *= 1.3 / (1.0 + 0.3 * light.g);
+    float excess = max(light.r, light.g);
+    excess *= excess;
+    light *= Exposure * inversesqrt(sqrt(1.0 + excess * excess));
     surface.rgb *= sqrt(light) * mix(below.a, 1.0, saturate(floorPlace.w / ShadeHeight));
 #endif
 
