@@ -191,11 +191,16 @@ TEST_F(RenderTest, ChangesToMergedThingsShow) {
     EXPECT_THAT(Seen({1, 1, 4}), Shows(Black));
 }
 
-TEST_F(RenderTest, ThousandsOfItemsTakeOneDrawAndNoneBehindAWall) {
+TEST_F(RenderTest, ThousandsOfItemsShareDrawsAndAreLeftOutBehindAWall) {
     const MaterialPtr red = Unlit(Red);
     for (int i = 0; i < 3000; ++i) AddBox({i % 60 * 0.1f - 3, i / 60 * 0.08f - 1, 5}, Vec3(0.1f), red);
     const DrawStats open = Draw();
-    EXPECT_EQ(open.drawCalls, 2);
+    EXPECT_LE(open.drawCalls, 4);
+    EXPECT_THAT(Seen({2.8f, 2.8f, 5}), Shows(Red));
+
+    Offscreen instancing(Smoothing::On);
+    EXPECT_EQ(instancing.Draw().drawCalls, 2);
+    picture = instancing.Read();
     EXPECT_THAT(Seen({2.8f, 2.8f, 5}), Shows(Red));
 
     AddBox({-5, 1, 3}, {10, 10, 0.2f}, Unlit(Blue));
@@ -249,6 +254,17 @@ TEST_F(RenderTest, LampsLightTheNightUpToTheWalls) {
     Draw();
     EXPECT_THAT(Seen({0, 0, 0}), Shows(Black));
     EXPECT_THAT(Seen({0, 0.5f, 6}), Shows(Red));
+}
+
+TEST_F(RenderTest, SmallThingsAreLitLikeLargeOnes) {
+    LookDownOnFloor();
+    SceneLighting().ambientSky = Black;
+    AddScenery({0, 4, 0}, {2, 0.2f, 2});
+    CreateNode("Sun").Add<DirectionalLight>().GetNode().SetEulerAngles({45, 90, 0});
+    for (float x : {-4, 4}) AddBox({x, 0, 0}, {0.3f, 0.1f, 0.3f});
+    Draw();
+    EXPECT_THAT(Seen({4, 0, 0}), Shows(Black));
+    EXPECT_THAT(Seen({-4, 0, 0}), Shows(Seen({-4, 0, 3})));
 }
 
 TEST_F(RenderTest, FarThingsFadeIntoTheFogBelowTheSky) {

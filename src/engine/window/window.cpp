@@ -1,8 +1,10 @@
 #include "engine/window/window.h"
 
-#include <optional>
+#include <vector>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/image/bitmap.h"
 #include "engine/input/input.h"
@@ -53,16 +55,30 @@ SDL_Window* OpenWindow(const WindowSettings& settings) {
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height, flags);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (!window) Fail("No window with OpenGL ES 3.0 could be opened");
     SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestHeight);
     return window;
 }
 
+/// Mesa's drivers lose memory when SDL unloads them, which a leak check would lay at our door.
+void PinGraphicsDriver() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& path : libraries) {
+        if (path.ends_with("_dri.so")) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 SDL_GLContext OpenContext(SDL_Window* window) {
     const SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) Fail("The graphics driver lacks OpenGL ES 3.0");
+    PinGraphicsDriver();
     // A late frame is shown at once where the driver can, instead of halving the frame rate.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     return context;
@@ -124,8 +140,8 @@ Window::~Window() {
 
 void Window::SetIcon(const Bitmap& icon) {
     std::vector<std::uint32_t> pixels = icon.pixels;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32,
-                                                              icon.width * sizeof pixels[0], SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), icon.width, icon.height, 32, icon.width * sizeof pixels[0], SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(state->window.get(), surface);
     SDL_FreeSurface(surface);
 }

@@ -10,16 +10,19 @@ namespace engine::gl {
 namespace {
 
 /// In the order of the bits of `Feature`.
-constexpr std::array FeatureMacros{"TEXTURED",  "CUTOUT",       "LIT",   "GLOSSY", "INSTANCED",
-                                   "TWO_SIDED", "SOFT_SHADOWS", "STARS", "SHAPED", "GLYPH", "RADIAL"};
+constexpr std::array FeatureMacros{"TEXTURED",     "CUTOUT", "LIT",    "GLOSSY", "INSTANCED", "TWO_SIDED",
+                                   "SOFT_SHADOWS", "STARS",  "SHAPED", "GLYPH",  "RADIAL",    "PER_PIXEL"};
 constexpr float Anisotropy = 4;
+/// A software rasteriser sets triangles up on our thread and fills them on others, but only once flushed.
+/// Handed over in lots of this size, the two run side by side.
+constexpr std::size_t TrianglesPerLot = 6000;
 
 bool DriverSays(GLenum topic, std::string_view word) {
     const auto* text = reinterpret_cast<const char*>(glGetString(topic));
     return text && std::string_view(text).find(word) != std::string_view::npos;
 }
 
-bool IsSoftware() {
+bool IsSoftwareDriver() {
     return DriverSays(GL_RENDERER, "llvmpipe") || DriverSays(GL_RENDERER, "softpipe") ||
            DriverSays(GL_RENDERER, "SwiftShader");
 }
@@ -42,8 +45,9 @@ std::uint32_t Premultiplied(std::uint32_t pixel) {
 }  // namespace
 
 Device::Device(Smoothing smoothing)
-    : smooth(smoothing == Smoothing::On || (smoothing == Smoothing::OnRealGpus && !IsSoftware())),
-      anisotropic(smooth && !IsSoftware() && DriverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {}
+    : software(IsSoftwareDriver()),
+      smooth(smoothing == Smoothing::On || (smoothing == Smoothing::OnRealGpus && !software)),
+      anisotropic(smooth && !software && DriverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {}
 
 const Program& Device::Use(const ShaderSource& source, unsigned features) {
     const std::pair key(&source, features);
@@ -66,7 +70,8 @@ void Device::Bind(const std::shared_ptr<const Texture>& texture, Mipmaps mipmaps
 
     upload.hasMipmaps = true;
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     if (anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, Anisotropy);
 }
 
@@ -80,14 +85,26 @@ void Device::Send(const Texture& texture) {
 }
 
 void Device::DrawTriangles(std::size_t firstIndex, std::size_t indexCount, std::size_t instanceCount) {
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)), instanceCount);
-    ++stats.drawCalls;
-    stats.triangles += indexCount / 3 * instanceCount;
+    const std::size_t step = software && instanceCount == 1 ? 3 * TrianglesPerLot : indexCount;
+    for (std::size_t done = 0; done < indexCount; done += step) {
+        const std::size_t count = std::min(step, indexCount - done);
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>((firstIndex + done) * sizeof(std::uint32_t)),
+                                instanceCount);
+        ++stats.drawCalls;
+        stats.triangles += count / 3 * instanceCount;
+
+        unflushedTriangles += count / 3 * instanceCount;
+        if (software && unflushedTriangles >= TrianglesPerLot) {
+            glFlush();
+            unflushedTriangles = 0;
+        }
+    }
 }
 
 void Device::BeginPicture() {
     stats = {};
+    unflushedTriangles = 0;
     textures.Sweep();
 }
 

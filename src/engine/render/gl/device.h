@@ -23,6 +23,7 @@ enum Feature : unsigned {
     Shaped = 1 << 8,
     Glyph = 1 << 9,
     Radial = 1 << 10,
+    PerPixel = 1 << 11,
 };
 
 enum class Mipmaps { Without, With };
@@ -34,6 +35,8 @@ public:
 
     /// Whether to spend time on multisampling and finer filtering.
     bool IsSmooth() const { return smooth; }
+    /// Whether the processor does the drawing.
+    bool IsSoftware() const { return software; }
 
     /// Builds the variant at its first use.
     const Program& Use(const ShaderSource& source, unsigned features);
@@ -54,8 +57,10 @@ private:
 
     void Send(const Texture& texture);
 
+    bool software;
     bool smooth;
     bool anisotropic;
+    std::size_t unflushedTriangles = 0;
     std::map<std::pair<const ShaderSource*, unsigned>, Program> programs;
     SharedCache<Texture, Upload> textures;
 };

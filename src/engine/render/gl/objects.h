@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <cstring>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -28,11 +28,20 @@ using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
 using TextureObject = Handle<glGenTextures, glDeleteTextures>;
 using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 
-/// Gives the buffer new storage, so that draws still under way are not waited for. It stays bound.
+/// Replaces what the buffer holds without waiting for draws still under way. It stays bound. It never shrinks
+/// and grows in large steps, which lets the driver use the same memory again.
 template <class T>
 void Upload(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum usage = GL_STREAM_DRAW) {
     glBindBuffer(target, buffer);
-    glBufferData(target, items.size() * sizeof(T), items.data(), usage);
+    const auto size = static_cast<GLint>(items.size() * sizeof(T));
+    if (size == 0) return;
+    GLint capacity = 0;
+    glGetBufferParameteriv(target, GL_BUFFER_SIZE, &capacity);
+    if (size > capacity) glBufferData(target, size + size / 2, nullptr, usage);
+    if (void* memory = glMapBufferRange(target, 0, size, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT)) {
+        std::memcpy(memory, items.data(), size);
+        glUnmapBuffer(target);
+    }
 }
 
 /// Lays out an attribute in the bound array buffer. Bytes are read as 0..1.

@@ -25,6 +25,40 @@ float lobe(float base, float exponent) {
     value *= value;
     return value * value;
 }
+
+#ifdef LIT
+uniform sampler2D floorMap;
+uniform sampler2DShadow shadowMap;
+
+const float ShadeHeight = 0.9;
+const float Exposure = 1.15;
+
+float sunShare(vec3 place) {
+#ifdef SOFT_SHADOWS
+    vec3 a = vec3(0.9, 0.35, 0.0) * shadowTexel;
+    vec3 b = vec3(-0.35, 0.9, 0.0) * shadowTexel;
+    return 0.25 * (texture(shadowMap, place + a) + texture(shadowMap, place - a) +
+                   texture(shadowMap, place + b) + texture(shadowMap, place - b));
+#else
+    return texture(shadowMap, place);
+#endif
+}
+
+// What a surface's colour is multiplied by, then the share of the sun that reaches it. `floorPlace` is the
+// place on the floor map, the share of lamp light that the surface catches, and its height.
+vec4 lightAt(vec4 ambientAndSun, vec3 shadowPlace, vec4 floorPlace) {
+    float sun = sunShare(shadowPlace);
+    vec4 below = texture(floorMap, floorPlace.xy);
+    vec3 daylight = ambientAndSun.rgb + sunLight.rgb * (ambientAndSun.a * sun);
+    vec3 lamps = below.rgb * below.rgb * brightestLamps;
+    // Rolls off instead of clipping where several lights meet, by the same amount whichever way the surface
+    // faces the lamps, so that things in a bright room keep their shape.
+    float excess = max(daylight.r + lamps.r, daylight.g + lamps.g);
+    excess *= excess;
+    vec3 light = (daylight + lamps * floorPlace.z) * (Exposure * inversesqrt(sqrt(1.0 + excess * excess)));
+    return vec4(sqrt(light) * mix(below.a, 1.0, saturate(floorPlace.w / ShadeHeight)), sun);
+}
+#endif
 )";
 
 // All that can be is worked out for each vertex: in software, pixels are what a frame is made of.
@@ -40,11 +74,15 @@ uniform vec4 materialColor;
 uniform vec4 glowAndGloss;
 
 out vec4 paint;
-out vec3 uvAndFog;
-#ifdef LIT
+out vec4 uvFogSun;
+#ifdef PER_PIXEL
 out vec4 ambientAndSun;
 out vec3 shadowPlace;
-out vec4 floorPlace;  // Then the share of lamp light that the surface catches, and its height.
+out vec4 floorPlace;
+#else
+vec4 ambientAndSun;
+vec3 shadowPlace;
+vec4 floorPlace;
 #endif
 #ifdef GLOSSY
 out vec3 worldNormal;
@@ -69,7 +107,8 @@ void main() {
 #endif
     gl_Position = worldToClip * vec4(world, 1.0);
     paint = color * materialColor;
-    uvAndFog = vec3(uv, gl_Position.w * fogRamp.x + fogRamp.y);
+    paint.rgb *= paint.a;
+    uvFogSun = vec4(uv, gl_Position.w * fogRamp.x + fogRamp.y, 0.0);
 
 #ifdef LIT
     // Walls that meet at a corner get a little different light even in the shade.
@@ -78,7 +117,12 @@ void main() {
     ambientAndSun = vec4(ambient * turn + glowAndGloss.rgb, max(dot(n, towardSun.xyz), 0.0));
     shadowPlace = (worldToShadow * vec4(world + n * ShadowOffset, 1.0)).xyz;
     floorPlace = vec4((world.xz + n.xz * FloorOffset) * floorArea.xy + floorArea.zw,
-                      (0.78 + 0.22 * n.y) * turn * brightestLamps, world.y);
+                      (0.7 + 0.3 * max(n.y, 0.0)) * turn * turn, world.y);
+#ifndef PER_PIXEL
+    vec4 light = lightAt(ambientAndSun, shadowPlace, floorPlace);
+    paint.rgb *= light.rgb;
+    uvFogSun.w = light.a;
+#endif
 #endif
 #ifdef GLOSSY
     worldNormal = n;
@@ -88,14 +132,12 @@ void main() {
 )",
                            R"(
 uniform sampler2D picture;
-uniform sampler2D floorMap;
-uniform sampler2DShadow shadowMap;
 uniform vec4 glowAndGloss;
 uniform float opacityScale;  // 0 for light that only adds.
 
 in vec4 paint;
-in vec3 uvAndFog;
-#ifdef LIT
+in vec4 uvFogSun;
+#ifdef PER_PIXEL
 in vec4 ambientAndSun;
 in vec3 shadowPlace;
 in vec4 floorPlace;
@@ -106,41 +148,22 @@ in vec3 toEye;
 #endif
 out vec4 result;
 
-const float ShadeHeight = 0.9;
-const float Exposure = 1.15;
-
-#ifdef LIT
-float sunShare() {
-#ifdef SOFT_SHADOWS
-    vec3 a = vec3(0.9, 0.35, 0.0) * shadowTexel;
-    vec3 b = vec3(-0.35, 0.9, 0.0) * shadowTexel;
-    return 0.25 * (texture(shadowMap, shadowPlace + a) + texture(shadowMap, shadowPlace - a) +
-                   texture(shadowMap, shadowPlace + b) + texture(shadowMap, shadowPlace - b));
-#else
-    return texture(shadowMap, shadowPlace);
-#endif
-}
-#endif
-
 void main() {
-    vec4 surface = vec4(paint.rgb * paint.a, paint.a);
+    vec4 surface = paint;
 #ifdef TEXTURED
-    surface *= texture(picture, uvAndFog.xy);
+    surface *= texture(picture, uvFogSun.xy);
 #endif
 #ifdef CUTOUT
     if (surface.a < 0.5) discard;
     surface /= surface.a;
 #endif
 
-#ifdef LIT
-    float sun = sunShare();
-    vec4 below = texture(floorMap, floorPlace.xy);
-    vec3 light = ambientAndSun.rgb + sunLight.rgb * (ambientAndSun.a * sun) + below.rgb * below.rgb * floorPlace.z;
-    // Rolls off instead of clipping where several lights meet.
-    float excess = max(light.r, light.g);
-    excess *= excess;
-    light *= Exposure * inversesqrt(sqrt(1.0 + excess * excess));
-    surface.rgb *= sqrt(light) * mix(below.a, 1.0, saturate(floorPlace.w / ShadeHeight));
+#ifdef PER_PIXEL
+    vec4 light = lightAt(ambientAndSun, shadowPlace, floorPlace);
+    surface.rgb *= light.rgb;
+    float sun = light.a;
+#else
+    float sun = uvFogSun.w;
 #endif
 
 #ifdef GLOSSY
@@ -155,7 +178,7 @@ void main() {
     surface.rgb += sunLight.rgb * (lobe(dot(mirrored, towardSun.xyz), 28.0) * sun * glowAndGloss.a * 0.8);
 #endif
 
-    surface.rgb = mix(surface.rgb, fogColor.rgb * (surface.a * opacityScale), saturate(uvAndFog.z));
+    surface.rgb = mix(surface.rgb, fogColor.rgb * (surface.a * opacityScale), saturate(uvFogSun.z));
     result = vec4(surface.rgb, surface.a * opacityScale);
 }
 )"};

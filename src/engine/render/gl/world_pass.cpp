@@ -78,7 +78,7 @@ WorldPass::WorldPass(Device& device, FlatPass& flatPass, FlatPlan& flatPlan)
 void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce) {
     UpdateModels();
     UpdateLight(view, atOnce);
-    plan.Build(models, view);
+    plan.Build(models, view, device.IsSoftware() && !device.IsSmooth() ? Tuning::Software : Tuning::Gpu);
     UploadPlan();
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -141,7 +141,7 @@ void WorldPass::UploadPlan() {
 
 void WorldPass::DrawSurfaces(std::span<const engine::Draw> draws) {
     for (const engine::Draw& draw : draws) {
-        UseMaterial(*draw.material, draw.source);
+        UseMaterial(draw);
         switch (draw.source) {
             case VertexSource::Merged: glBindVertexArray(mergedLayout); break;
             case VertexSource::Placed: glBindVertexArray(placedLayout); break;
@@ -154,13 +154,15 @@ void WorldPass::DrawSurfaces(std::span<const engine::Draw> draws) {
     }
 }
 
-void WorldPass::UseMaterial(const Material& material, VertexSource source) {
+void WorldPass::UseMaterial(const engine::Draw& draw) {
+    const Material& material = *draw.material;
     unsigned features = 0;
     if (material.texture) features |= Textured;
     if (material.blend == Blend::Cutout) features |= Cutout;
-    if (source == VertexSource::Instanced) features |= Instanced;
+    if (draw.source == VertexSource::Instanced) features |= Instanced;
     if (material.lit) {
         features |= Lit;
+        if (!draw.isFine) features |= PerPixel;
         if (material.gloss > 0) features |= Glossy;
         if (material.twoSided) features |= TwoSided;
         if (device.IsSmooth()) features |= SoftShadows;

@@ -22,7 +22,7 @@ private:
     void UpdateLight(const View& view, bool atOnce);
     void UploadPlan();
     void DrawSurfaces(std::span<const engine::Draw> draws);
-    void UseMaterial(const Material& material, VertexSource source);
+    void UseMaterial(const engine::Draw& draw);
     void DrawSky(const View& view);
     void DrawOutlines(const View& view);
 

@@ -1,6 +1,6 @@
 #include "engine/render/plan/culler.h"
 
-#include "engine/scene/node.h"
+#include <utility>
 
 namespace engine {
 namespace {
@@ -8,6 +8,14 @@ namespace {
 constexpr float SmallestVisiblePixels = 3;
 /// What stays below this height lies on the ground, under whatever else is see-through.
 constexpr float GroundHeight = 0.25f;
+/// Edges are short below either length.
+constexpr float ShortEdgeMetres = 0.5f;
+constexpr float ShortEdgePixels = 64;
+
+bool IsShort(float edge, const Bounds& bounds, const View& view) {
+    const float nearest = glm::distance(view.eye, glm::clamp(view.eye, bounds.min, bounds.max));
+    return edge < ShortEdgeMetres || edge * view.focalLength < ShortEdgePixels * nearest;
+}
 
 }  // namespace
 
@@ -19,8 +27,8 @@ void Culler::FindVisible(const ModelSet& models, const View& view, std::vector<P
 
     occlusion.Begin(view);
     for (const auto& [piece, bounds] : candidates) {
-        if (piece.material->blend == Blend::Opaque && !piece.mirrored && !piece.patch->largeTriangles.empty())
-            occlusion.Add(*piece.patch, piece.matrix ? *piece.matrix : Mat4());
+        if (piece.material->blend == Blend::Opaque && !piece.mirrored)
+            occlusion.Add(*piece.patch, piece.matrix);
     }
 
     pieces.clear();
@@ -34,8 +42,8 @@ void Culler::Consider(const Model& model, const View& view) {
     if (pixels < SmallestVisiblePixels) return;
 
     const bool merged = !model.mergedPatches.empty();
-    const Mat4* matrix = merged ? nullptr : &model.renderer->GetNode().WorldMatrix();
-    const std::vector<Patch>& patches = merged                        ? model.mergedPatches
+    const Mat4* matrix = merged ? nullptr : &model.matrix;
+    const std::vector<Patch>& patches = merged                         ? model.mergedPatches
                                         : pixels < Mesh::DistantPixels ? *model.distantPatches
                                                                        : *model.patches;
     std::uint32_t nextVertex = model.firstMergedVertex;
@@ -52,8 +60,10 @@ void Culler::Consider(const Model& model, const View& view) {
         // Measured to the far side, so that wide things such as the ground count as behind what is on them.
         const float distance = glm::distance(view.eye, bounds.Center()) + glm::length(bounds.Size()) / 2;
         const bool mirrored = !merged && model.volumeScale < 0;
+        const bool onGround = bounds.max.y < GroundHeight;
+        const bool isFine = IsShort(patch.longestEdge * (merged ? 1 : model.largestScale), bounds, view);
         candidates.push_back(
-            {{material, &patch, matrix, firstVertex, distance, mirrored, bounds.max.y < GroundHeight}, bounds});
+            {{material, &patch, matrix, firstVertex, distance, mirrored, onGround, isFine}, bounds});
     }
 }
 

@@ -14,6 +14,7 @@ struct Piece {
     float distance;
     bool mirrored;
     bool onGround;
+    bool isFine;  ///< Its triangles are so small that light worked out at their corners is enough.
 };
 
 /// Finds the patches that are in the picture, large enough to see, and not behind something else.

@@ -9,8 +9,12 @@ namespace engine {
 namespace {
 
 /// Fewer copies of a patch than add up to this many vertices are cheaper to place here than to give a draw.
-constexpr std::size_t FewestInstancedVertices = 4096;
+constexpr std::size_t FewestInstancedVertices = 1024;
 constexpr std::size_t FewestInstances = 4;
+
+/// All that is nearer than one of these distances is drawn before all that is further, whatever its material.
+constexpr float NearBand = 4;
+constexpr float MiddleBand = 10;
 
 constexpr std::uint32_t HoseSegments = 16;
 constexpr std::uint32_t HoseSides = 6;
@@ -21,7 +25,7 @@ bool IsSolid(const Piece& piece) {
 
 /// Calls `visit` with each run of neighbours that have the same key.
 template <class Key, class Visit>
-void ForEachRun(std::span<const Piece> pieces, Key key, Visit visit) {
+void ForEachRun(std::span<Piece> pieces, Key key, Visit visit) {
     for (auto first = pieces.begin(); first != pieces.end();) {
         const auto last =
             std::find_if(first, pieces.end(), [&](const Piece& piece) { return key(piece) != key(*first); });
@@ -35,25 +39,29 @@ void SortBy(Range&& range, Key key) {
     std::sort(range.begin(), range.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
 }
 
+int BandOf(const Piece& piece) {
+    return (piece.distance > NearBand) + (piece.distance > MiddleBand);
+}
+
 /// Equal for pieces that can share a draw.
 auto BatchKey(const Piece& piece) {
-    return std::pair(piece.matrix != nullptr, piece.material);
+    return std::tuple(BandOf(piece), piece.matrix != nullptr, piece.isFine, piece.material);
 }
 
 /// Equal for pieces that can be instances of each other.
 auto CopyKey(const Piece& piece) {
-    return std::pair(piece.matrix ? piece.patch : nullptr, piece.mirrored);
+    return std::pair(piece.patch, piece.mirrored);
 }
 
 bool IsWorthInstancing(std::span<const Piece> copies) {
     const Piece& first = copies.front();
-    return first.matrix && !first.mirrored && copies.size() >= FewestInstances &&
+    return !first.mirrored && copies.size() >= FewestInstances &&
            copies.size() * first.patch->vertices.size() >= FewestInstancedVertices;
 }
 
 }  // namespace
 
-void DrawPlan::Build(const ModelSet& models, const View& view) {
+void DrawPlan::Build(const ModelSet& models, const View& view, Tuning tuning) {
     eye = view.eye;
     solid.clear();
     blended.clear();
@@ -62,44 +70,52 @@ void DrawPlan::Build(const ModelSet& models, const View& view) {
     instances.clear();
 
     culler.FindVisible(models, view, pieces);
+    for (Piece& piece : pieces) piece.isFine &= tuning == Tuning::Software && IsSolid(piece);
     const auto firstBlended = std::partition(pieces.begin(), pieces.end(), IsSolid);
-    AddSolid({pieces.begin(), firstBlended});
+    AddSolid({pieces.begin(), firstBlended}, tuning);
     for (const LineRenderer* line : Listing<LineRenderer>::All()) {
         if (line->IsActiveAndEnabled() && line->from != line->to) AddHose(*line);
     }
     AddBlended({firstBlended, pieces.end()});
 }
 
-void DrawPlan::AddSolid(std::span<Piece> solidPieces) {
-    SortBy(solidPieces, [](const Piece& piece) { return std::tuple(BatchKey(piece), CopyKey(piece), piece.distance); });
+void DrawPlan::AddSolid(std::span<Piece> solidPieces, Tuning tuning) {
+    SortBy(solidPieces, [](const Piece& piece) { return std::pair(BatchKey(piece), piece.distance); });
     runs.clear();
     ForEachRun(solidPieces, BatchKey, [this](auto run) { runs.push_back(run); });
-    SortBy(runs, [](auto run) { return std::pair(run.back().matrix != nullptr, run.back().distance); });
+    // Loose things stand in front of the scenery that holds them.
+    SortBy(runs,
+           [](auto run) { return std::tuple(BandOf(run.back()), !run.back().matrix, run.back().distance); });
 
-    for (const auto run : runs) {
-        ForEachRun(run, CopyKey, [this](auto copies) {
-            if (IsWorthInstancing(copies)) AddInstanced(copies);
-        });
-        ForEachRun(run, CopyKey, [this](auto copies) {
-            if (IsWorthInstancing(copies)) return;
-            for (const Piece& piece : copies) AddPiece(piece, solid);
-        });
+    for (std::span<Piece> run : runs) {
+        if (tuning == Tuning::Gpu && run.front().matrix) run = TakeInstances(run);
+        for (const Piece& piece : run) AddPiece(piece, solid);
     }
+}
+
+std::span<Piece> DrawPlan::TakeInstances(std::span<Piece> run) {
+    SortBy(run, [](const Piece& piece) { return std::pair(CopyKey(piece), piece.distance); });
+    std::size_t left = 0;
+    ForEachRun(run, CopyKey, [&](std::span<Piece> copies) {
+        if (IsWorthInstancing(copies)) return AddInstanced(copies);
+        for (const Piece& piece : copies) run[left++] = piece;
+    });
+    return run.first(left);
 }
 
 void DrawPlan::AddBlended(std::span<Piece> blendedPieces) {
     // Marks on the ground hardly overlap, so they are kept together for fewer draws.
     SortBy(blendedPieces, [](const Piece& piece) {
-        return std::tuple(!piece.onGround, piece.onGround && piece.matrix, piece.onGround ? piece.material : nullptr,
-                          -piece.distance);
+        return std::tuple(!piece.onGround, piece.onGround && piece.matrix,
+                          piece.onGround ? piece.material : nullptr, -piece.distance);
     });
     for (const Piece& piece : blendedPieces) AddPiece(piece, blended);
 }
 
 void DrawPlan::AddInstanced(std::span<const Piece> copies) {
     const Patch& patch = *copies.front().patch;
-    solid.push_back({copies.front().material, VertexSource::Instanced, indices.size(), patch.indices.size(),
-                     instances.size(), copies.size()});
+    solid.push_back({copies.front().material, VertexSource::Instanced, false, indices.size(),
+                     patch.indices.size(), instances.size(), copies.size()});
     patch.AppendAll(vertices.size(), indices);
     vertices.insert(vertices.end(), patch.vertices.begin(), patch.vertices.end());
     for (const Piece& copy : copies) instances.push_back(*copy.matrix);
@@ -125,14 +141,16 @@ void DrawPlan::AddPiece(const Piece& piece, std::vector<Draw>& draws) {
         patch.AppendFacing(localEye, firstVertex, indices);
     }
     if (piece.mirrored) ReverseWinding(std::span(indices).subspan(firstIndex));
-    Extend(draws, piece.material, staysMerged ? VertexSource::Merged : VertexSource::Placed, firstIndex);
+    Extend(draws, {piece.material, staysMerged ? VertexSource::Merged : VertexSource::Placed, piece.isFine,
+                   firstIndex});
 }
 
 void DrawPlan::AddHose(const LineRenderer& line) {
     const std::size_t firstIndex = indices.size();
     const std::uint32_t firstVertex = vertices.size();
     const Vec3 chord = line.to - line.from;
-    const Vec3 side = chord.x == 0 && chord.z == 0 ? axis::Right : glm::normalize(glm::cross(axis::Up, chord));
+    const Vec3 side =
+        chord.x == 0 && chord.z == 0 ? axis::Right : glm::normalize(glm::cross(axis::Up, chord));
     const std::uint32_t color = line.color.Packed();
 
     for (std::uint32_t ring = 0; ring <= HoseSegments; ++ring) {
@@ -149,14 +167,13 @@ void DrawPlan::AddHose(const LineRenderer& line) {
             indices.insert(indices.end(), {a, b, b + HoseSides, a, b + HoseSides, a + HoseSides});
         }
     }
-    Extend(solid, &hoseMaterial, VertexSource::Placed, firstIndex);
+    Extend(solid, {&hoseMaterial, VertexSource::Placed, true, firstIndex});
 }
 
-void DrawPlan::Extend(std::vector<Draw>& draws, const Material* material, VertexSource source,
-                      std::size_t firstIndex) {
-    if (indices.size() == firstIndex) return;
-    if (draws.empty() || draws.back().material != material || draws.back().source != source)
-        draws.push_back({material, source, firstIndex});
+void DrawPlan::Extend(std::vector<Draw>& draws, const Draw& added) {
+    if (indices.size() == added.firstIndex) return;
+    const auto kindOf = [](const Draw& draw) { return std::tuple(draw.material, draw.source, draw.isFine); };
+    if (draws.empty() || kindOf(draws.back()) != kindOf(added)) draws.push_back(added);
     draws.back().indexCount = indices.size() - draws.back().firstIndex;
 }
 

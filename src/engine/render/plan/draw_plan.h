@@ -13,9 +13,16 @@ enum class VertexSource {
     Instanced,  ///< The plan's, once for each of a run of matrices.
 };
 
+/// What a plan is made for.
+enum class Tuning {
+    Gpu,       ///< Copies are instanced and every pixel is lit.
+    Software,  ///< Copies are placed here, less their back faces, and fine pieces are lit at their corners.
+};
+
 struct Draw {
     const Material* material;
     VertexSource source;
+    bool isFine = false;
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
     std::size_t firstInstance = 0;
@@ -25,7 +32,7 @@ struct Draw {
 /// The surfaces of one picture as few draws as their materials allow.
 class DrawPlan {
 public:
-    void Build(const ModelSet& models, const View& view);
+    void Build(const ModelSet& models, const View& view, Tuning tuning);
     const OcclusionBuffer& Occlusion() const { return culler.Occlusion(); }
 
     std::vector<Draw> solid;    ///< Roughly front to back.
@@ -35,18 +42,21 @@ public:
     std::vector<Mat4> instances;
 
 private:
-    void AddSolid(std::span<Piece> solidPieces);
+    void AddSolid(std::span<Piece> solidPieces, Tuning tuning);
     void AddBlended(std::span<Piece> blendedPieces);
+    /// Draws the pieces that have enough copies, and gives back the others.
+    std::span<Piece> TakeInstances(std::span<Piece> run);
     void AddInstanced(std::span<const Piece> copies);
     void AddPiece(const Piece& piece, std::vector<Draw>& draws);
     void AddHose(const LineRenderer& line);
-    /// Puts the indices from `firstIndex` on into the last draw if it is of the same kind, else into a new one.
-    void Extend(std::vector<Draw>& draws, const Material* material, VertexSource source, std::size_t firstIndex);
+    /// Puts the indices from `added.firstIndex` on into the last draw if it is of the same kind, else into a
+    /// new one.
+    void Extend(std::vector<Draw>& draws, const Draw& added);
 
     Vec3 eye;
     Culler culler;
     std::vector<Piece> pieces;
-    std::vector<std::span<const Piece>> runs;
+    std::vector<std::span<Piece>> runs;
     Material hoseMaterial{.gloss = 0.3f};
 };
 

@@ -118,8 +118,7 @@ bool FloorMap::LayOut() {
 
 void FloorMap::ReadScenery(const ModelSet& models) {
     models.ForEachSolidPatch([this](const Patch& patch, std::uint32_t) {
-        for (std::uint32_t index : patch.largeTriangles) {
-            const Triangle corners = patch.TriangleAt(index);
+        for (const Triangle& corners : patch.largeTriangles) {
             if (WidthOf(corners) >= NarrowestWall) AddSlice(corners, WallHeight, walls);
         }
         if (patch.bounds.min.y > FootHeight || patch.bounds.max.y < FootHeight) return;

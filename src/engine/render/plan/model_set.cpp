@@ -66,7 +66,10 @@ void ModelSet::Follow(Model& model) {
         model.mergeTime = Time().unscaledNow + (isNew ? 0 : SettleSeconds);
         model.bounds = renderer.WorldBounds();
         model.moveCount = renderer.MoveCount();
-        model.volumeScale = VolumeScale(renderer.GetNode().WorldMatrix());
+        model.matrix = renderer.GetNode().WorldMatrix();
+        model.volumeScale = VolumeScale(model.matrix);
+        model.largestScale = std::max(
+            {glm::length(model.matrix[0]), glm::length(model.matrix[1]), glm::length(model.matrix[2])});
         model.placed = true;
     }
     if (model.volumeScale == 0) return;
@@ -82,17 +85,18 @@ void ModelSet::Follow(Model& model) {
 
 void ModelSet::TryToMerge(Model& model) {
     model.mergeTime.reset();
-    const Node& node = model.renderer->GetNode();
+
     const Mesh& mesh = *model.renderer->SharedMesh();
     // Merging would lose the choice between the two shapes.
-    if (mesh.distant || !node.GetInParents<StaticGeometry>()) return;
-    model.mergedPatches = CutIntoPatches(mesh, node.WorldMatrix());
+    if (mesh.distant || !model.renderer->GetNode().GetInParents<StaticGeometry>()) return;
+    model.mergedPatches = CutIntoPatches(mesh, model.matrix);
     hasNewMerges = true;
     NoteSceneryChange(model);
 }
 
 void ModelSet::NoteSceneryChange(const Model& model) {
-    if (!model.mergedPatches.empty() && glm::length(model.bounds.Size()) >= SmallestScenery) ++sceneryRevision;
+    if (!model.mergedPatches.empty() && glm::length(model.bounds.Size()) >= SmallestScenery)
+        ++sceneryRevision;
 }
 
 void ModelSet::NumberMergedVertices() {

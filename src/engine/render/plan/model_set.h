@@ -14,8 +14,10 @@ struct Model {
     const Material* MaterialOf(const Patch& patch) const;
 
     Ref<MeshRenderer> renderer;
+    Mat4 matrix;
     Bounds bounds;
     float volumeScale = 1;
+    float largestScale = 1;
     const std::vector<Patch>* patches = nullptr;  ///< In the node's space.
     const std::vector<Patch>* distantPatches = nullptr;
 

@@ -30,10 +30,11 @@ void OcclusionBuffer::Begin(const View& value) {
     nearness.assign(Columns * Rows, 0);
 }
 
-void OcclusionBuffer::Add(const Patch& patch, const Mat4& matrix) {
-    for (std::uint32_t index : patch.largeTriangles) {
-        Triangle corners = patch.TriangleAt(index);
-        for (Vec3& corner : corners) corner = matrix * Vec4(corner, 1);
+void OcclusionBuffer::Add(const Patch& patch, const Mat4* matrix) {
+    for (Triangle corners : patch.largeTriangles) {
+        if (matrix) {
+            for (Vec3& corner : corners) corner = *matrix * Vec4(corner, 1);
+        }
         const auto& [a, b, c] = corners;
         if (std::max({a.y, b.y, c.y}) < GroundHeight) continue;
 
@@ -60,7 +61,8 @@ void OcclusionBuffer::AddClipped(const Triangle& inView) {
 
 void OcclusionBuffer::Fill(const Triangle& inView) {
     Triangle corners;
-    for (std::size_t i = 0; i < 3; ++i) corners[i] = {view->ToPixels(inView[i]) * cellsPerPixel, 1 / inView[i].z};
+    for (std::size_t i = 0; i < 3; ++i)
+        corners[i] = {view->ToPixels(inView[i]) * cellsPerPixel, 1 / inView[i].z};
     std::sort(corners.begin(), corners.end(), [](Vec3 a, Vec3 b) { return a.y < b.y; });
     const auto& [low, middle, high] = corners;
     const Vec3 normal = glm::cross(middle - low, high - low);
@@ -93,7 +95,8 @@ bool OcclusionBuffer::Hides(const Bounds& bounds) const {
     const float nearest = DepthTolerance / inView.min.z;
     for (int row = CellFrom(from.y, Rows), end = CellFrom(to.y, Rows); row < end; ++row) {
         const float* cells = &nearness[row * Columns];
-        if (std::any_of(cells + first, cells + last, [nearest](float cell) { return cell < nearest; })) return false;
+        if (std::any_of(cells + first, cells + last, [nearest](float cell) { return cell < nearest; }))
+            return false;
     }
     return true;
 }

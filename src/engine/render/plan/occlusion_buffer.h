@@ -12,8 +12,8 @@ class OcclusionBuffer {
 public:
     /// `view` must last while the buffer is used.
     void Begin(const View& view);
-    /// Adds those of the patch's triangles that hide a fair part of the picture.
-    void Add(const Patch& patch, const Mat4& matrix);
+    /// Adds those of the patch's triangles that hide a fair part of the picture. Null is no matrix.
+    void Add(const Patch& patch, const Mat4* matrix);
     bool Hides(const Bounds& bounds) const;
 
 private:

@@ -20,10 +20,11 @@ struct Patch {
 
     std::size_t slot = 0;
     Bounds bounds;
+    float longestEdge = 0;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    std::vector<Vec4> planes;                  ///< Of each triangle; the normal's length is twice its area.
-    std::vector<std::uint32_t> largeTriangles;  ///< Those that may hide other things or stop light.
+    std::vector<Vec4> planes;              ///< Of each triangle; the normal's length is twice its area.
+    std::vector<Triangle> largeTriangles;  ///< Those that may hide other things or stop light.
 };
 
 /// Cuts the mesh, moved by `matrix`, into patches.
