@@ -12,6 +12,16 @@ constexpr float GroundHeight = 0.25f;
 constexpr float ShortEdgeMetres = 0.5f;
 constexpr float ShortEdgePixels = 64;
 
+/// A distant shape this small loses nothing with its triangles of under so many pixels.
+constexpr float SpeckPixels = 24;
+constexpr float SliverPixels = 2;
+
+float SliverVolume(const Model& model, const View& view) {
+    const float distance = glm::distance(view.eye, model.bounds.Center());
+    const float metresPerPixel = distance / view.focalLength;
+    return 2 * SliverPixels * metresPerPixel * metresPerPixel * distance / std::abs(model.volumeScale);
+}
+
 bool IsShort(float edge, const Bounds& bounds, const View& view) {
     const float nearest = glm::distance(view.eye, glm::clamp(view.eye, bounds.min, bounds.max));
     return edge < ShortEdgeMetres || edge * view.focalLength < ShortEdgePixels * nearest;
@@ -46,6 +56,8 @@ void Culler::Consider(const Model& model, const View& view) {
     const std::vector<Patch>& patches = merged                         ? model.mergedPatches
                                         : pixels < Mesh::DistantPixels ? *model.distantPatches
                                                                        : *model.patches;
+    const bool isSpeck = !merged && pixels < SpeckPixels && model.distantPatches != model.patches;
+    const float leastVolume = isSpeck ? SliverVolume(model, view) : 0;
     std::uint32_t nextVertex = model.firstMergedVertex;
     for (const Patch& patch : patches) {
         const std::uint32_t firstVertex = std::exchange(nextVertex, nextVertex + patch.vertices.size());
@@ -63,7 +75,8 @@ void Culler::Consider(const Model& model, const View& view) {
         const bool onGround = bounds.max.y < GroundHeight;
         const bool isFine = IsShort(patch.longestEdge * (merged ? 1 : model.largestScale), bounds, view);
         candidates.push_back(
-            {{material, &patch, matrix, firstVertex, distance, mirrored, onGround, isFine}, bounds});
+            {{material, &patch, matrix, firstVertex, distance, leastVolume, mirrored, onGround, isFine},
+             bounds});
     }
 }
 

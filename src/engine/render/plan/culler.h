@@ -12,6 +12,7 @@ struct Piece {
     const Mat4* matrix;  ///< Null for a merged patch.
     std::uint32_t firstMergedVertex;
     float distance;
+    float leastVolume;  ///< For `Patch::AppendFacing`.
     bool mirrored;
     bool onGround;
     bool isFine;  ///< Its triangles are so small that light worked out at their corners is enough.

@@ -138,7 +138,7 @@ void DrawPlan::AddPiece(const Piece& piece, std::vector<Draw>& draws) {
     if (piece.material->twoSided) {
         patch.AppendAll(firstVertex, indices);
     } else {
-        patch.AppendFacing(localEye, firstVertex, indices);
+        patch.AppendFacing(localEye, piece.leastVolume, firstVertex, indices);
     }
     if (piece.mirrored) ReverseWinding(std::span(indices).subspan(firstIndex));
     Extend(draws, {piece.material, staysMerged ? VertexSource::Merged : VertexSource::Placed, piece.isFine,

@@ -72,14 +72,15 @@ private:
 
 }  // namespace
 
-void Patch::AppendFacing(Vec3 eye, std::uint32_t firstVertex, std::vector<std::uint32_t>& list) const {
+void Patch::AppendFacing(Vec3 eye, float leastVolume, std::uint32_t firstVertex,
+                         std::vector<std::uint32_t>& list) const {
     std::size_t end = list.size();
     list.resize(end + indices.size());
     // Every triangle is written and the wrong ones are overwritten, because a branch here is unpredictable.
     for (std::size_t i = 0; i < planes.size(); ++i) {
         for (std::size_t corner = 0; corner < 3; ++corner)
             list[end + corner] = firstVertex + indices[3 * i + corner];
-        end += glm::dot(planes[i], Vec4(eye, 1)) > 0 ? 3 : 0;
+        end += glm::dot(planes[i], Vec4(eye, 1)) > leastVolume ? 3 : 0;
     }
     list.resize(end);
 }

@@ -13,8 +13,10 @@ using Triangle = std::array<Vec3, 3>;
 /// Triangles of one material slot that lie close together: the unit of culling and of batching.
 struct Patch {
     /// Adds the indices, raised by `firstVertex`, of the triangles that face `eye`. Dropping the others here
-    /// takes a fraction of the time that a software rasteriser needs to find out.
-    void AppendFacing(Vec3 eye, std::uint32_t firstVertex, std::vector<std::uint32_t>& list) const;
+    /// takes a fraction of the time that a software rasteriser needs to find out. Each must span more than
+    /// `leastVolume` with the eye, counted as the box on its edges.
+    void AppendFacing(Vec3 eye, float leastVolume, std::uint32_t firstVertex,
+                      std::vector<std::uint32_t>& list) const;
     void AppendAll(std::uint32_t firstVertex, std::vector<std::uint32_t>& list) const;
     Triangle TriangleAt(std::size_t index) const;
 
