@@ -2,9 +2,11 @@
 
 #include "content/catalogue/catalogue.h"
 #include "content/scenery/scenery.h"
+#include "content/screens/interface.h"
 #include "content/shop/shop.h"
 #include "engine/scene/template.h"
 #include "game/manager/game_manager.h"
+#include "game/screens/main_ui_manager.h"
 
 namespace content {
 namespace {
@@ -14,12 +16,14 @@ void Assemble(Node& root) {
     // Hooks run in the tree's order, and the forecourt reads the shop's save as soon as it is created.
     Node& shopRoot = root.AddChild("Shop");
     const ShopParts shop = BuildShop(shopRoot, scenery, BuildForecourt(root));
+    game::MainUIManager& screens = BuildInterface(root);
 
     // Last, so that everything else has started when it loads the save.
     auto& manager = root.AddChild("GameManager").Add<game::GameManager>();
     manager._gameData = &TheCatalogue().day;
     manager.levelUpDatas = TheCatalogue().levels;
     manager.VirtualCam = shop.camera;
+    manager.mainUIManager = screens;
 }
 
 }  // namespace

@@ -1,0 +1,251 @@
+#include "game/screens/shop/shop_screen.h"
+
+#include "engine/canvas/layout.h"
+#include "game/boxes/cardbox_general.h"
+#include "game/environment/environment.h"
+#include "game/fuel/fuel_orders_manager.h"
+#include "game/fuel/tanker.h"
+#include "game/interaction/interaction_system.h"
+#include "game/orders/orders_manager.h"
+#include "game/screens/dialogs/buy_worker_screen.h"
+#include "game/screens/screens_test.h"
+#include "game/screens/shop/order_status.h"
+#include "game/screens/shop/product_entry.h"
+#include "game/screens/shop/stock_entries.h"
+#include "game/screens/shop/store_view.h"
+#include "game/screens/shop/warehouse_screen.h"
+#include "game/store_services/store_services_manager.h"
+#include "game/wash/cleaning_fluid_orders_manager.h"
+
+namespace tests {
+namespace {
+
+using namespace game;
+using content::TheCatalogue;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class ShopScreenTest : public ScreensTest {
+protected:
+    static ShopScreen& Shop() { return *Ui().ShopScreen; }
+    static CartControll& Cart() { return *Shop().ProductStoreView->Cart; }
+    static FuelOrdersManager& FuelOrders() { return *FuelOrdersManager::Instance(); }
+
+    static ProductEntry& CardOf(const GeneralProduct* product) {
+        for (const auto& card : Shop().GetNode().GetAllInChildren<ProductEntry>()) {
+            if (card->CurrentProduct() == product) return *card;
+        }
+        throw base::KeyNotFoundException("No card.");
+    }
+
+    static std::vector<int> BoxSizes() {
+        std::vector<int> sizes;
+        for (const auto& box : game::Environment::Instance()->GetAllCardboxes())
+            sizes.push_back(box->GetProductsNumber());
+        return sizes;
+    }
+};
+
+TEST_F(ShopScreenTest, CountsEveryClickOnACardAndChargesTheCartOnce) {
+    StartRich();
+    OpenShopAt("ProductsTab");
+    const ProductData& crisps = TheCatalogue().products.front();
+    ProductEntry& card = CardOf(&crisps);
+
+    DoubleClick(Widget("PlusButton", &card.GetNode()));
+    EXPECT_EQ(card.CurrentAmount->Text(), "3");
+    EXPECT_EQ(card.TotalPrice->Text(), base::Format("${0}", 3 * crisps.GetBoxPrice()));
+    DoubleClick(Widget("AddToCartButton", &card.GetNode()));
+    EXPECT_EQ(Cart().Amount->Text(), "6");
+
+    DoubleClick(Widget("CartBuyButton"));
+    EXPECT_NEAR(Spent(), 6 * crisps.GetBoxPrice(), 0.01);
+    EXPECT_EQ(OrdersManager::Instance()->Orders().size(), 1u);
+    EXPECT_FALSE(Shop().IsVisible());
+    EXPECT_FALSE(InteractionSystem::Instance()->IsInputLocked());
+}
+
+TEST_F(ShopScreenTest, KeepsAnUnaffordableCartUntilItIsClearedOrTheShopReopens) {
+    SetSaved(keys::Dollars, 1.f);
+    Start();
+    OpenShopAt("ProductsTab");
+    Player().Click("AddToCartButton");
+    Player().Click("CartBuyButton");
+    EXPECT_TRUE(Shop().IsVisible());
+    EXPECT_EQ(Save().GetDollars(), 1);
+
+    Player().Click("CartClearButton");
+    EXPECT_EQ(Cart().Price->Text(), "$0.00");
+    Player().Click("AddToCartButton");
+    Player().Click("CloseShopButton");
+    OpenShopAt("ProductsTab");
+    EXPECT_EQ(Cart().Amount->Text(), "0");
+}
+
+TEST_F(ShopScreenTest, ClosesAfterAPurchaseWhenACisternOpenedIt) {
+    StartRich();
+    Shop().ShowFuelSupplies();
+    Player().Click("ProductsTab");
+    Player().Click("AddToCartButton");
+    Player().Click("CartBuyButton");
+    EXPECT_GT(Spent(), 0);
+    EXPECT_FALSE(Shop().IsVisible());
+}
+
+TEST_F(ShopScreenTest, ALicenceUncoversItsProducts) {
+    StartRich();
+    const ProductLicenseData& license = TheCatalogue().productLicenses[1];
+    ProductEntry& card = CardOf(license.licensedProducts.front());
+    EXPECT_TRUE(card.LockedView->IsActiveSelf());
+    EXPECT_EQ(card.LockedInfo->Text(), Localized("UI_REQUIRED_LICENSE") + " 2");
+
+    OpenShopAt("LicensesTab");
+    DoubleClick(Widget("BuyLicenseButton"));
+    EXPECT_EQ(Spent(), license.unitPrice);
+    EXPECT_FALSE(card.LockedView->IsActiveSelf());
+    EXPECT_EQ(card.ProductName->Text(), Localized(card.CurrentProduct()->GetName()));
+}
+
+TEST_F(ShopScreenTest, ChargesOnceForADoubleClickOnAnyOffer) {
+    StartRich();
+    Game().OpenComputer();
+    const struct {
+        const char* tab;
+        const char* button;
+        float price;
+    } offers[] = {
+        {"FuelTab", "BuyFuelButton", TheCatalogue().fuelOrders[0].unitPrice},
+        {"PumpsTab", "BuyUpgradeButton", TheCatalogue().pumpUpgrades[1].unitPrice},
+        {"FuelLicensesTab", "BuyLicenseButton", TheCatalogue().fuelLicenses[1].unitPrice},
+        {"CleaningTab", "BuyFluidButton", TheCatalogue().fluidOrders[0].unitPrice},
+        {"SectionsTab", "BuySectionButton", TheCatalogue().sections[0].price},
+    };
+    for (const auto& offer : offers) {
+        const float before = Spent();
+        Player().Click(offer.tab);
+        DoubleClick(Widget(offer.button));
+        EXPECT_EQ(Spent() - before, offer.price) << offer.button;
+    }
+    EXPECT_TRUE(Shop().FuelEntries[1]->GetNode().IsActiveSelf()) << "the gauge of the licensed fuel";
+    EXPECT_FALSE(Shop().FuelEntries[2]->GetNode().IsActiveSelf());
+}
+
+TEST_F(ShopScreenTest, RefusesWhatTheStoreLevelDoesNotAllow) {
+    SetSaved(keys::Dollars, Fortune);
+    Start();
+    OpenShopAt("SectionsTab");
+    Player().Click("BuySectionButton");
+    Player().Click("PumpsTab");
+    EXPECT_FALSE(driver::FindWidget("BuyUpgradeButton"));
+    Player().Click("LicensesTab");
+    Player().Click("BuyLicenseButton");
+    EXPECT_EQ(Spent(), 0);
+}
+
+TEST_F(ShopScreenTest, HurriesAFuelOrderOnceAndSellsNoOtherUntilItHasArrived) {
+    SetSaved(keys::FuelSupplyLicenses, std::vector{0, 1});
+    StartRich();
+    Game().OpenComputer();
+    const auto& label = *First<FuelOrderTimeElement>().label;
+    Player().Click("BuyFuelButton");
+    EXPECT_THAT(label.Text(), testing::StartsWith(Localized("UI_NEXT_DELIVERY") + " 0:"));
+
+    const int premium = Save().GetPremium();
+    DoubleClick(Widget("SpeedUpPremiumButton"));
+    First<FuelOrderStatus>().OnSpeedUpPremiumClick();
+    EXPECT_EQ(Save().GetPremium(), premium - 1);
+    EXPECT_EQ(engine::Scene::Current().FindAll<Tanker>().size(), 1u);
+    EXPECT_FALSE(driver::FindWidget("SpeedUpPremiumButton"));
+    Player().Wait(0.6);
+    EXPECT_EQ(label.Text(), Localized("UI_SUPPLIER_ON_THE_WAY"));
+
+    engine::Node& dieselOffer = *Shop().SuppliesStoreView->ProductParent->Children()[2];
+    Player().Click(Widget("BuyFuelButton", &dieselOffer));
+    EXPECT_EQ(Spent(), TheCatalogue().fuelOrders[0].unitPrice);
+
+    Player().WaitUntil("the delivery", [] { return !FuelOrders().TankerOnRoad(); }, 120);
+    EXPECT_EQ(Shop().FuelEntries[0]->statusLabel->Text(),
+              "650/1000 " + TheCatalogue().fuels[0].LocalizedUnit());
+    Player().Click(Widget("BuyFuelButton", &dieselOffer));
+    EXPECT_TRUE(FuelOrders().HasActiveOrder());
+}
+
+TEST_F(ShopScreenTest, SellsNoCleaningFluidForAFullTank) {
+    StartRich();
+    CleaningFluidType& fluid = TheCatalogue().cleaningFluids.front();
+    fluid.AddAmount(fluid.maxCapacity);
+    OpenShopAt("CleaningTab");
+    Player().Click("BuyFluidButton");
+    EXPECT_EQ(Spent(), 0);
+    fluid.DecreaseAmount(1);
+    Player().Click("BuyFluidButton");
+    EXPECT_TRUE(CleaningFluidOrdersManager::Instance()->HasActiveOrder());
+}
+
+TEST_F(ShopScreenTest, HiresForOneToSevenDaysWhenBothCurrenciesSuffice) {
+    SetSaved(keys::Premium, 5);
+    StartRich();
+    OpenShopAt("ServicesTab");
+    Player().Click("BuyServiceButton");
+    BuyWorkerScreen& hiring = *Ui().BuyWorkerScreen;
+    const auto click = [&](const char* name) { Player().Click(Widget(name, &hiring.GetNode())); };
+    click("MinusButton");
+    EXPECT_EQ(hiring.daysLabel->Text(), "Days:1");
+    EXPECT_EQ(hiring.toPayLabel->Text(), "60<sprite=0>");
+
+    for (int i = 0; i < 8; ++i) click("PlusButton");
+    EXPECT_EQ(hiring.toPayLabel->Text(), "330<sprite=0> 6<sprite=1>");
+    click("HireButton");
+    EXPECT_TRUE(hiring.IsVisible());
+    EXPECT_EQ(Spent(), 0);
+
+    click("MinusButton");
+    DoubleClick(Widget("HireButton"));
+    EXPECT_EQ(Spent(), 285);
+    EXPECT_EQ(Save().GetPremium(), 0);
+    EXPECT_TRUE(StoreServicesManager::Instance()->IsServiceActive("carwasher_worker"));
+}
+
+TEST_F(ShopScreenTest, TheWarehouseHandsOutFullBoxesAndTheRestAndTheyAreSaved) {
+    Start();
+    const ProductData& cookies = TheCatalogue().products[1];
+    ASSERT_EQ(cookies.boxNumber, 12);
+    Save().AddWarehouseProduct(cookies.productId, 14);
+    Ui().ShowWarehouse();
+    for (int i = 0; i < 3; ++i) Player().Click("PlusButton");
+    DoubleClick(Widget("TakeButton"));
+
+    EXPECT_TRUE(Save().GetWarehouseProducts().empty());
+    EXPECT_EQ(InteractionSystem::Instance()->GetGrabbedCardbox()->GetProductsNumber(), 12);
+    Player().Wait(2);
+    Restart();
+    EXPECT_THAT(BoxSizes(), UnorderedElementsAre(12, 2));
+}
+
+TEST_F(ShopScreenTest, TheWarehouseHandsOutFurnitureByThePieceAndLeavesFullHandsAlone) {
+    Start();
+    TheCatalogue().furniture[0].boxNumber = 12;
+    Save().AddWarehouseFurniture(0, 3);
+    CardboxGeneral& carried = game::Environment::Instance()->SpawnSingleCardbox(&TheCatalogue().products[0]);
+    carried.Grab(true);
+    Ui().ShowWarehouse();
+    Player().Click("TakeButton");
+
+    EXPECT_EQ(Save().GetWarehouseFurniture().at(0).ProductCount, 2);
+    EXPECT_TRUE(InteractionSystem::Instance()->GetGrabbedCardbox() == &carried);
+    EXPECT_EQ(BoxSizes().size(), 2u);
+}
+
+TEST_F(ShopScreenTest, AStoredProductThatTheCatalogueLacksCannotBeTaken) {
+    Start();
+    Save().AddWarehouseProduct(9999, 5);
+    Ui().ShowWarehouse();
+    EXPECT_THAT(TakeErrors(), ElementsAre("null for itemId: 9999"));
+    Player().Click("PlusButton");
+    Player().Click("TakeButton");
+    EXPECT_EQ(Save().GetWarehouseProducts().at(0).ProductCount, 5);
+    EXPECT_TRUE(Ui().WarehouseScreen->IsVisible());
+}
+
+}  // namespace
+}  // namespace tests
