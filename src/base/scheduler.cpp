@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <list>
 #include <map>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -23,8 +24,12 @@ struct Scheduler::State {
         std::jthread thread;
     };
 
-    Work TakeDueTimer(double now, TimerId newest) {
+    double TimerSeconds() const { return heldSince.value_or(RealClock().Seconds()) - secondsHeld; }
+
+    Work TakeDueTimer(TimerId newest) {
         const std::lock_guard lock(mutex);
+        if (heldSince) return nullptr;
+        const double now = TimerSeconds();
         for (auto timer = timers.begin(); timer != timers.end() && timer->first <= now; ++timer) {
             if (timer->second.id <= newest) return std::move(timers.extract(timer).mapped().work);
         }
@@ -40,6 +45,8 @@ struct Scheduler::State {
     std::multimap<double, Timer> timers;
     std::list<Worker> workers;
     unsigned long long lastTimer = 0;
+    std::optional<double> heldSince;
+    double secondsHeld = 0;
 };
 
 Scheduler::Scheduler() : state(std::make_unique<State>()) {}
@@ -58,7 +65,7 @@ Scheduler::TimerId Scheduler::PostAfter(double seconds, Work work) {
     const std::lock_guard lock(state->mutex);
     if (state->closing.IsCancellationRequested()) return {};
     const TimerId id{++state->lastTimer};
-    state->timers.emplace(RealClock().Seconds() + seconds, State::Timer{id, std::move(work)});
+    state->timers.emplace(state->TimerSeconds() + seconds, State::Timer{id, std::move(work)});
     return id;
 }
 
@@ -69,6 +76,14 @@ void Scheduler::CancelTimer(TimerId timer) {
     const auto found =
         std::ranges::find(state->timers, timer, [](const auto& entry) { return entry.second.id; });
     if (found != state->timers.end()) cancelled = state->timers.extract(found);
+}
+
+void Scheduler::HoldTimers(bool hold) {
+    const std::lock_guard lock(state->mutex);
+    if (hold == state->heldSince.has_value()) return;
+    const double now = RealClock().Seconds();
+    if (!hold) state->secondsHeld += now - *state->heldSince;
+    state->heldSince = hold ? std::optional(now) : std::nullopt;
 }
 
 void Scheduler::StartWorker(std::function<void(CancellationToken)> work) {
@@ -96,8 +111,7 @@ void Scheduler::Pump() {
     lock.unlock();
 
     for (const Work& work : batch) Guarded(work);
-    const double now = RealClock().Seconds();
-    while (const Work work = state->TakeDueTimer(now, newest)) Guarded(work);
+    while (const Work work = state->TakeDueTimer(newest)) Guarded(work);
 }
 
 void Scheduler::Close() {

@@ -26,6 +26,8 @@ public:
     /// Runs `work` at the first pump after `seconds` of real time.
     TimerId PostAfter(double seconds, Work work);
     void CancelTimer(TimerId timer);
+    /// While they are held, no time passes for the timers. Posted work still runs.
+    void HoldTimers(bool hold);
 
     /// Runs `work` on a thread of its own. The token is cancelled when the runtime ends, which waits for it.
     void StartWorker(std::function<void(CancellationToken)> work);

@@ -23,19 +23,6 @@ engine::StackLayout& MakeStack(Node& node, bool vertical, float spacing, Align a
 
 }  // namespace
 
-Node& SetPlace(Node& node, const Place& place) {
-    engine::RectTransform& rect = RectOf(node);
-    rect.SetAnchors({place.x.anchorMin, place.y.anchorMin}, {place.x.anchorMax, place.y.anchorMax});
-    rect.SetPivot({place.x.pivot, place.y.pivot});
-    rect.SetSizeDelta({place.x.size, place.y.size});
-    rect.SetAnchoredPosition({place.x.position, place.y.position});
-    return node;
-}
-
-Node& AddGroup(Node& parent, std::string name, const Place& place) {
-    return SetPlace(AddRect(parent, std::move(name)).GetNode(), place);
-}
-
 Image& MakePanel(Node& node, Color color, float radius) {
     RectOf(node);
     Image& panel = node.Add<Image>();

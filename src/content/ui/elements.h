@@ -15,9 +15,6 @@ namespace content::ui {
 
 using engine::Node;
 
-Node& SetPlace(Node& node, const Place& place);
-Node& AddGroup(Node& parent, std::string name, const Place& place = {});
-
 engine::Image& MakePanel(Node& node, engine::Color color, float radius = CardRadius);
 engine::Image& AddPanel(Node& parent, std::string name, const Place& place, engine::Color color,
                         float radius = CardRadius);

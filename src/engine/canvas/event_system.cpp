@@ -76,18 +76,21 @@ bool EventSystem::IsPointerOverInterface(Vec2 screenPoint) const {
 }
 
 void EventSystem::Dispatch() {
-    const Ref<EventSystem> system = Current();
+    if (const Ref<EventSystem> system = Current()) system->HandleInput();
+}
+
+void EventSystem::HandleInput() {
     for (const Pointer& pointer : Input().Pointers()) {
-        if (system && system->IsActiveAndEnabled()) system->Handle(pointer);
+        if (IsActiveAndEnabled()) Handle(pointer);
     }
-    if (system && system->IsActiveAndEnabled() && Input().Wheel() != 0) system->TurnWheel();
+    if (IsActiveAndEnabled() && Input().Wheel() != 0) TurnWheel();
 }
 
 void EventSystem::OnCreate() {
-    if (!Current()) base::Static<CurrentEventSystem>().system = this;
+    if (!isPrivate && !Current()) base::Static<CurrentEventSystem>().system = this;
 }
 
-void EventSystem::OnDisable() {
+void EventSystem::CancelPresses() {
     for (const Press& press : std::exchange(presses, {})) End(press, false);
 }
 

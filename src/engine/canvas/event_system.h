@@ -41,6 +41,9 @@ public:
 /// Sends the pointers to the widgets of the screen canvases while it is enabled, before the frame hooks.
 class EventSystem final : public Component {
 public:
+    /// A private one is never the current one: its owner calls `HandleInput`.
+    explicit EventSystem(bool isPrivate = false) : isPrivate(isPrivate) {}
+
     /// The scene's one, enabled or not; empty when there is none.
     static Ref<EventSystem> Current();
 
@@ -50,6 +53,9 @@ public:
 
     /// The input phase of a frame, after `InputState::BeginFrame`.
     static void Dispatch();
+    void HandleInput();
+    /// Releases whatever is pressed, without a click.
+    void CancelPresses();
 
 private:
     /// A pointer from its press to its release.
@@ -61,7 +67,7 @@ private:
     };
 
     void OnCreate() override;
-    void OnDisable() override;
+    void OnDisable() override { CancelPresses(); }
 
     Ref<Node> TopmostAt(Vec2 screenPoint) const;
     void Handle(const Pointer& pointer);
@@ -71,6 +77,7 @@ private:
     void TurnWheel() const;
 
     std::vector<Press> presses;
+    bool isPrivate;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/runtime.h"
 #include "engine/input/input_action.h"
@@ -34,17 +35,35 @@ void InputState::Push(InputEvent event) {
 }
 
 void InputState::BeginFrame() {
+    TakeEvents();
+    RaisePointerEvents();
+}
+
+void InputState::BeginPrivateFrame(const std::function<void()>& reader) {
+    TakeEvents();
+    for (const Pointer& pointer : pointers) {
+        if (pointer.wentUp) PointerUp.Raise(pointer);
+    }
+    reader();
+    ForgetLastFrame();
+    hiddenPointers = std::exchange(pointers, {});
+    heldKeys.reset();
+    std::ranges::fill(sticks, Vec2());
+}
+
+void InputState::TakeEvents() {
+    if (!hiddenPointers.empty()) pointers = std::exchange(hiddenPointers, {});
     ForgetLastFrame();
     auto next = queue.begin();
     for (; next != queue.end() && !MustWaitAFrame(*next); ++next) {
         std::visit([this](const auto& input) { Apply(input); }, *next);
     }
     queue.erase(queue.begin(), next);
-    RaisePointerEvents();
 }
 
 void InputState::ReleaseAll() {
     queue.clear();
+    hiddenPointers.clear();
     for (Pointer& pointer : pointers) {
         if (!pointer.held) continue;
         pointer.cancelled = true;

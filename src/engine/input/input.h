@@ -55,6 +55,9 @@ public:
     void Push(InputEvent event);
     /// Takes the pushed events in; the first phase of a frame.
     void BeginFrame();
+    /// The same for a frame whose input only `reader` may see. Of the pointer events, only releases are
+    /// raised.
+    void BeginPrivateFrame(const std::function<void()>& reader);
     /// Lets go of every pointer, key and stick, as when focus is lost.
     void ReleaseAll();
 
@@ -84,6 +87,7 @@ public:
 private:
     using KeySet = std::bitset<32>;
 
+    void TakeEvents();
     void ForgetLastFrame();
     Pointer* FindPointer(int id);
     bool MustWaitAFrame(const InputEvent& event);
@@ -96,6 +100,7 @@ private:
 
     std::vector<InputEvent> queue;
     std::vector<Pointer> pointers;
+    std::vector<Pointer> hiddenPointers;  ///< Set aside for the rest of a private frame.
     Pointer mouse;
     float wheel = 0;
     KeySet heldKeys;

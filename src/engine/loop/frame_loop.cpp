@@ -6,10 +6,11 @@
 #include "base/log.h"
 #include "base/runtime.h"
 #include "base/scheduler.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/modal.h"
 #include "engine/input/input.h"
-#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
@@ -28,7 +29,8 @@ void AdvanceTime() {
     const double realNow = base::RealClock().Seconds();
     time.unscaledDelta = static_cast<float>(realNow - time.unscaledNow);
     time.unscaledNow = realNow;
-    time.delta = App().IsFocused() ? std::min(time.unscaledDelta, FrameTime::LongestFrame) * time.scale : 0;
+    const bool runs = App().IsFocused() && !Modal::IsScenePaused();
+    time.delta = runs ? std::min(time.unscaledDelta, FrameTime::LongestFrame) * time.scale : 0;
     time.now += time.delta;
     ++time.frame;
 }
@@ -42,6 +44,17 @@ void RunPhysicsSteps(Scene& scene) {
     }
 }
 
+void TakeInput() {
+    if (const Ref<Modal> modal = Modal::Topmost()) {
+        Input().BeginPrivateFrame([&] {
+            if (modal) modal->RunFrame();
+        });
+    } else {
+        Input().BeginFrame();
+        EventSystem::Dispatch();
+    }
+}
+
 }  // namespace
 
 void RunFrame() {
@@ -51,17 +64,19 @@ void RunFrame() {
     base::Static<base::Scheduler>().Pump();
     RunPhysicsSteps(scene);
 
-    base::Guarded([] { Input().BeginFrame(); });
-    EventSystem::Dispatch();
+    base::Guarded(TakeInput);
 
     scene.RunStartHooks();
-    scene.RunFrameHooks();
-    scene.RunRoutines();
+    const bool paused = Modal::IsScenePaused();
+    if (!paused) {
+        scene.RunFrameHooks();
+        scene.RunRoutines();
+    }
     tween::Advance();
     Animator::AdvanceAll();
 
     scene.RunStartHooks();
-    scene.RunLateFrameHooks();
+    if (!paused) scene.RunLateFrameHooks();
     scene.DestroyPending();
     base::Guarded(Canvas::ArrangeScreens);
 }

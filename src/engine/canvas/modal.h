@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/event.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class EventSystem;
+
+/// Makes its node a dialog of the system's kind: while it is the newest one that is enabled, nothing else
+/// sees any input. It needs no event system of the scene's.
+class Modal : public Component {
+public:
+    /// A paused scene has no game time, frame hooks, routines or task timers.
+    explicit Modal(bool pausesScene) : pausesScene(pausesScene) {}
+
+    /// Each frame while it is the topmost, paused or not. Keys can be read here only.
+    base::Event<> Frame;
+
+    static Ref<Modal> Topmost();
+    static bool IsScenePaused();
+    /// The input phase of a frame.
+    void RunFrame();
+
+private:
+    void OnCreate() final;
+    void OnEnable() final;
+    void OnDisable() final;
+
+    Ref<EventSystem> events;
+    bool pausesScene;
+};
+
+}  // namespace engine

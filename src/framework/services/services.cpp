@@ -1,0 +1,7 @@
+#include "framework/services/services.h"
+
+namespace Quorvel {
+
+void RegisterPlatformModules(base::TypeRegistry&) {}
+
+}  // namespace Quorvel
