@@ -60,6 +60,7 @@ public:
     void Add(TypeEntry<Base> entry) {
         for (const TypeInfo& other : Of<Base>()) entry.RequireDistinctFrom(other);
         if (!ListOf(typeid(Base))) lists.push_back({typeid(Base), std::make_shared<Entries<Base>>()});
+        all.push_back(entry);
         static_cast<Entries<Base>*>(ListOf(typeid(Base)))->push_back(std::move(entry));
     }
 
@@ -69,6 +70,9 @@ public:
         const auto* entries = static_cast<const Entries<Base>*>(ListOf(typeid(Base)));
         return entries ? std::span(*entries) : std::span<const TypeEntry<Base>>();
     }
+
+    /// The entries of every base, in the order they were added.
+    std::span<const TypeInfo> All() const { return all; }
 
     /// By name, then by former name; null when there is none.
     template <class Base>
@@ -101,6 +105,7 @@ private:
     void* ListOf(std::type_index base) const;
 
     std::vector<List> lists;
+    std::vector<TypeInfo> all;
 };
 
 /// The runtime's registry.

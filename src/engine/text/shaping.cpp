@@ -86,8 +86,8 @@ void SetInlineSprites(std::vector<Sprite> sprites) {
     base::Static<Pictures>().tagged = std::move(sprites);
 }
 
-bool HasGlyph(char32_t codePoint) {
-    return Typeface::Of(Font::Regular).Has(codePoint) || Typeface::Emoji().Has(codePoint);
+bool HasGlyph(char32_t codePoint, Font font) {
+    return Typeface::Of(font).Has(codePoint) || Typeface::Emoji().Has(codePoint);
 }
 
 std::optional<Bitmap> RenderEmoji(char32_t codePoint) {

@@ -93,7 +93,7 @@ private:
 
 /// The pictures that the sprite tags stand for.
 void SetInlineSprites(std::vector<Sprite> sprites);
-bool HasGlyph(char32_t codePoint);
+bool HasGlyph(char32_t codePoint, Font font = Font::Regular);
 
 /// For textures made by code, on a transparent ground and no larger than needed.
 Bitmap RenderText(std::string_view text, const TextStyle& style);

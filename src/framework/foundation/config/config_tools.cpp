@@ -66,12 +66,19 @@ void DropStoredPatch() {
     base::Guarded(DeleteLastConfigPatch);
 }
 
+/// The reader accepts text that ends early, so only the id tells a cut file from a whole one.
+bool MatchesStoredId(const std::string& text) {
+    const std::string id = engine::Preferences().GetString(PatchIdKey);
+    return id.empty() || id == CryptographyUtility::MD5(text);
+}
+
 /// Null when the patch cannot be used.
 PropertyTree::Ptr ReadStoredPatch() {
     try {
         const auto text = FileUtility::ReadTextFile(PatchFile, PatchFolder);
-        if (text && !text->empty()) return JsonParser::ParseJsonToPropertyTree(*text);
-        Log::Error("The stored config patch is empty or unreadable and was dropped.");
+        if (text && !text->empty() && MatchesStoredId(*text))
+            return JsonParser::ParseJsonToPropertyTree(*text);
+        Log::Error("The stored config patch is damaged and was dropped.");
     } catch (const base::Error& error) {
         Log::ErrorFormat("The stored config patch is damaged and was dropped.\n{0}", base::Describe(error));
     }

@@ -14,7 +14,7 @@ class Node;
 namespace Quorvel::UI {
 
 /// Something that is shown and hidden, with or without a transition.
-class IUIElement {
+class IUIElement : public virtual base::Lifetime {
 public:
     virtual ~IUIElement() = default;
 

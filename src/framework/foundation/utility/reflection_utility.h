@@ -25,11 +25,27 @@ std::string StripAssemblyFullyQualifiedTypeName(std::string_view name);
 /// The name without its version parts and its module: "A.B, Module, Version=1.0.0.0" gives "A.B".
 std::string BareTypeName(std::string_view name);
 
+/// Lets `previousName` find the class now called `currentName`. Throws when that old name is taken.
+void AddFormerTypeName(std::string_view currentName, std::string_view previousName);
+/// The bare name, or the one that `AddFormerTypeName` gave in its place.
+std::string CurrentTypeName(std::string_view name);
+
+/// Every registered class, once for each base that it is registered under.
+inline std::span<const base::TypeInfo> GetAllTypes() {
+    return base::Types().All();
+}
+
+/// Whether the class is registered under `Base`.
+template <class Base>
+bool InheritsOrImplements(std::type_index type) {
+    return base::Types().Find<Base>(type) != nullptr;
+}
+
 /// By current or former name, with or without a module; null when there is none.
 template <class Base>
 const base::TypeEntry<Base>* GetType(std::string_view name) {
     const auto* entry = base::Types().Find<Base>(StripAssemblyFullyQualifiedTypeName(name));
-    return entry ? entry : base::Types().Find<Base>(BareTypeName(name));
+    return entry ? entry : base::Types().Find<Base>(CurrentTypeName(name));
 }
 
 /// In the order they were registered.

@@ -26,6 +26,12 @@ std::string ToCase(std::string_view text, TextCaseFormat format);
 std::string ToSentenceCase(std::string_view text, char delimiter = '.');
 std::string ToTitleCase(std::string_view text);
 
+/// Shaping puts right-to-left text in order, so only the case is changed here.
+inline std::string GetNonWrappedVisualStringFromBdiString(std::string_view text, bool /*rightToLeft*/,
+                                                          TextCaseFormat format) {
+    return ToCase(text, format);
+}
+
 /// Malformed text goes to the exceptions policy and counts as left-to-right.
 bool IsAnyCharacterRightToLeft(std::string_view text);
 
