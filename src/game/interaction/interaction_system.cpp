@@ -38,7 +38,7 @@ engine::Ref<Interactable> OwnerOf(const engine::physics::RayHit& hit) {
 }
 
 std::string CisternInfo(const FuelCistern& cistern) {
-    return base::Format("{0} ({1}/{2})", Localized(cistern.FuelType->GetName()),
+    return base::Format("{0} ({1}/{2})", cistern.FuelType->LocalizedName(),
                         base::TruncateToInt(cistern.FillAmount()), base::TruncateToInt(cistern.Capacity()));
 }
 

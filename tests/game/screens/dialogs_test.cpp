@@ -138,7 +138,7 @@ TEST_F(DialogsTest, RenamingIsPreviewedCutToThirtyLettersAndKeptOnlyOnOk) {
         Player().Click("ShopNameField");
         Player().PressKey(engine::Key::Home);
         Player().Type("<color=red>ääääääääääääääääääääääää");
-        Player().Click(*Ui().ShopCustomizationScreen->colorSelectionPanel->Children().front());
+        Player().Click(*Ui().ShopCustomizationScreen->colorSelectionPanel->Children().back());
     };
     Player().Click("SettingsButton");
     edit();

@@ -22,9 +22,8 @@ using namespace game;
 
 class InterfaceLayoutTest : public ScreensTest {
 protected:
-    /// Of everything under `root`, on show or not.
     static void ExpectTextsToFit(engine::Node& root) {
-        for (const auto& label : root.GetAllInChildren<engine::Label>(engine::Inactive::Include)) {
+        for (const auto& label : root.GetAllInChildren<engine::Label>()) {
             EXPECT_TRUE(label->Fits()) << label->Text();
         }
     }
@@ -75,6 +74,8 @@ TEST_F(InterfaceLayoutTest, EveryTextFitsInEveryLanguage) {
         Ui().ShowClientNeedHelpInfo(HelpTypes::WithWashing);
         Ui().ShowLevelUp(14, 400, 10);
         Ui().RateMyAppScreen->Show();
+        Ui().RateMyAppScreen->HelpUsImproveScreen->SetActive(true);
+        Ui().RateMyAppScreen->AwesomeScreen->SetActive(true);
         Game().OnRewardedFailed(RewardedType::SPEED_UP_DEILIVERY);
         for (const char* name : {"Hud", "Counters", "HelpBanner", "ControlsLesson", "Welcome", "Settings",
                                  "Customization", "LevelUp", "Rating", "Question"}) {

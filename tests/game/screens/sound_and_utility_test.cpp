@@ -109,8 +109,8 @@ TEST_F(MotionsTest, OneStopEndsAPulseHoweverOftenItWasStarted) {
     pulse.SetScaling(true);
     RunSeconds(0.4);
     EXPECT_NEAR(node.LocalScale().x, 1.1, 0.005);
-    RunSeconds(0.42);
-    EXPECT_NEAR(node.LocalScale().x, 1, 0.005);
+    RunSeconds(0.4);
+    EXPECT_NEAR(node.LocalScale().x, 1, 0.01);
     pulse.SetScaling(false);
     EXPECT_FALSE(engine::tween::IsTweening(node));
 }

@@ -49,9 +49,14 @@ void AddWelcome(Node& canvas, game::MainUIManager& screens) {
 
 void AddCustomization(Node& canvas, game::MainUIManager& screens) {
     using Screen = game::ShopCustomizationScreen;
-    const Dialog dialog = AddDialog(canvas, "Customization", 920, 650, "CUSTOMIZE_TITLE");
+    constexpr float WindowWidth = 920;
+    constexpr float WindowHeight = 650;
+    const Dialog dialog = AddDialog(canvas, "Customization", WindowWidth, WindowHeight, "CUSTOMIZE_TITLE");
     auto& screen = dialog.screen.Add<Screen>();
     screens.ShopCustomizationScreen = screen;
+    // Low and lightly dimmed, so that the name and the colour can be watched on the building.
+    SetPlace(dialog.window, {Middle(WindowWidth), Bottom(40, WindowHeight).AboutMiddle()});
+    dialog.screen.Find("Backdrop")->Get<engine::Image>()->color.a = 0.3f;
 
     AddCaption(dialog.body, {Wide(), Top(0, 44)}, type::Note, "CUSTOMIZE_NAME");
     screen.storeNameInputField =

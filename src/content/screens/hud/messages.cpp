@@ -45,7 +45,7 @@ game::TimedMessageScreen& AddMessageStrip(Node& canvas) {
 void AddHelpBanner(Node& canvas, game::MainUIManager& screens) {
     Node& node = AddView(canvas, "HelpBanner");
     engine::Image& banner =
-        AddPanel(node, "Banner", ui::Place{Middle(800, -70), Top(124, 88)}.AboutMiddle(), tone::Video);
+        AddPanel(node, "Banner", ui::Place{Middle(760, -44), Top(124, 88)}.AboutMiddle(), tone::Video);
     banner.shadow = 16;
     AddIcon(banner.GetNode(), {Left(24, 52), Middle(52)}, "notifications_active");
     screens.helpNeededText =

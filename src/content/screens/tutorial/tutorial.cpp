@@ -34,7 +34,7 @@ struct HandPose {
 };
 const HandPose FromBelow{{44, -58, 0}, {0, 0, 20}};
 const HandPose FromAbove{{0, 78, 0}, {0, 0, 180}};
-const HandPose FromLeft{{-128, 0, 0}, {0, 0, -90}};
+const HandPose WithinRow{{88, -22, 0}, {0, 0, 45}};
 
 void BuildBobbingArrow(Node& node) {
     node.Add<FollowingObject>();
@@ -65,8 +65,11 @@ public:
         : station(station), screens(screens), shop(*screens.ShopScreen), tutorial(tutorial) {}
 
     void SellFirstFuel() {
-        Tap(1, First<FuelCistern>(station));
-        ClickAny(2, shop.SuppliesStoreView->GetNode(), "BuyFuelButton", FromLeft);
+        // The tank's top is behind the shop's roof, so the arrow hangs in front of it.
+        InteractObjective& tank = Tap(1, First<FuelCistern>(station));
+        tank.ForceUseTargetTransformPosition = true;
+        tank.ArrowPosDiff = {0, 2, -1.9f};
+        ClickAny(2, shop.SuppliesStoreView->GetNode(), "BuyFuelButton", WithinRow);
         Lesson<WaitForFuelCisternFillingEnd>(3).cisternFuelType = &TheCatalogue().fuels.front();
         Tap(4, First<PriceLabel>(First<GasPump>(station).GetNode()));
         Click(5, screens.PriceScreen->GetNode(), "ConfirmPriceButton", FromBelow);
@@ -132,8 +135,10 @@ private:
         return step;
     }
 
-    void Tap(int number, Interactable& target) {
-        Lesson<InteractObjective>(number).InteractObjects = {target};
+    InteractObjective& Tap(int number, Interactable& target) {
+        auto& step = Lesson<InteractObjective>(number);
+        step.InteractObjects = {target};
+        return step;
     }
 
     void Click(int number, Node& screen, const char* buttonName, const HandPose& hand) {
