@@ -19,7 +19,8 @@ using engine::PointerPhase;
 Ref<Node> FindOnShow(std::span<Node* const> nodes, std::string_view name) {
     for (Node* node : nodes) {
         if (!node->IsActiveInHierarchy()) continue;
-        if (node->Name() == name && engine::IsOnShow(*node)) return node;
+        if (node->Name() == name && node->Get<engine::RectTransform>() && engine::IsOnShow(*node))
+            return node;
         if (Ref<Node> match = FindOnShow(node->Children(), name)) return match;
     }
     return nullptr;

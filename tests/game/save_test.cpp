@@ -1,0 +1,309 @@
+#include <cerrno>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/template.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/resources.h"
+#include "game/save/data_saver.h"
+#include "game/save/save_format.h"
+#include "game/save/save_keys.h"
+#include "game/save/save_slots.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using save_slots::GetLastSaveIndex;
+using save_slots::GetPath;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr float StartingDollars = 450;
+
+std::string SaveWith(const std::string& playerValues, const std::string& otherTables = "") {
+    return R"({"PlayerData": {"Player": {)" + playerValues + "}}" + otherTables + "}";
+}
+
+std::string SaveWithDollars(int dollars) {
+    return SaveWith(R"("Dollars": {"float": )" + std::to_string(dollars) + "}");
+}
+
+/// The save store alone, over real files.
+class SaveTest : public tests::EngineTest {
+protected:
+    static DataSaver& Load(bool forceNew = false) {
+        auto& saver = engine::CreateNode("Save").Add<DataSaver>();
+        saver.LoadData(forceNew);
+        return saver;
+    }
+
+    DataSaver& Reload() {
+        RestartRuntime();
+        return Load();
+    }
+
+    static void WriteSlots(int newest, const std::vector<std::string>& texts) {
+        for (int slot = 0; slot < std::ssize(texts); ++slot)
+            engine::WriteFileDurably(GetPath(slot), texts[slot]);
+        engine::Preferences().SetInt(std::string(save_slots::LastSaveIndexKey), newest);
+    }
+
+    static DataSaver& LoadText(const std::string& text) {
+        WriteSlots(0, {text});
+        return Load();
+    }
+
+    static void FailWrites(engine::WriteStep step, const std::string& pathPart) {
+        base::Static<engine::WriteFaults>().inject = [=](engine::WriteStep at, const std::string& path) {
+            return at == step && path.find(pathPart) != std::string::npos ? ENOSPC : 0;
+        };
+    }
+};
+
+TEST_F(SaveTest, FirstStartCopiesTheInitialSaveAndSavesTakeTurnsOverFourSlots) {
+    DataSaver& saver = Load();
+    EXPECT_EQ(saver.GetDollars(), StartingDollars);
+    EXPECT_EQ(engine::ReadFile(GetPath(0)), engine::LoadTextResource("supermarket_save"));
+
+    for (const int slot : {1, 2, 3, 0, 1}) {
+        saver.IncreaseDollars(1);
+        EXPECT_EQ(GetLastSaveIndex(), slot);
+    }
+    EXPECT_EQ(Reload().GetDollars(), StartingDollars + 5);
+
+    RestartRuntime();
+    EXPECT_EQ(Load(true).GetDollars(), StartingDollars);
+}
+
+TEST_F(SaveTest, UnusableSlotFallsBackToTheOneBeforeAndLeavesTheIndex) {
+    const std::string whole = SaveWithDollars(99);
+    const std::string unusable[] = {
+        "",
+        whole.substr(0, whole.size() - 1),
+        "\xff\xfe garbage",
+        "[1, 2]",
+        R"({"PlayerData": 3})",
+        R"({"Shelves": {"Shelves": {}}})",
+        SaveWith(R"("Dollars": {"text": "many"})"),
+        SaveWith(R"("DayNumber": {"int": 1e40})"),
+        SaveWith(R"("x": )" + std::string(100'000, '[') + std::string(100'000, ']'))};
+    for (const std::string& text : unusable) {
+        SCOPED_TRACE(text.substr(0, 60));
+        RestartRuntime();
+        WriteSlots(2, {SaveWithDollars(10), SaveWithDollars(11), text, SaveWithDollars(9)});
+        EXPECT_EQ(Load().GetDollars(), 11);
+        EXPECT_EQ(GetLastSaveIndex(), 2);
+    }
+    EXPECT_TRUE(WasLogged("supermarket_save_2 is unusable"));
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Exception catch: ")));
+}
+
+TEST_F(SaveTest, FallbackWrapsRoundAndEndsAtTheInitialSave) {
+    WriteSlots(0, {"{}", SaveWithDollars(11), SaveWithDollars(12), "{}"});
+    EXPECT_EQ(Load().GetDollars(), 12);
+
+    RestartRuntime();
+    WriteSlots(3, {"{}", "{}", "{}", "{}"});
+    EXPECT_EQ(Load().GetDollars(), StartingDollars);
+    EXPECT_EQ(GetLastSaveIndex(), 0);
+}
+
+TEST_F(SaveTest, StoredIndexOutOfRangeReadsAsZero) {
+    for (const int index : {-1, 4, 2'000'000'000}) {
+        RestartRuntime();
+        WriteSlots(index, {SaveWithDollars(10), SaveWithDollars(11)});
+        EXPECT_EQ(Load().GetDollars(), 10);
+    }
+}
+
+TEST_F(SaveTest, ThrowingListenerDoesNotCondemnTheSlot) {
+    int calls = 0;
+    DataSaver::OnDataLoaded().Subscribe(nullptr,
+                                        [&] { throw base::Error("listener " + std::to_string(++calls)); });
+    EXPECT_THROW(LoadText(SaveWithDollars(77)), base::Error);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Reload().GetDollars(), 77);
+}
+
+TEST_F(SaveTest, FailureAtAnyStepOfAWriteKeepsTheLastSaveAndStaysPending) {
+    using enum engine::WriteStep;
+    float onDisk = Load().GetDollars();
+    for (const std::string file : {"supermarket_save", "preferences"}) {
+        for (const engine::WriteStep step : {Open, Write, Sync, Rename}) {
+            SCOPED_TRACE(file + std::to_string(static_cast<int>(step)));
+            DataSaver& saver = Reload();
+            ASSERT_EQ(saver.GetDollars(), onDisk);
+            const int index = GetLastSaveIndex();
+            const auto lastGood = engine::ReadFile(GetPath(index));
+
+            FailWrites(step, file);
+            saver.IncreaseDollars(1);
+            EXPECT_TRUE(saver.IsSavePending());
+            EXPECT_EQ(TakeErrors().size(), 1u);
+            EXPECT_EQ(engine::ReadFile(GetPath(index)), lastGood);
+            if (file != "preferences") EXPECT_EQ(GetLastSaveIndex(), index);
+
+            base::Static<engine::WriteFaults>().inject = nullptr;
+            ASSERT_TRUE(RunUntil([&] { return !saver.IsSavePending(); }, 31));
+            ++onDisk;
+        }
+    }
+}
+
+TEST_F(SaveTest, GameStartsEvenWhenTheInitialSaveIsUnwritableOrBroken) {
+    FailWrites(engine::WriteStep::Open, "supermarket_save");
+    EXPECT_EQ(Load().GetDollars(), StartingDollars);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+
+    settings.paths.assets = folder;
+    DataSaver& saver = Reload();
+    EXPECT_TRUE(saver.IsDataLoaded());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("initial save is missing")));
+    saver.IncreaseDollars(5);
+    EXPECT_EQ(Reload().GetDollars(), 5);
+}
+
+TEST_F(SaveTest, NothingIsWrittenBeforeTheLoadOrAfterClearing) {
+    auto& saver = engine::CreateNode("Save").Add<DataSaver>();
+    saver.IncreaseDollars(1);
+    EXPECT_FALSE(std::filesystem::exists(GetPath(1)));
+
+    saver.LoadData(false);
+    saver.IncreaseDollars(1);
+    DataSaver::ClearLocalSave();
+    saver.IncreaseDollars(1);
+    saver.SaveCistern(0, 5, false);
+    RunSeconds(31);
+    for (int slot = 0; slot < 4; ++slot) EXPECT_FALSE(std::filesystem::exists(GetPath(slot)));
+}
+
+TEST_F(SaveTest, PendingWritesWaitForTheTimedSaveWhichImmediateOnesDoNotDelay) {
+    DataSaver& saver = Load();
+    RunSeconds(20);
+    saver.IncreasePremium(1);
+    saver.SaveCistern(0, 5, false);
+    RunSeconds(9.9);
+    EXPECT_EQ(GetLastSaveIndex(), 1);
+    RunSeconds(0.2);
+    EXPECT_EQ(GetLastSaveIndex(), 2);
+
+    saver.SaveCistern(0, 4, false);
+    RunSeconds(29);
+    EXPECT_EQ(GetLastSaveIndex(), 2);
+    EXPECT_EQ(Reload().GetCisternsStates().At(0), 5);
+}
+
+TEST_F(SaveTest, ValuesComeBackExactlyAfterARestart) {
+    const std::string name = "Zoë's \"24/7\" \\ ⛽\n";
+    const auto attempt = base::DateTime::FromCivil(2025, 2, 13, 17, 4, 9);
+    const base::DateTime closed = clock->LocalNow();
+    DataSaver& before = Load();
+    before.SetShopName(name);
+    before.SetProductPrice(7, 1.15f * 3);
+    before.SaveCleaningFluid(0, 1234.5678f, false);
+    before.SetRotationSensitivity(0.3f);
+    before.SetLastAppRateAttempt(attempt);
+    before.SaveExitTime();
+    before.SetStoreSkinIdByType(StoreSkinType::Celling, 2);
+    before.SaveActiveStoreServices({{"cashier_worker", {1, 2.5f}, {3, 4}}}, false);
+    before.SaveFuelDeliveryData(3, 12.5f, true);
+    EXPECT_THAT(*engine::ReadFile(GetPath(GetLastSaveIndex())), HasSubstr(R"("Celling_id":{"int":2})"));
+
+    RestartRuntime(500);
+    DataSaver& after = Load();
+    EXPECT_EQ(after.GetShopName(), name);
+    EXPECT_EQ(after.GetProductPrice(7), 1.15f * 3);
+    EXPECT_EQ(after.GetCleaningFluidsStates().At(0), 1234.5678f);
+    EXPECT_EQ(after.GetRotationSensitivity(), 0.3f);
+    EXPECT_EQ(after.GetLastAppRateAttempt(), attempt);
+    EXPECT_EQ(after.GetLastCloseTime(), closed);
+    EXPECT_EQ(after.GetStoreSkinIdByType(StoreSkinType::Celling), 2);
+    EXPECT_EQ(after.LoadActiveStoreServices().at(0).Start, GameTimeSpan(1, 2.5f));
+    EXPECT_EQ(after.GetFuelDeliveryData().RemainTime, 12.5f);
+    EXPECT_EQ(after.GetCleaningFluidDeliveryData().IncomingDeliveryOrderId, -1);
+}
+
+TEST_F(SaveTest, AbsentAndWronglyTypedValuesReadAsDefaultsAndCanBeWritten) {
+    DataSaver& saver = LoadText(SaveWith(R"(
+        "GameRuns": {"text": "7"}, "Licenses": {"ints": [1, "x"]}, "Settings": {"SettingsSaveTable": {"SfxOff": 3}},
+        "ProductPrices": {"map": {"1": "1,50"}}, "Cisterns": {"map": {"a": "1", "2": "b", "3": "4", "03": "9"}},
+        "LastCloseTime": {"text": "9223372036854775807"}, "LastRateAttempt": {"text": "soon"},
+        "FromALaterBuild": {"colour": [1, 2]})"));
+    EXPECT_EQ(saver.GetDollars(), 0);
+    EXPECT_THAT(saver.GetUnlockedLicenses(), IsEmpty());
+    EXPECT_EQ(saver.GetRotationSensitivity(), 1);
+    EXPECT_EQ(saver.GetProductPrice(1), 0);
+    EXPECT_THAT(saver.GetCisternsStates(), ElementsAre(std::pair(3, 4.0f)));
+    EXPECT_EQ(saver.GetLastCloseTime(), clock->LocalNow());
+    EXPECT_EQ(saver.GetLastAppRateAttempt(), clock->LocalNow());
+    EXPECT_EQ(saver.GetShopName(), "Ridov Iziv");
+    for (int read = 0; read < 2; ++read) EXPECT_THAT(saver.GetUnlockedFuelSupplyLicenses(), ElementsAre(0));
+
+    saver.IncreaseGameRuns();
+    saver.IncreaseOrders(1);
+    EXPECT_THAT(*engine::ReadFile(GetPath(2)), HasSubstr(R"("FromALaterBuild":{"colour":[1,2]})"));
+    DataSaver& later = Reload();
+    EXPECT_EQ(later.GetGameRuns(), 1);
+    EXPECT_EQ(later.GetOrdersDone(), 1);
+}
+
+TEST_F(SaveTest, ListsGiveOnlyTheRecordsThatAreThereAndBelowTheCount) {
+    const auto box = [](int index) {
+        const std::string n = std::to_string(index);
+        return R"(, "Cardbox_)" + n + R"(": {"CardboxSaveTable": {"ProductTypeId": )" + n + "}}";
+    };
+    DataSaver& saver = LoadText(
+        SaveWith("", R"(, "Cardboxes": {"Cardboxes": {"CardboxNumber": {"int": 2000000000})" + box(10) +
+                         box(2) + box(2'000'000'000) + box(-1) + R"(, "Cardbox_3": {"int": 1}}})"));
+    const auto id = [](int value) { return testing::Field(&CardboxSaveTable::ProductTypeId, value); };
+    EXPECT_THAT(saver.LoadCardboxes(), ElementsAre(id(2), id(10)));
+    EXPECT_THAT(saver.LoadShelves(), IsEmpty());
+    EXPECT_THAT(saver.LoadGymMachines(), IsEmpty());
+    EXPECT_THAT(saver.LoadOrders(), IsEmpty());
+}
+
+TEST_F(SaveTest, BalancesStopAtZeroAndIdsAreListedOnce) {
+    DataSaver& saver = Load();
+    saver.DecreaseDollars(StartingDollars + 1);
+    saver.DecreasePremium(1000);
+    saver.SetLicenseUnlocked(0);
+    saver.SetLicenseUnlocked(3);
+    EXPECT_EQ(saver.GetDollars(), 0);
+    EXPECT_EQ(saver.GetPremium(), 0);
+    EXPECT_THAT(saver.GetUnlockedLicenses(), ElementsAre(0, 3));
+}
+
+TEST_F(SaveTest, WarehouseSumsItsStockAndForgetsWhatRunsOut) {
+    DataSaver& saver = Load();
+    const auto stock = [](int id, int count) { return testing::FieldsAre(id, count); };
+    saver.AddWarehouseProduct(5, 8);
+    saver.AddWarehouseProduct(2, 1);
+    saver.AddWarehouseProduct(5, 4);
+    saver.AddWarehouseFurniture(5, 1);
+    saver.RemoveWarehouseProduct(5, 2);
+    saver.RemoveWarehouseProduct(9, 2);
+    EXPECT_THAT(saver.GetWarehouseProducts(), ElementsAre(stock(5, 10), stock(2, 1)));
+    saver.RemoveWarehouseProduct(5, 10);
+    EXPECT_THAT(saver.GetWarehouseProducts(), ElementsAre(stock(2, 1)));
+    EXPECT_THAT(saver.GetWarehouseFurniture(), ElementsAre(stock(5, 1)));
+}
+
+TEST_F(SaveTest, SecondSingletonDestroysItsNodeAndADeadOneIsReplaced) {
+    EXPECT_FALSE(DataSaver::Instance());
+    const engine::Ref<DataSaver> first = engine::CreateNode("First").Add<DataSaver>();
+    const engine::Ref<DataSaver> second = engine::CreateNode("Second").Add<DataSaver>();
+    RunFrames();
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(first && DataSaver::Instance() == first);
+
+    first->GetNode().DestroyNow();
+    auto& third = engine::CreateNode("Third").Add<DataSaver>();
+    EXPECT_EQ(DataSaver::Instance().Get(), &third);
+}
+
+}  // namespace
+}  // namespace game

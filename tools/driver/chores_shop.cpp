@@ -1,0 +1,221 @@
+#include "driver/chores_shop.h"
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "driver/chores_screens.h"
+#include "engine/canvas/controls.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/boxes/cardbox_general.h"
+#include "game/boxes/trash_bin.h"
+#include "game/catalogue/product_data.h"
+#include "game/checkout/checkout.h"
+#include "game/checkout/payment_object.h"
+#include "game/checkout/shop_product.h"
+#include "game/environment/environment.h"
+#include "game/furniture/furniture_manager.h"
+#include "game/interaction/interaction_system.h"
+#include "game/manager/game_manager.h"
+#include "game/screens/main_ui_manager.h"
+#include "game/screens/shop/product_entry.h"
+#include "game/screens/trade/edit_price_screen.h"
+#include "game/shelving/cupboard.h"
+#include "game/shelving/shelf.h"
+#include "game/shelving/shelves_list.h"
+#include "game/shoppers/store_client.h"
+#include "game/supermarket/supermarket.h"
+
+namespace driver {
+namespace {
+
+using game::ActionType;
+
+constexpr double LongestDelivery = 600;
+
+game::InteractionSystem& Hands() {
+    return *game::InteractionSystem::Instance();
+}
+
+game::Supermarket& Shop() {
+    return *game::Environment::Instance()->Supermarket;
+}
+
+Node& CardOf(const game::GeneralProduct& product) {
+    for (const auto& entry : engine::Scene::Current().FindAll<game::BaseProductEntry>()) {
+        if (entry->CurrentProduct() == &product) return entry->GetNode();
+    }
+    throw Stuck("The computer does not list " + product.GetName());
+}
+
+/// Aims over the items at the shelf's back, which is all that a full box can target.
+void AimAtShelf(Player& player, game::Shelf& shelf) {
+    const Node& board = shelf.GetNode();
+    player.WalkTo(board.GetInParents<game::ShelvesList>()->ClientPosition->Position() -
+                  board.Forward() * 0.5f);
+    for (const Vec3& point : {Vec3(0, -0.03f, -0.22f), Vec3(0, 0.25f, 0.2f)}) {
+        player.LookAt(board.ToWorld(point));
+        player.RunFrames(2);
+        if (Hands().GetCurrentShelf() == &shelf) return;
+    }
+    throw Stuck("The shelf does not take the aim.");
+}
+
+void ScanGoods(Player& player) {
+    constexpr double GoodsLand = 0.6;
+    const auto& goods = Till().CheckoutedProducts();
+    if (!goods.empty()) player.Wait(GoodsLand);
+    // A tap meant for one item may scan another that stands in front of it, which is just as good.
+    for (int misses = 0; !goods.empty();) {
+        const std::size_t before = goods.size();
+        player.Tap(engine::Camera::Main()->WorldToScreen(goods.back()->Collider()->WorldBounds().Center()));
+        if (goods.size() == before && ++misses > 5) throw Stuck("An item on the counter cannot be scanned.");
+    }
+}
+
+}  // namespace
+
+void OrderBoxes(Player& player, const game::GeneralProduct& product, int boxes) {
+    OpenComputerAt(player, dynamic_cast<const game::ProductData*>(&product) ? "ProductsTab" : "FurnitureTab");
+    for (int box = 0; box < boxes; ++box) player.Click(*CardOf(product).Find("AddToCartButton"));
+    player.Click("CartBuyButton");
+    if (FindWidget("CloseShopButton")) player.Click("CloseShopButton");
+}
+
+Ref<game::CardboxGeneral> FindBoxOf(const game::GeneralProduct& product) {
+    Ref<game::CardboxGeneral> topmost;
+    for (const auto& box : game::Environment::Instance()->GetAllCardboxes()) {
+        if (box->GetProductData() != &product || !box->HasProducts() || box->IsGrabbed()) continue;
+        if (!topmost || box->GetNode().Position().y > topmost->GetNode().Position().y) topmost = box;
+    }
+    return topmost;
+}
+
+game::CardboxGeneral& FetchBox(Player& player, const game::GeneralProduct& product) {
+    constexpr double BoxSettles = 1.5;
+    player.WaitUntil("the delivery", [&] { return static_cast<bool>(FindBoxOf(product)); }, LongestDelivery);
+    player.Wait(BoxSettles);
+    game::CardboxGeneral& box = *FindBoxOf(product);
+    player.Use(box);
+    player.WaitUntil("the box to be in hand", [&] { return box.IsGrabbed(); }, 1);
+    return box;
+}
+
+Ref<game::Shelf> FindShelfFor(const game::ProductData& product) {
+    Ref<game::Shelf> firstEmpty;
+    for (const auto& cupboard : Shop().GetCupboards()) {
+        if (cupboard->GetStoredType() != product.storageType) continue;
+        for (const auto& shelf : cupboard->Shelves()) {
+            if (shelf->CurrentProductType() == &product && shelf->GetNextSpot(&product)) return shelf;
+            if (!firstEmpty && !shelf->HasProducts()) firstEmpty = shelf;
+        }
+    }
+    return firstEmpty;
+}
+
+void ShelveCarriedBox(Player& player) {
+    game::CardboxGeneral& box = *Hands().GetGrabbedCardbox();
+    const auto& product = dynamic_cast<const game::ProductData&>(*box.GetProductData());
+    if (!box.IsOpened()) player.Perform(ActionType::OPEN);
+    while (const auto shelf = box.HasProducts() ? FindShelfFor(product) : nullptr) {
+        if (Hands().GetCurrentShelf() != shelf) AimAtShelf(player, *shelf);
+        player.Perform(ActionType::PLACE);
+    }
+    if (game::MainUi().PriceScreen->IsVisible()) ConfirmFairPrice(player);
+}
+
+void BinCarriedBox(Player& player) {
+    player.Use(*engine::Scene::Current().FindFirst<game::TrashBin>());
+    player.WaitUntil("the bin to take the box", [] { return !Hands().GetGrabbedObject(); }, 1);
+}
+
+void Restock(Player& player, const game::ProductData& product) {
+    const game::CardboxGeneral& box = FetchBox(player, product);
+    ShelveCarriedBox(player);
+    if (box.HasProducts()) {
+        player.Perform(ActionType::THROW);
+    } else {
+        BinCarriedBox(player);
+    }
+}
+
+void EnterPrice(Player& player, float price) {
+    constexpr float HalfACent = 0.005f;
+    constexpr int MostSteps = 60;
+    const game::EditPriceScreen& editor = *game::MainUi().PriceScreen;
+    player.PressWidget(editor.Slider->GetNode());
+    const engine::Rect track = editor.Slider->GetNode().Get<engine::RectTransform>()->ScreenRect();
+    player.MovePointer({track.x + track.width * editor.ConvertPriceToSliderValue(price), track.Center().y});
+    player.Release();
+
+    const auto stepWhile = [&](std::string_view button, const auto& condition) {
+        for (int step = 0; step < MostSteps && condition(); ++step) {
+            player.PressWidget(*editor.GetNode().Find(button));
+            player.Release();
+        }
+    };
+    stepWhile("PlusButton", [&] { return editor.GetCurrentPrice() < price - HalfACent; });
+    stepWhile("MinusButton", [&] { return editor.GetCurrentPrice() > price + HalfACent; });
+    player.Click("ConfirmPriceButton");
+}
+
+void UnpackFurniture(Player& player, Vec3 place, Vec3 facing) {
+    const Vec3 stand = place - facing * game::FurnitureManager::Instance()->forwardDifference;
+    player.WalkTo(stand, 0.12f);
+    player.LookAt(stand + facing * 50.f + engine::axis::Up);
+    player.Perform(ActionType::OPEN);
+    player.Wait(1);
+    player.Perform(ActionType::PLACE);
+}
+
+game::Checkout& Till() {
+    return *Shop().GetCheckouts().front();
+}
+
+void SitAtTill(Player& player) {
+    constexpr double GlideToSeat = 1.6;
+    if (Till().PlayerInCheckout()) return;
+    player.Use(Till());
+    player.WaitUntil("the seat at the till", [] { return Till().PlayerInCheckout(); }, 1);
+    player.Wait(GlideToSeat);
+}
+
+void ServeClient(Player& player) {
+    constexpr double LongestWait = 180;
+    constexpr double ArmComesUp = 1;
+    game::Checkout& till = Till();
+    player.WaitUntil(
+        "a client at the till",
+        [&] { return till.CurrentClient() && till.CurrentClient()->HasLaidProductsDown(); }, LongestWait);
+    const Ref<game::StoreClient> client = till.CurrentClient();
+    ScanGoods(player);
+    player.WaitUntil(
+        "the client to offer payment", [&] { return static_cast<bool>(client->PaymentObject()); }, 5);
+    player.Wait(ArmComesUp);
+
+    const bool byCard = client->PaymentObject()->PaymentType == game::CheckoutType::Card;
+    player.Use(*client->PaymentObject());
+    if (byCard) {
+        TypeOnTerminal(player, till.AmountDue());
+    } else {
+        GiveChange(player, base::RoundToInt(till.RequiredChange() * 100));
+    }
+    player.WaitUntil("the sale to be booked", [&] { return till.CurrentClient() != client || !client; }, 1);
+    DismissPopups(player);
+}
+
+void GiveChange(Player& player, int cents) {
+    for (const int value : {5000, 2000, 1000, 500, 100, 50, 25, 10, 5, 1}) {
+        for (; cents >= value; cents -= value) player.Click(base::Format("Money{0}", value));
+    }
+    player.Click("ConfirmChangeButton");
+}
+
+void TypeOnTerminal(Player& player, float amount) {
+    for (const char key : base::FixedText(amount, 2))
+        player.Click(key == '.' ? "KeyDot" : base::Format("Key{0}", key));
+    player.Click("ConfirmPaymentButton");
+}
+
+}  // namespace driver
