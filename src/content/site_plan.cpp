@@ -12,7 +12,7 @@ constexpr float PointSpacing = 1;
 constexpr float CarTurn = 4;
 constexpr float TankerTurn = 6;
 /// From a pump to the middle of its car.
-const Vec3 ParkingOffset{-2.3f, 0, -0.5f};
+const Vec3 ParkingOffset{-2.45f, 0, -0.5f};
 
 void AddStraight(std::vector<Vec3>& route, Vec3 to) {
     const Vec3 from = route.back();

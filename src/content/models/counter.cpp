@@ -106,7 +106,7 @@ void ShapePaidSign(const Shaper& m) {
 }
 
 void AddStandingPoints(Node& node, CounterModel& model) {
-    model.seat = node.AddChild("Seat", {0, 0, -1.35f}, {14, 0, 0});
+    model.seat = node.AddChild("Seat", {0, 0, -1.12f}, {12, 0, 0});
     model.seatExit = node.AddChild("SeatExit", {0, 0, -1.2f});
     for (Vec2 spot :
          {Vec2(-0.15f, 0.9f), Vec2(0.35f, 1.8f), Vec2(0.7f, 2.7f), Vec2(0.9f, 3.6f), Vec2(1, 4.5f)})

@@ -131,7 +131,8 @@ PumpModel BuildPump(Node& node, const std::vector<int>& fuels) {
     model.noPriceSign = Hidden(node.AddChild("NoPrice", {0.36f, 2.47f, -0.2f}));
     BuildWarningBadge(*model.noPriceSign, emoji::Dollar, Orange);
 
-    model.clientPosition = node.AddChild("ClientPosition", {1.08f, 0, -0.7f}, {0, -60, 0});
+    // By the tail of the car: out of the way from the shop to the flap, and out of the close-up.
+    model.clientPosition = node.AddChild("ClientPosition", {1.1f, 0, 3.3f}, {0, 170, 0});
     model.workerPosition = node.AddChild("WorkerPosition", {-1.1f, 0, -1.2f}, {0, 150, 0});
     model.workerHelpPosition = node.AddChild("WorkerHelpPosition", {1.05f, 0, 1.1f}, {0, 45, 0});
     return model;

@@ -126,8 +126,8 @@ PriceSignModel BuildPriceSign(Node& node) {
         AddModel(row, [fuel](const Shaper& m) {
             m.With(Finish::Unlit).Panel({-1.07f, 0, 0}, {0.1f, 0.62f}, FuelColors[fuel], 0.05f);
         });
-        model.rows[fuel] = {row, AddPlate(row, "Name", {-0.47f, 0, -0.01f}, {0.96f, 0.5f}),
-                            AddPlate(row, "Price", {0.6f, 0, -0.01f}, {1.06f, 0.62f})};
+        model.rows[fuel] = {row, AddPlate(row, "Name", {0.05f, 0.24f, -0.01f}, {2.05f, 0.3f}),
+                            AddPlate(row, "Price", {0.05f, -0.13f, -0.01f}, {2.05f, 0.52f})};
     }
     return model;
 }

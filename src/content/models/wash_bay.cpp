@@ -131,8 +131,8 @@ WashBayModel BuildWashBay(Node& node) {
     }
     model.center = node.AddChild("Center");
     model.clientPosition = node.AddChild("ClientPosition", {-4.3f, 0, 1.4f}, {0, 70, 0});
-    model.clientHelpPosition = node.AddChild("ClientHelpPosition", {-3.2f, 0, 0.2f}, {0, -30, 0});
-    model.workerPosition = node.AddChild("WorkerPosition", {-3.6f, 0, -1.6f}, {0, 90, 0});
+    model.clientHelpPosition = node.AddChild("ClientHelpPosition", {-3.7f, 0, -0.6f}, {0, -10, 0});
+    model.workerPosition = node.AddChild("WorkerPosition", {-3.6f, 0, -2.2f}, {0, 90, 0});
     model.workerHelpPosition = node.AddChild("WorkerHelpPosition", {-1.9f, 0, -0.9f}, {0, 80, 0});
     return model;
 }
