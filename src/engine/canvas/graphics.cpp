@@ -88,6 +88,7 @@ bool Label::Fits() const {
 }
 
 Vec2 Label::PreferredSize(float maxWidth) const {
+    if (text.empty()) return {};
     Shape();
     if (!measure || measure->maxWidth != maxWidth) {
         layout.Fit({maxWidth, std::numeric_limits<float>::infinity()}, 0);

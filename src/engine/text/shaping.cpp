@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr float PictureAdvance = 1.15f;
+/// The font's own space is so narrow that small words run together.
+constexpr float ExtraWordGap = 0.06f;
 
 struct Pictures {
     std::vector<Sprite> tagged;
@@ -59,7 +61,9 @@ void AppendRun(std::vector<TextPiece>& pieces, const TextRun& run, std::size_t s
 
         if (piece.picture) {
             piece.advance = PictureAdvance;
-        } else if (piece.kind == TextPiece::Kind::Ink || piece.kind == TextPiece::Kind::Hyphen) {
+        } else if (piece.kind == TextPiece::Kind::Space) {
+            piece.advance += ExtraWordGap;
+        } else if (piece.kind != TextPiece::Kind::LineBreak) {
             piece.glyph = &face.GlyphAt(shaped.index, style.italic);
         }
         pieces.push_back(std::move(piece));

@@ -67,26 +67,25 @@ void BuildLicenseLine(Node& line) {
         AddText(line, {Wide(22, 0), Tall()}, type::Body.Sized(26));
 }
 
-void BuildLicenseCard(Node& card) {
-    constexpr float PriceWidth = 150;
-    constexpr float ButtonWidth = 220;
-    constexpr float Margin = Padding + 4;
-    constexpr Span Header = Top(12, 52);
-    constexpr Span Footer = Bottom(14, TouchSize);
+void BuildLicenseCard(Node& card, const std::string& icon, engine::Color tint) {
+    constexpr float OfferWidth = 190;
+    constexpr float LineHeight = 33;
+    constexpr Span List = Wide(Padding + 4, OfferWidth + Padding + 8);
+    constexpr Span Offer = Right(Padding, OfferWidth);
     MakePanel(card, color::Card);
     auto& entry = card.Add<game::LicenseStoreEntry>();
-    entry.ProductName = AddText(card, {Wide(Margin, Margin + PriceWidth), Header}, type::Heading);
-    entry.UnitPrice =
-        AddText(card, {Right(Margin, PriceWidth), Header}, type::Heading.In(color::Money).Right());
+    entry.ProductName = AddText(card, {List, Top(14, 52)}, type::Heading);
 
-    Node& lines = AddGroup(card, "Products", {Wide(Margin), Tall(68, 92)});
-    MakeGrid(lines, 1, 31, 0);
+    Node& lines = AddGroup(card, "Products", {List, Tall(68, 12)});
+    MakeGrid(lines, 1, LineHeight, 0);
     entry.ProductsParent = lines;
     entry.RowTemplate = {"LicenseLine", BuildLicenseLine};
 
-    entry.RequiredLevel =
-        AddText(card, {Wide(Margin, ButtonWidth + 2 * Padding), Footer}, type::Note.Sized(26));
-    const Place action{Right(Padding, ButtonWidth), Footer};
+    AddBadge(card, {Offer, Top(Padding, 92)}, icon, tint);
+    entry.UnitPrice =
+        AddText(card, {Offer, Top(120, 54)}, type::Heading.Sized(42).In(color::Money).Centered());
+    entry.RequiredLevel = AddText(card, {Offer, Top(176, 64)}, type::Note.Sized(25).Centered());
+    const Place action{Offer, Bottom(Padding, ControlHeight)};
     engine::Button& buy = AddButton(card, "BuyLicenseButton", action, {.key = "SHOP_BUY"});
     buy.Clicked.Subscribe(&entry, &game::LicenseStoreEntry::AddToCart);
     entry.BuyButton = buy.GetNode();
@@ -108,8 +107,12 @@ engine::Template GymMachineCard() {
             [](Node& card) { CoverWhileLocked(MakeLicensedCard<game::GymMachineEntry>(card)); }};
 }
 
-engine::Template LicenseCard() {
-    return {"LicenseCard", BuildLicenseCard};
+engine::Template ProductLicenseCard() {
+    return {"LicenseCard", [](Node& card) { BuildLicenseCard(card, "workspace_premium", color::Accent); }};
+}
+
+engine::Template FuelLicenseCard() {
+    return {"FuelLicenseCard", [](Node& card) { BuildLicenseCard(card, "local_shipping", palette::Orange); }};
 }
 
 }  // namespace content::shop

@@ -10,13 +10,23 @@ namespace {
 using namespace ui;
 using game::ShopScreen;
 
-/// Left free for the counters and the tutorial, which are drawn over the shop.
+/// Holds the title, and the counters and the tutorial, which are drawn over the shop.
 constexpr float StatusStrip = 110;
 constexpr float TabsHeight = 92;
 constexpr float SubTabsHeight = 84;
 constexpr float CartHeight = 112;
 constexpr float Spacing = 16;
 constexpr Place AboveCart{Wide(), Tall(0, CartHeight + Spacing)};
+
+/// Keeps its node covering the parent when it is scaled down, so that a narrow screen shows more, not
+/// margins.
+class CoverParentAtAnyScale final : public engine::Widget {
+public:
+    void Arrange() override {
+        const engine::Vec2 reach = 0.5f / engine::Vec2(GetNode().LocalScale());
+        RectOf(GetNode()).SetAnchors(0.5f - reach, 0.5f + reach);
+    }
+};
 
 template <class View>
 View& AddCardGrid(Node& page, const Place& place, engine::Template card) {
@@ -102,7 +112,7 @@ void AddManagementPages(ShopScreen& screen, Node& management, SupplyCounts suppl
     screen.GasPumpUpgradesStoreView = AddOfferList(
         tabs.AddPage("Pumps", "local_gas_station", "SHOP_TAB_PUMPS"), {}, shop::PumpUpgradeRow());
     screen.FuelSuppliesLicenseStoreView = AddCardGrid<game::LicenceStoreView>(
-        tabs.AddPage("FuelLicenses", "verified", "SHOP_TAB_FUEL_LICENSES"), {}, shop::LicenseCard());
+        tabs.AddPage("FuelLicenses", "verified", "SHOP_TAB_FUEL_LICENSES"), {}, shop::FuelLicenseCard());
     Node& cleaning = tabs.AddPage("Cleaning", "local_car_wash", "SHOP_TAB_CLEANING");
     screen.CleaningFluidsOrdersView =
         AddOfferList(cleaning, shop::AddCleaningFluidStock(cleaning, screen, supplies.cleaningFluids),
@@ -117,8 +127,11 @@ ShopScreen& BuildShopScreen(Node& canvas, SupplyCounts supplies) {
     Node& root = AddView(canvas, "ShopScreen");
     AddBackdrop(root).color = color::Window;
     auto& screen = root.Add<ShopScreen>();
+    AddIcon(root, {Left(40, 52), Top(30, 52)}, "computer", color::AccentText);
+    AddCaption(root, {Left(108, 284), Top(22, 68)}, type::Heading.Sized(42), "SHOP_TITLE");
 
-    Node& content = AddGroup(root, "Desktop", {Wide(32), Tall(StatusStrip, Gap)});
+    Node& content = AddGroup(AddGroup(root, "Frame", {Wide(32), Tall(StatusStrip, Gap)}), "Desktop");
+    content.Add<CoverParentAtAnyScale>();
     screen.ContentToScaleOnIpad = content;
     Node& pages = AddGroup(content, "Pages", {Wide(), Tall(TabsHeight + Spacing, 0)});
     TabBar tabs(content, "MainTabs", {Wide(0, TabsHeight + Spacing), Top(0, TabsHeight)}, pages);
@@ -130,7 +143,7 @@ ShopScreen& BuildShopScreen(Node& canvas, SupplyCounts supplies) {
     AddManagementPages(screen, tabs.AddPage("Management", "dashboard", "SHOP_TAB_MANAGEMENT"), supplies);
     AddCartPages(screen, tabs, pages);
     screen.LicenseStoreView = AddCardGrid<game::LicenceStoreView>(
-        tabs.AddPage("Licenses", "workspace_premium", "SHOP_TAB_LICENSES"), {}, shop::LicenseCard());
+        tabs.AddPage("Licenses", "workspace_premium", "SHOP_TAB_LICENSES"), {}, shop::ProductLicenseCard());
     screen.StoreServicesView = AddServiceList(tabs.AddPage("Services", "groups", "SHOP_TAB_SERVICES"));
     return screen;
 }

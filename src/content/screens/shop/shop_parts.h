@@ -15,7 +15,8 @@ using engine::Node;
 engine::Template ProductCard();
 engine::Template FurnitureCard();
 engine::Template GymMachineCard();
-engine::Template LicenseCard();
+engine::Template ProductLicenseCard();
+engine::Template FuelLicenseCard();
 
 engine::Template FuelOrderRow();
 engine::Template CleaningFluidOrderRow();
