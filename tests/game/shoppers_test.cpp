@@ -1,0 +1,156 @@
+#include <set>
+
+#include "driver/chores_shop.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/checkout/payment_object.h"
+#include "game/shelving/cupboard.h"
+#include "game/shelving/shelf.h"
+#include "game/shoppers/client_model.h"
+#include "game/shoppers/client_spawner.h"
+#include "game/shoppers/walking_client.h"
+#include "game/support/station_test.h"
+#include "wrenly/list_extensions.h"
+
+namespace tests {
+namespace {
+
+using namespace game;
+using ShoppersTest = StationTest;
+
+const engine::Vec3 OffTheMap{0, 0, 500};
+
+TEST_F(ShoppersTest, ARandomItemIsAnyElementOrTheDefault) {
+    using Wrenly::Utils::ListExtensions::RandomItem;
+    EXPECT_EQ(RandomItem(std::vector<engine::Color>{}), engine::Color(0, 0, 0, 0));
+    EXPECT_EQ(RandomItem(static_cast<const std::vector<int>*>(nullptr)), 0);
+
+    std::set<int> drawn;
+    for (int draw = 0; draw < 50; ++draw) drawn.insert(RandomItem(std::vector{1, 2, 3}));
+    EXPECT_THAT(drawn, testing::ElementsAre(1, 2, 3));
+}
+
+TEST_F(ShoppersTest, EveryAllowedLookIsUsedBeforeOneRepeats) {
+    ClientSpawner& spawner = engine::CreateNode("Spawner").Add<ClientSpawner>();
+    for (const char* name : {"A", "B", "Banned", "C"}) {
+        spawner.ClientTemplates.push_back({name, [](engine::Node& node) { node.Add<WalkingClient>(); }});
+    }
+    spawner.ProhibitedClientTemplatesIndices = {2};
+
+    for (int round = 0; round < 3; ++round) {
+        std::set<std::string> names;
+        for (int i = 0; i < 3; ++i) names.insert(spawner.SpawnPerson(spawner.GetNode()).GetNode().Name());
+        EXPECT_THAT(names, testing::ElementsAre("A", "B", "C"));
+    }
+}
+
+TEST_F(ShoppersTest, ShoppersComeOnlyAfterTheFirstSaleAndNeverMoreThanFour) {
+    Start();
+    StockShelf(12);
+    OpenShop();
+    RunSeconds(20);
+    EXPECT_THAT(Shoppers().ShoppingClients(), testing::IsEmpty());
+    EXPECT_GE(Shoppers().CitizenSpawner->GetNode().GetAllInChildren<WalkingClient>().size(), 2u);
+
+    Save().IncreaseCheckouts(1);
+    RunFrames(2);
+    EXPECT_EQ(Shoppers().ShoppingClients().size(), 1u);
+    RunSeconds(90);
+    EXPECT_EQ(Shoppers().ShoppingClients().size(), 4u);
+    EXPECT_EQ(Till().GetQueueLength(), 4);
+}
+
+TEST_F(ShoppersTest, NoShopperComesWhileADriverWaitsForHelp) {
+    SetSaved(keys::Checkouts, 1);
+    StartInBusiness();
+    StockShelf(12);
+    const Car car = SendToPump(Driver::WantsHelp);
+    AwaitHelpRequest(car);
+    EXPECT_FALSE(Shoppers().TryGenerateNewClient());
+
+    car->StopClientWaitingForFuelingHelpObjects();
+    EXPECT_TRUE(Shoppers().TryGenerateNewClient());
+}
+
+TEST_F(ShoppersTest, ShoppersQueueAndPayThePriceOnTheShelfFirstInCashThenByCard) {
+    StartInBusiness();
+    Shelf& shelf = StockShelf(12);
+    ProductData& product = *shelf.CurrentProductType();
+    const float price = product.MyStorePrice();
+    const Client shoppers[] = {SendShopper(2), SendShopper(3)};
+    EXPECT_TRUE(shoppers[0]->ClientModel().ShoppingBag->IsActiveSelf());
+    Await("both queue", [&] { return Till().GetQueueLength() == 2; });
+    product.SetMyStorePrice(price + 1);
+
+    std::vector<CheckoutType> payments;
+    Player().FrameEnded.Subscribe(nullptr, [&] {
+        const Client client = Till().CurrentClient();
+        if (client && client->PaymentObject() && std::ssize(payments) == Save().GetCheckouts()) {
+            payments.push_back(client->PaymentObject()->PaymentType);
+        }
+    });
+    driver::ServeClient(Player());
+    driver::ServeClient(Player());
+
+    EXPECT_THAT(payments, testing::ElementsAre(CheckoutType::Cash, CheckoutType::Card));
+    EXPECT_NEAR(Takings(), 5 * price, 0.005);
+    EXPECT_EQ(shelf.Products().size(), 7u);
+    Await("both have gone", [&] { return !shoppers[0] && !shoppers[1]; });
+}
+
+TEST_F(ShoppersTest, AShopperLeavesEmptyHandedWhenThePriceIsTooHigh) {
+    Start();
+    Shelf& shelf = StockShelf(3);
+    shelf.CurrentProductType()->SetMyStorePrice(2 * shelf.CurrentProductType()->marketPrice);
+    const Client shopper = SendShopper(2);
+    Await("the shopper has gone", [&] { return !shopper; });
+    EXPECT_EQ(shelf.Products().size(), 3u);
+}
+
+TEST_F(ShoppersTest, ACupboardThatVanishesIsAVisitWithoutBuying) {
+    for (const bool whileReaching : {false, true}) {
+        whileReaching ? RestartAfterCrash() : Start();
+        StockShelf(3);
+        const Client shopper = SendShopper(1);
+        if (whileReaching) Await("the shopper reaches out", [&] { return !shopper->BoughtProducts().empty(); });
+
+        Cupboard& cupboard = *Shop().GetCupboards().front();
+        Shop().RemoveFurniture(cupboard);
+        cupboard.GetNode().Destroy();
+        Await("the shopper has gone", [&] { return !shopper; });
+        EXPECT_EQ(Till().GetQueueLength(), 0);
+    }
+}
+
+TEST_F(ShoppersTest, ADriverAtTheDoorKeepsTryingAFullQueue) {
+    StartInBusiness();
+    const auto spots = std::exchange(Till().queuePositions, {Till().GetCheckoutPosition()});
+    const Client driver = SendToPump(Driver::HelpsItself)->StoreClient();
+    Await("the first complaint", [&] { return Says(driver, "CLIENT_INFO_1"); });
+    Await("the second complaint", [&] { return Says(driver, "CLIENT_INFO_2"); }, 2.1);
+
+    Till().queuePositions = spots;
+    Await("the driver is at the till", [&] { return driver->WhileCheckout(); });
+}
+
+TEST_F(ShoppersTest, ADriverWhoCannotGetInGivesUpAndLetsTheDayEnd) {
+    StartInBusiness();
+    Shop().DoorPoint->SetPosition(OffTheMap);
+    const Car car = SendToWash(Driver::HelpsItself);
+    SkipToNight();
+    Await("the driver gives up", [&] { return Says(car->StoreClient(), "CLIENT_INFO_0"); });
+    EXPECT_FALSE(IsEndOfDayOffered());
+
+    AwaitDeparture(car);
+    Await("the day may end", IsEndOfDayOffered, 1);
+    EXPECT_EQ(Takings(), 0);
+}
+
+TEST_F(ShoppersTest, AGameLoadedAtNightMayEndItsDayAtOnce) {
+    Start();
+    SkipToNight();
+    Restart();
+    EXPECT_TRUE(IsEndOfDayOffered());
+}
+
+}  // namespace
+}  // namespace tests

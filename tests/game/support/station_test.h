@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "content/catalogue/catalogue.h"
+#include "game/cars/client_car.h"
+#include "game/cars/client_car_manager.h"
+#include "game/checkout/checkout.h"
+#include "game/fuel/fuel_cistern.h"
+#include "game/fuel/gas_pump.h"
+#include "game/fuel/gas_pumps_manager.h"
+#include "game/save/data_saver.h"
+#include "game/save/save_keys.h"
+#include "game/shoppers/client_manager.h"
+#include "game/shoppers/store_client.h"
+#include "game/supermarket/supermarket.h"
+#include "game/support/game_test.h"
+#include "game/wash/washing_station.h"
+
+namespace game {
+class Shelf;
+}
+
+namespace tests {
+
+/// The game with its shop closed, so that only those come whom the test sends.
+class StationTest : public GameTest {
+protected:
+    using Car = engine::Ref<game::ClientCar>;
+    using Client = engine::Ref<game::StoreClient>;
+    enum class Driver { HelpsItself, WantsHelp };
+
+    static constexpr float FuelPrice = 4;
+    static constexpr float WashPrice = 15;
+    static constexpr float StartingFluid = 100;
+
+    /// Starts with petrol and the wash priced, and with cleaning fluid in stock.
+    void StartInBusiness();
+    void OpenShop();
+    void SkipToNight();
+    /// Fills the first shelf with a product at its market price.
+    game::Shelf& StockShelf(int count);
+    game::StoreService& Hire(std::string_view serviceId, int days = 1);
+
+    Car SendToPump(Driver driver, int pump = 0);
+    Car SendToWash(Driver driver);
+    /// Someone on foot who wants that many products.
+    Client SendShopper(int products);
+
+    /// Runs until `done`, and ends the test with `what` if that takes too long.
+    void Await(std::string_view what, const std::function<bool()>& done, double limitSeconds = 60);
+    void AwaitHelpRequest(const Car& car);
+    void AwaitDeparture(const Car& car);
+
+    static game::DataSaver& Save() { return *game::DataSaver::Instance(); }
+    static game::Supermarket& Shop();
+    static game::Checkout& Till() { return *Shop().GetCheckouts().front(); }
+    static game::GasPumpsManager& Pumps() { return *game::GasPumpsManager::Instance(); }
+    static game::GasPump& Pump(int index = 0) { return *Pumps().GetGasPumps().at(index); }
+    static game::FuelType& Fuel(int index = 0) { return content::TheCatalogue().fuels.at(index); }
+    static game::FuelCistern& Cistern(int fuel = 0);
+    static game::WashingStation& Wash();
+    static float Fluid() { return content::TheCatalogue().cleaningFluids.front().GetAmount(); }
+    static game::ClientCarManager& Traffic() { return *game::ClientCarManager::Instance(); }
+    static game::ClientManager& Shoppers() { return *game::ClientManager::Instance(); }
+    static bool IsEndOfDayOffered();
+
+    /// Dollars taken since `StartInBusiness`.
+    float Takings() const { return Save().GetDollars() - openingBalance; }
+    /// Whether the client's newest speech bubble holds the string of that key.
+    static bool Says(const Client& client, std::string_view key);
+    static std::string Bubble(const Client& client);
+
+private:
+    float openingBalance = 0;
+};
+
+}  // namespace tests

@@ -1,0 +1,250 @@
+#include "driver/chores_shop.h"
+#include "driver/chores_station.h"
+#include "engine/canvas/graphics.h"
+#include "game/boxes/cardbox_general.h"
+#include "game/checkout/payment_object.h"
+#include "game/checkout/shop_product.h"
+#include "game/clock/game_time_manager.h"
+#include "game/environment/environment.h"
+#include "game/interaction/interaction_system.h"
+#include "game/manager/game_manager.h"
+#include "game/shelving/shelf.h"
+#include "game/store_services/store_services_manager.h"
+#include "game/store_services/store_services_view.h"
+#include "game/store_services/worker_service.h"
+#include "game/support/station_test.h"
+#include "game/workers/npc_name_generator.h"
+#include "game/workers/worker_npc.h"
+
+namespace tests {
+namespace {
+
+using namespace game;
+
+constexpr std::string_view CarWasher = StoreServicesManager::ServicesIds[0];
+constexpr std::string_view Cashier = StoreServicesManager::ServicesIds[1];
+constexpr std::string_view Attendant = StoreServicesManager::ServicesIds[2];
+constexpr std::string_view MoveBoxes = StoreServicesManager::ServicesIds[3];
+
+class WorkersTest : public StationTest {
+protected:
+    static StoreServicesManager& Services() { return *StoreServicesManager::Instance(); }
+    static auto Workers() { return engine::Scene::Current().FindAll<WorkerNPC>(); }
+
+    void AwaitWorkerAt(const engine::Node& post) {
+        Await("the worker is at the post",
+              [&] { return glm::distance(Workers().back()->GetNode().Position(), post.Position()) < 0.2f; });
+    }
+
+    void OpenServicesTab() {
+        GameManager::Instance()->OpenComputer();
+        Player().Click("ServicesTab");
+        Player().Wait(0.3);
+    }
+
+    static StoreServiceView& Card(int index) { return *engine::Scene::Current().FindAll<StoreServiceView>().at(index); }
+};
+
+TEST_F(WorkersTest, TheCashierChargesEachClientOnceForAllItHas) {
+    SetSaved(keys::StoreLevel, 10);
+    StartInBusiness();
+    Shelf& shelf = StockShelf(12);
+    Hire(Cashier);
+    AwaitWorkerAt(*Till().PlayerPosition);
+    EXPECT_FALSE(Till().CanInteract);
+
+    const Car fueled = SendToPump(Driver::HelpsItself);
+    const Car washed = SendToWash(Driver::HelpsItself);
+    const Client shoppers[] = {SendShopper(1), SendShopper(2)};
+    Await("the driver has fueled", [&] { return fueled->FueledFuelAmount > 0; });
+    const float fuelBill = fueled->FueledFuelPrice;
+    Await("all have gone", [&] { return !fueled && !washed && !shoppers[0] && !shoppers[1]; }, 150);
+
+    const auto sold = static_cast<float>(12 - shelf.Products().size());
+    EXPECT_GE(sold, 5);
+    EXPECT_NEAR(Takings(), fuelBill + WashPrice + sold * shelf.CurrentProductType()->MyStorePrice(), 0.005);
+    EXPECT_EQ(Save().GetCheckouts(), 4);
+}
+
+TEST_F(WorkersTest, ADriverWhomTheCashierHasChargedOffersNothingMore) {
+    StartInBusiness();
+    Hire(Cashier);
+    const Car car = SendToPump(Driver::HelpsItself);
+    const Client driver = car->StoreClient();
+    Await("the driver holds out cash", [&] { return static_cast<bool>(driver->PaymentObject()); });
+    const auto cash = driver->PaymentObject();
+    EXPECT_FALSE(cash->CanInteract);
+    Await("the sale", [] { return Save().GetCheckouts() == 1; }, 2.2);
+
+    SkipToNight();
+    RunFrames(2);
+    Till().SetInCheckout(*InteractionSystem::Instance());
+    RunSeconds(1);
+    EXPECT_FALSE(cash);
+    EXPECT_FALSE(driver->PaymentObject());
+    EXPECT_NEAR(Takings(), car->FueledFuelPrice, 0.005);
+}
+
+TEST_F(WorkersTest, TheCashierFinishesASaleThatThePlayerBegan) {
+    StartInBusiness();
+    const float price = StockShelf(3).CurrentProductType()->MyStorePrice();
+    const Client shopper = SendShopper(1);
+    Await("the product is on the counter", [&] { return shopper->HasLaidProductsDown(); });
+    RunSeconds(1);
+    Till().CheckoutedProducts().front()->TryForceScanProduct();
+
+    Hire(Cashier);
+    Await("the sale", [] { return Save().GetCheckouts() == 1; });
+    EXPECT_NEAR(Takings(), price, 0.005);
+}
+
+TEST_F(WorkersTest, TheAttendantServesTheCarAtThePumpWhileAnotherLinesUp) {
+    StartInBusiness();
+    Hire(Attendant);
+    const Car first = SendToPump(Driver::WantsHelp);
+    RunSeconds(5);
+    const Car second = SendToPump(Driver::WantsHelp);
+    Await("the first driver holds out cash", [&] { return static_cast<bool>(first->StoreClient()->PaymentObject()); });
+    EXPECT_FALSE(first->StoreClient()->PaymentObject()->CanInteract);
+    EXPECT_FALSE(Pump().OnPlayerInteraction.HasSubscribers());
+    AwaitDeparture(first);
+    const float units = 500 - Cistern().FillAmount();
+    EXPECT_THAT(units, testing::AllOf(testing::Ge(30), testing::Le(79)));
+    EXPECT_NEAR(Takings(), units * FuelPrice, 0.005);
+
+    AwaitDeparture(second);
+    EXPECT_NEAR(Takings(), (500 - Cistern().FillAmount()) * FuelPrice, 0.005);
+    EXPECT_EQ(Save().GetCheckouts(), 2);
+}
+
+TEST_F(WorkersTest, TheAttendantWaitsForAPumpAndChargesNobodyWhoIsNotThere) {
+    SetSaved(keys::GasPumpsUpgrades, std::vector<int>{});
+    StartInBusiness();
+    Hire(Attendant);
+    RunSeconds(5);
+    Pumps().UnlockFirstGasPumpOfType(&Fuel());
+    AwaitWorkerAt(*Pump().WorkerPosition);
+
+    Pump().ProcessWorkerAutoHelp();
+    Pump().AutoProceedWithPayment();
+    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_EQ(Cistern().FillAmount(), 500);
+}
+
+TEST_F(WorkersTest, TheCarWasherWashesWithoutCallingThePlayerAndStaysOnForANewDay) {
+    StartInBusiness();
+    Hire(CarWasher, 2);
+    const auto washer = Workers().front();
+    const Car car = SendToWash(Driver::WantsHelp);
+    Await("the machine starts", [] { return Wash().IsAutoWashingOn(); });
+    EXPECT_EQ(Pumps().GetClientsHelpNeededCountTotal(), 0);
+
+    SkipToNight();
+    GameTimeManager::Instance()->HandleNextDay();
+    AwaitDeparture(car);
+    EXPECT_NEAR(Takings(), WashPrice, 0.005);
+    EXPECT_EQ(Fluid(), StartingFluid);
+    RunSeconds(20);
+    EXPECT_THAT(Workers(), testing::ElementsAre(washer));
+    EXPECT_EQ(washer->State(), WorkerState::Working);
+}
+
+TEST_F(WorkersTest, ACarWasherWhoLeavesHandsItsDriverToThePlayer) {
+    StartInBusiness();
+    const Car car = SendToWash(Driver::WantsHelp);
+    RunSeconds(8);
+    Hire(CarWasher);
+    Await("the driver waits for the washer", [&] { return car->IsWaitingForHelp; });
+    SkipToNight();
+    AwaitHelpRequest(car);
+
+    driver::HelpDriver(Player(), *car);
+    Await("the day may end", IsEndOfDayOffered);
+    EXPECT_NEAR(Takings(), WashPrice, 0.005);
+}
+
+TEST_F(WorkersTest, AWorkerComesBackEachMorningAndAfterARestartUntilTheHireEnds) {
+    Start();
+    GameTimeManager::Instance()->DebugSetTimeOfDayType(TimeOfDayType::Morning);
+    const GameTimeSpan hired = GameTimeManager::Instance()->Now();
+    EXPECT_EQ(Services().GetServiceTimeLeft(Hire(Cashier)), GameTimeSpan(1, 0));
+    Hire(Cashier);
+    EXPECT_EQ(Workers().size(), 1u);
+    Restart();
+    EXPECT_EQ(Workers().size(), 1u);
+
+    SkipToNight();
+    Await("the cashier has gone home", [] { return Workers().empty(); });
+    EXPECT_TRUE(Till().CanInteract);
+    Restart();
+    EXPECT_THAT(Workers(), testing::IsEmpty());
+    Player().Click("EndDayButton");
+    Await("the cashier is back", [] { return Workers().size() == 1; }, 5);
+
+    Await("the hire ends", [] { return !Services().IsServiceActive(Cashier); }, 300);
+    EXPECT_NEAR(GameTimeManager::Instance()->CurrentTime(), hired.DayTime, 3);
+    Await("the cashier has gone home", [] { return Workers().empty(); });
+    EXPECT_THAT(Save().LoadActiveStoreServices(), testing::IsEmpty());
+}
+
+TEST_F(WorkersTest, SavedServicesThatAreUnknownInstantOrOverAreDropped) {
+    Start();
+    const GameTimeSpan later{9, 0};
+    Save().SaveActiveStoreServices({{"butler", {}, later},
+                                    {std::string(MoveBoxes), {}, later},
+                                    {std::string(Cashier), {}, {0, 1}},
+                                    {std::string(CarWasher), {}, later}},
+                                   true);
+    RestartAfterCrash();
+    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_THAT(Save().LoadActiveStoreServices(),
+                testing::ElementsAre(testing::Field(&ActiveStoreServiceSaveTable::ServiceID, CarWasher)));
+    EXPECT_EQ(Workers().size(), 1u);
+}
+
+TEST_F(WorkersTest, ExtraDaysCostDollarsAndPremiumUpToAWeek) {
+    WorkerService service;
+    service.baseDollarPrice = 100;
+    service.extraDayDollarPrice = 10;
+    service.extraDayPremiumPrice = 2;
+    const std::pair<int, HirePrice> prices[] = {{0, {100, 0}}, {1, {100, 0}}, {2, {110, 2}}, {10, {160, 12}}};
+    for (const auto& [days, price] : prices) EXPECT_EQ(service.GetPrice(days), price) << days;
+}
+
+TEST_F(WorkersTest, ANameDependsOnTheSeed) {
+    Start();
+    EXPECT_EQ(NPCLocalizedNameGeneratorFromRange().Generate(7), engine::Strings().Get("WORKER_NAME_3"));
+}
+
+TEST_F(WorkersTest, AHiredWorkersCardShowsTheTimeLeftInPlaceOfTheButton) {
+    SetSaved(keys::StoreLevel, 2);
+    Start();
+    OpenServicesTab();
+    EXPECT_FALSE(Card(0)._purchaser->IsActiveSelf()) << "The car washer needs a higher level";
+    Player().Click(*driver::FindWidget("BuyServiceButton", &Card(1).GetNode()));
+    Player().Click("HireButton");
+
+    EXPECT_TRUE(Services().IsServiceActive(Cashier));
+    EXPECT_FALSE(Card(1)._purchaser->IsActiveSelf());
+    const std::string timeLeft = Card(1)._serviceStatusText->Text();
+    RunSeconds(2);
+    EXPECT_NE(Card(1)._serviceStatusText->Text(), timeLeft);
+}
+
+TEST_F(WorkersTest, BoxesMovedToTheWarehouseArePaidForOnceAndSavedOnlyThere) {
+    SetSaved(keys::StoreLevel, 2);
+    StartInBusiness();
+    ProductData& product = content::TheCatalogue().products.front();
+    Environment::Instance()->SpawnSingleCardbox(&product);
+    Environment::Instance()->SpawnSingleCardbox(&content::TheCatalogue().furniture.front());
+    OpenServicesTab();
+    for (int click = 0; click < 2; ++click) Player().Click(*driver::FindWidget("BuyServiceButton", &Card(3).GetNode()));
+
+    EXPECT_EQ(Takings(), -Services().GetByID(MoveBoxes)->Price);
+    EXPECT_THAT(Save().LoadCardboxes(), testing::IsEmpty());
+    EXPECT_EQ(Save().GetWarehouseProducts().at(0).ProductCount, product.AmountInBox());
+    EXPECT_EQ(Save().GetWarehouseFurniture().at(0).ProductCount, 1);
+}
+
+}  // namespace
+}  // namespace tests
