@@ -1,4 +1,3 @@
-#include "driver/chores_shop.h"
 #include "driver/chores_station.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/spline/spline.h"
@@ -37,7 +36,7 @@ protected:
 
     /// Keeps the shelf stocked and both kinds of truck coming.
     void KeepSupplied() {
-        if (Shop().GetFullCupboardParts().empty()) StockShelf(12);
+        if (Shop().GetFullCupboardParts().empty()) StockShelf(8);
         auto& fuel = *FuelOrdersManager::Instance();
         auto& fluid = *CleaningFluidOrdersManager::Instance();
         if (!fuel.FuelOrderData()) fuel.StartFuelOrder(TheCatalogue().fuelOrders.front());
@@ -58,7 +57,7 @@ protected:
             if (Till().PlayerInCheckout()) Player().Perform(ActionType::LEAVE);
             driver::HelpDriver(Player(), *car);
         } else if (Till().CurrentClient() && !Till().IsOccupiedByWorker()) {
-            driver::ServeClient(Player());
+            ServeAtTill();
         } else {
             Player().Wait(0.5);
         }
@@ -87,7 +86,8 @@ TEST_F(BusyDayTest, EveryStandingPointCanBeWalkedToFromTheDoor) {
     }
     for (const auto& point : points) {
         SCOPED_TRACE(point->Name() + " at " + engine::VectorText(point->Position()));
-        const engine::NavPath path = engine::navigation::FindPath(Shop().DoorPoint->Position(), point->Position());
+        const engine::NavPath path =
+            engine::navigation::FindPath(Shop().DoorPoint->Position(), point->Position());
         ASSERT_EQ(path.status, engine::PathStatus::Complete);
         EXPECT_LT(glm::distance(path.corners.back(), point->Position()), 0.2f);
     }

@@ -1,4 +1,3 @@
-#include "driver/chores_shop.h"
 #include "game/gym/gym_band.h"
 #include "game/gym/gym_machine.h"
 #include "game/shoppers/client_spawner.h"
@@ -51,7 +50,7 @@ TEST_F(GymVisitTest, AVisitorFetchesABandTrainsAndPaysForEachUse) {
     Player().Use(*band);
     RunFrames(2);
     EXPECT_FALSE(band);
-    driver::ServeClient(Player());
+    ServeAtTill();
     EXPECT_NEAR(Takings(), 2 * first->UsePrice() + second->UsePrice(), 0.005);
     Await("the visitor has gone", [&] { return !visitor; });
 }

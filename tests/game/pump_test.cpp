@@ -1,4 +1,3 @@
-#include "driver/chores_shop.h"
 #include "driver/chores_station.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/spline/spline.h"
@@ -39,7 +38,7 @@ TEST_F(PumpTest, ADriverFuelsAlonePaysAtTheTillAndLeavesNothingBehind) {
     EXPECT_THAT(units, testing::AllOf(testing::Ge(6), testing::Le(19)));
     EXPECT_EQ(Cistern().FillAmount(), 500 - units);
 
-    driver::ServeClient(Player());
+    ServeAtTill();
     EXPECT_NEAR(Takings(), units * FuelPrice, 0.005);
     EXPECT_EQ(Save().GetFuelingWithoutHelp(), 1);
     Await("car and driver are gone", [&] { return !car && !driver; });
@@ -54,7 +53,7 @@ TEST_F(PumpTest, ALowCisternGivesItsWholeUnitsAndThenTurnsDriversAway) {
     EXPECT_EQ(lucky->FueledFuelAmount, 3);
     EXPECT_TRUE(Pump().lowFuelInfo->IsActiveSelf());
     EXPECT_TRUE(LampShows(&ClientsHelpNeedIndicator::suppliesLeftColor));
-    driver::ServeClient(Player());
+    ServeAtTill();
 
     const auto expectTurnedAway = [&](Driver driver) {
         const Car car = SendToPump(driver);
@@ -141,7 +140,8 @@ TEST_F(PumpTest, TheMeterPausesOnceAtTheTargetAndStopsTenUnitsLater) {
         RunFrames();
         const float before = Meter().FueledAmount();
         Meter().HandleHoldFuel(1);
-        const float flow = std::round(100 * (Meter().FueledAmount() - before) / FrameSeconds / Meter().fuelingSpeed);
+        const float flow =
+            std::round(100 * (Meter().FueledAmount() - before) / FrameSeconds / Meter().fuelingSpeed);
         if (flows.empty() || flows.back() != flow) flows.push_back(flow);
         pausedFrames += flow == 0 && refusals == 0;
     }
@@ -165,8 +165,9 @@ TEST_F(PumpTest, ADriverGivesUpAfterTwoMinutesButNotWhileThePistolIsOut) {
 
     Player().Use(Pump());
     EXPECT_FALSE(PlayerManager::Instance()->PlayerObject()->CurrentTool());
-    Await("the driver gives up",
-          [&] { return Says(car->StoreClient(), "CLIENT_INFO_WAIT_FOR_FUELING_HELP_TOO_MUCH_TIME"); }, 3.1);
+    Await(
+        "the driver gives up",
+        [&] { return Says(car->StoreClient(), "CLIENT_INFO_WAIT_FOR_FUELING_HELP_TOO_MUCH_TIME"); }, 3.1);
     EXPECT_EQ(Pumps().GetClientsHelpNeededCountTotal(), 0);
     EXPECT_FALSE(Pump().CanInteract);
     AwaitDeparture(car);
@@ -205,8 +206,8 @@ TEST_F(PumpTest, CarsThatMeetHeadOnDoNotWaitForEachOtherForEver) {
     const Car cars[] = {SendToPump(Driver::HelpsItself), SendToPump(Driver::HelpsItself)};
     for (const int index : {0, 1}) {
         const engine::Vec3 start{index == 0 ? -10 : 10, 0, -31};
-        cars[index]->SetFollowedPath(
-            engine::CreateNode("Route").Add<engine::Spline>(std::vector{start, start * engine::Vec3(-20, 1, 1)}));
+        cars[index]->SetFollowedPath(engine::CreateNode("Route").Add<engine::Spline>(
+            std::vector{start, start * engine::Vec3(-20, 1, 1)}));
     }
     RunSeconds(8);
     EXPECT_GT(cars[0]->GetNode().Position().x, 10);

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "driver/chores_shop.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/checkout/payment_object.h"
 #include "game/shelving/cupboard.h"
@@ -45,7 +44,7 @@ TEST_F(ShoppersTest, EveryAllowedLookIsUsedBeforeOneRepeats) {
 
 TEST_F(ShoppersTest, ShoppersComeOnlyAfterTheFirstSaleAndNeverMoreThanFour) {
     Start();
-    StockShelf(12);
+    StockShelf(8);
     OpenShop();
     RunSeconds(20);
     EXPECT_THAT(Shoppers().ShoppingClients(), testing::IsEmpty());
@@ -62,7 +61,7 @@ TEST_F(ShoppersTest, ShoppersComeOnlyAfterTheFirstSaleAndNeverMoreThanFour) {
 TEST_F(ShoppersTest, NoShopperComesWhileADriverWaitsForHelp) {
     SetSaved(keys::Checkouts, 1);
     StartInBusiness();
-    StockShelf(12);
+    StockShelf(8);
     const Car car = SendToPump(Driver::WantsHelp);
     AwaitHelpRequest(car);
     EXPECT_FALSE(Shoppers().TryGenerateNewClient());
@@ -73,7 +72,7 @@ TEST_F(ShoppersTest, NoShopperComesWhileADriverWaitsForHelp) {
 
 TEST_F(ShoppersTest, ShoppersQueueAndPayThePriceOnTheShelfFirstInCashThenByCard) {
     StartInBusiness();
-    Shelf& shelf = StockShelf(12);
+    Shelf& shelf = StockShelf(8);
     ProductData& product = *shelf.CurrentProductType();
     const float price = product.MyStorePrice();
     const Client shoppers[] = {SendShopper(2), SendShopper(3)};
@@ -88,12 +87,12 @@ TEST_F(ShoppersTest, ShoppersQueueAndPayThePriceOnTheShelfFirstInCashThenByCard)
             payments.push_back(client->PaymentObject()->PaymentType);
         }
     });
-    driver::ServeClient(Player());
-    driver::ServeClient(Player());
+    ServeAtTill();
+    ServeAtTill();
 
     EXPECT_THAT(payments, testing::ElementsAre(CheckoutType::Cash, CheckoutType::Card));
     EXPECT_NEAR(Takings(), 5 * price, 0.005);
-    EXPECT_EQ(shelf.Products().size(), 7u);
+    EXPECT_EQ(shelf.Products().size(), 3u);
     Await("both have gone", [&] { return !shoppers[0] && !shoppers[1]; });
 }
 
@@ -111,7 +110,8 @@ TEST_F(ShoppersTest, ACupboardThatVanishesIsAVisitWithoutBuying) {
         whileReaching ? RestartAfterCrash() : Start();
         StockShelf(3);
         const Client shopper = SendShopper(1);
-        if (whileReaching) Await("the shopper reaches out", [&] { return !shopper->BoughtProducts().empty(); });
+        if (whileReaching)
+            Await("the shopper reaches out", [&] { return !shopper->BoughtProducts().empty(); });
 
         Cupboard& cupboard = *Shop().GetCupboards().front();
         Shop().RemoveFurniture(cupboard);

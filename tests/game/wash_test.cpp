@@ -1,4 +1,3 @@
-#include "driver/chores_shop.h"
 #include "driver/chores_station.h"
 #include "engine/platform/application.h"
 #include "engine/render/effects.h"
@@ -34,7 +33,7 @@ TEST_F(WashTest, TheMachineWashesACarWhoseDriverPaysAtTheTillBeforeTheDayMayEnd)
     EXPECT_THAT(StartingFluid - Fluid(), AnyOf(10, 20));
     EXPECT_EQ(Save().GetWashingWithoutHelp(), 1);
 
-    driver::ServeClient(Player());
+    ServeAtTill();
     EXPECT_NEAR(Takings(), WashPrice, 0.005);
     EXPECT_FALSE(IsEndOfDayOffered());
     AwaitDeparture(car);

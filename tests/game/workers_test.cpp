@@ -1,4 +1,3 @@
-#include "driver/chores_shop.h"
 #include "driver/chores_station.h"
 #include "engine/canvas/graphics.h"
 #include "game/boxes/cardbox_general.h"
@@ -42,13 +41,15 @@ protected:
         Player().Wait(0.3);
     }
 
-    static StoreServiceView& Card(int index) { return *engine::Scene::Current().FindAll<StoreServiceView>().at(index); }
+    static StoreServiceView& Card(int index) {
+        return *engine::Scene::Current().FindAll<StoreServiceView>().at(index);
+    }
 };
 
 TEST_F(WorkersTest, TheCashierChargesEachClientOnceForAllItHas) {
     SetSaved(keys::StoreLevel, 10);
     StartInBusiness();
-    Shelf& shelf = StockShelf(12);
+    Shelf& shelf = StockShelf(8);
     Hire(Cashier);
     AwaitWorkerAt(*Till().PlayerPosition);
     EXPECT_FALSE(Till().CanInteract);
@@ -60,7 +61,7 @@ TEST_F(WorkersTest, TheCashierChargesEachClientOnceForAllItHas) {
     const float fuelBill = fueled->FueledFuelPrice;
     Await("all have gone", [&] { return !fueled && !washed && !shoppers[0] && !shoppers[1]; }, 150);
 
-    const auto sold = static_cast<float>(12 - shelf.Products().size());
+    const auto sold = static_cast<float>(8 - shelf.Products().size());
     EXPECT_GE(sold, 5);
     EXPECT_NEAR(Takings(), fuelBill + WashPrice + sold * shelf.CurrentProductType()->MyStorePrice(), 0.005);
     EXPECT_EQ(Save().GetCheckouts(), 4);
@@ -104,7 +105,8 @@ TEST_F(WorkersTest, TheAttendantServesTheCarAtThePumpWhileAnotherLinesUp) {
     const Car first = SendToPump(Driver::WantsHelp);
     RunSeconds(5);
     const Car second = SendToPump(Driver::WantsHelp);
-    Await("the first driver holds out cash", [&] { return static_cast<bool>(first->StoreClient()->PaymentObject()); });
+    Await("the first driver holds out cash",
+          [&] { return static_cast<bool>(first->StoreClient()->PaymentObject()); });
     EXPECT_FALSE(first->StoreClient()->PaymentObject()->CanInteract);
     EXPECT_FALSE(Pump().OnPlayerInteraction.HasSubscribers());
     AwaitDeparture(first);
@@ -238,7 +240,8 @@ TEST_F(WorkersTest, BoxesMovedToTheWarehouseArePaidForOnceAndSavedOnlyThere) {
     Environment::Instance()->SpawnSingleCardbox(&product);
     Environment::Instance()->SpawnSingleCardbox(&content::TheCatalogue().furniture.front());
     OpenServicesTab();
-    for (int click = 0; click < 2; ++click) Player().Click(*driver::FindWidget("BuyServiceButton", &Card(3).GetNode()));
+    for (int click = 0; click < 2; ++click)
+        Player().Click(*driver::FindWidget("BuyServiceButton", &Card(3).GetNode()));
 
     EXPECT_EQ(Takings(), -Services().GetByID(MoveBoxes)->Price);
     EXPECT_THAT(Save().LoadCardboxes(), testing::IsEmpty());

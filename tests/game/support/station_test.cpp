@@ -1,6 +1,7 @@
 #include "game/support/station_test.h"
 
 #include "base/text.h"
+#include "driver/chores_shop.h"
 #include "engine/canvas/graphics.h"
 #include "game/cars/client_car_spawner.h"
 #include "game/clock/game_time_manager.h"
@@ -71,11 +72,17 @@ void StationTest::Await(std::string_view what, const std::function<bool()>& done
 }
 
 void StationTest::AwaitHelpRequest(const Car& car) {
-    Await("the driver asks for help", [&] { return Says(car->StoreClient(), "CLIENT_INFO_NEED_FUELING_HELP"); });
+    Await("the driver asks for help",
+          [&] { return Says(car->StoreClient(), "CLIENT_INFO_NEED_FUELING_HELP"); });
 }
 
 void StationTest::AwaitDeparture(const Car& car) {
     Await("the car leaves", [&] { return car->Destination() == ClientCarDestination::OutOfCity; });
+}
+
+void StationTest::ServeAtTill() {
+    driver::SitAtTill(Player());
+    driver::ServeClient(Player());
 }
 
 Supermarket& StationTest::Shop() {

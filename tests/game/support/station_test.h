@@ -51,6 +51,8 @@ protected:
     void Await(std::string_view what, const std::function<bool()>& done, double limitSeconds = 60);
     void AwaitHelpRequest(const Car& car);
     void AwaitDeparture(const Car& car);
+    /// Has the player sit down and serve the next client.
+    void ServeAtTill();
 
     static game::DataSaver& Save() { return *game::DataSaver::Instance(); }
     static game::Supermarket& Shop();
