@@ -48,7 +48,7 @@ Vec2 AimError(Vec3 point) {
 /// A place on the rotation area where a press taps nothing in the world, if there is one.
 Vec2 HarmlessDragStart() {
     std::optional<Vec2> fallback;
-    for (const float y : {0.8f, 0.6f, 0.4f, 0.25f}) {
+    for (const float y : {0.8f, 0.6f, 0.4f, 0.25f, 0.98f}) {
         for (const float x : {0.6f, 0.75f, 0.9f, 0.97f, 0.52f}) {
             const Vec2 point = engine::Screen().Size() * Vec2(x, y);
             const auto hits = engine::EventSystem::Current()->RaycastAll(point);

@@ -17,7 +17,7 @@ constexpr float WalkingSpeed = 4.2f;
 /// For screens wider than 17:9; the game manager widens it on the others.
 constexpr float FieldOfView = 68;
 /// Low enough that a box leaves the aim clear, and tipped so that one can see into it.
-const Vec3 CarryPosition{0, -0.56f, 0.78f};
+const Vec3 CarryPosition{0, -0.52f, 0.86f};
 const Vec3 CarryAngles{-8, 0, 0};
 
 /// A dot so near to the eye that nothing gets in front of it.

@@ -24,7 +24,8 @@ void FurnitureReplaceHelper::HandleLongClick() {
 }
 
 bool FurnitureReplaceHelper::ShouldDisplayLongClickInteractionHint() {
-    return DataSaver::Instance()->GetTutorialStep() > LastStepWithoutMoveHint;
+    const bool handsAreFree = !InteractionSystem::Instance()->GetGrabbedObject();
+    return handsAreFree && DataSaver::Instance()->GetTutorialStep() > LastStepWithoutMoveHint;
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ public:
     void OnInteractionAction(InteractionSystem& system) override;
     bool SupportsLongClick() override { return true; }
     void HandleLongClick() override;
-    /// Not while the tutorial is still on the basics.
+    /// Not with full hands, nor while the tutorial is still on the basics.
     bool ShouldDisplayLongClickInteractionHint() override;
 };
 

@@ -21,6 +21,8 @@ engine::Ref<CardboxGeneral> InteractionSystem::GetGrabbedCardbox() const {
 
 void InteractionSystem::GrabObject(GrabbedObject& object, bool defaultGrabHandling, bool instantMove) {
     if (currentGrabbedObject && currentGrabbedObject != &object) LeaveGrabbed(*currentGrabbedObject);
+    // What took the focus with empty hands may not be used with full ones.
+    DropFocus();
     if (defaultGrabHandling) {
         engine::Node& node = object.GetNode();
         node.SetParent(GrabPosition.Get());

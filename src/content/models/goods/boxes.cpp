@@ -44,6 +44,30 @@ private:
     const game::GeneralProduct* shown = nullptr;
 };
 
+/// A contact shadow that stays flat on the floor however its box tumbles, and shows while the box is low.
+class BoxShadow final : public engine::Component {
+public:
+    explicit BoxShadow(Vec3 boxSize) : boxSize(boxSize) {}
+
+private:
+    void OnStart() override {
+        blob = AddModel(GetNode(), "Box shadow" + engine::VectorText(boxSize),
+                        [this](const Shaper& m) { m.Shadow({}, {boxSize.x, boxSize.z}, 0.14f, 0.3f); });
+    }
+
+    void OnLateFrame() override {
+        const Node& box = *GetNode().Parent();
+        if (std::exchange(boxPose, box.WorldMatrix()) == box.WorldMatrix()) return;
+        const Vec3 flat{1, 0, 1};
+        blob->SetEnabled(box.Position().y < boxSize.x * 0.6f);
+        GetNode().SetWorldPose({box.Position() * flat, engine::LookRotation(box.Forward() * flat)});
+    }
+
+    Vec3 boxSize;
+    Ref<engine::MeshRenderer> blob;
+    engine::Mat4 boxPose;
+};
+
 void ShapeBody(const Shaper& m, Vec3 size, Color stripe) {
     const Vec3 half = size / 2.f;
     m.Collider({}, size);
@@ -91,6 +115,7 @@ BoxModel BuildCardboardBox(Node& node, std::optional<game::ShelfPlacingType> gri
     AddFlaps(node, name, box.size, stripe);
     node.AddChild("Sticker").Add<Sticker>(box.size);
 
+    node.AddChild("Shadow").Add<BoxShadow>(box.size);
     box.flaps = node.Add<engine::Animator>();
     box.flaps->clips = {FlapClip("Open", 0, OpenAngle), FlapClip("Close", OpenAngle, 0)};
     if (grid) {
