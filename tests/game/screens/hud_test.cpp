@@ -1,5 +1,6 @@
 #include "game/cars/help_types.h"
 #include "game/hud/status_views.h"
+#include "game/input/player_input_system.h"
 #include "game/interaction/interaction_system.h"
 #include "game/orders/orders_manager.h"
 #include "game/screens/actions_screen.h"
@@ -66,11 +67,14 @@ TEST_F(HudTest, TheWaitingCoverBlocksInputUntilEveryCallerHasLetGo) {
     const int first = 0, second = 0, stranger = 0;
     for (const int* caller : {&first, &first, &second}) waiting.Show(caller);
     for (const int* caller : {&first, &stranger}) waiting.Hide(caller);
+    engine::Input().Push(engine::KeyInput{engine::Key::W, true});
     Player().RunFrames();
+    EXPECT_EQ(PlayerInputSystem::Instance()->GetPlayerMovementInput().y, 0);
     EXPECT_FALSE(driver::ReachablePoint(Widget("SettingsButton")));
     EXPECT_TRUE(Utils::IsInputOverUI());
 
     waiting.Hide(&second);
+    EXPECT_EQ(PlayerInputSystem::Instance()->GetPlayerMovementInput().y, 1);
     EXPECT_TRUE(driver::ReachablePoint(Widget("SettingsButton")));
     EXPECT_FALSE(Utils::IsInputOverUI());
 }
