@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/graphics.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/render/camera.h"
 #include "game/checkout/payment_object.h"
 #include "game/checkout/price_label.h"
 #include "game/checkout/shop_product.h"
@@ -88,6 +90,18 @@ TEST_F(CheckoutTest, PlayerServesCashThenCardAtThePricesTheGoodsWereTakenAt) {
 
     Player().Perform(ActionType::LEAVE);
     EXPECT_FALSE(Till().PlayerInCheckout() || Body().AreControlsLocked());
+}
+
+TEST_F(CheckoutTest, PaymentScreenLeavesTheAmountsOnTheRegisterInView) {
+    driver::SitAtTill(Player());
+    SendShopper(1);
+    ScanAll().PaymentObject()->OnInteraction(true);
+    RunSeconds(1);
+    const engine::Node& total = Till().toPayAmount->GetNode();
+    const engine::Vec3 lastDigit =
+        total.ToWorld({total.Get<engine::RectTransform>()->LocalRect().Max().x, 0, 0});
+    EXPECT_LT(Hands().PlayerCamera->WorldToScreen(lastDigit).x,
+              RectOf(*driver::FindWidget("Money100")).ScreenRect().x);
 }
 
 TEST_F(CheckoutTest, GoodsCannotBeScannedFromOutsideTheSeat) {

@@ -14,11 +14,12 @@ constexpr float Top = 1;
 const Vec2 Footprint{2.6f, 0.76f};
 const Vec2 ScreenSize{0.56f, 0.4f};
 
-const Vec3 MonitorCenter{0.55f, Top + 0.37f, 0.2f};
-const Vec3 MonitorAngles{10, 20, 0};
-const Vec3 TerminalCenter{0.12f, Top + 0.085f, 0.2f};
-const Vec3 TerminalAngles{48, 6, 0};
-const Vec3 DrawerCenter{0.6f, Top, -0.05f};
+// The register stands to the cashier's left, since the payment screens cover the right of the view.
+const Vec3 MonitorCenter{-0.55f, Top + 0.37f, 0.2f};
+const Vec3 MonitorAngles{10, -6, 0};
+const Vec3 TerminalCenter{-0.12f, Top + 0.085f, 0.2f};
+const Vec3 TerminalAngles{48, -6, 0};
+const Vec3 DrawerCenter{-0.6f, Top, -0.05f};
 constexpr float LampX = 0.13f;
 constexpr float LampY = 0.3f;
 
@@ -41,11 +42,11 @@ void ShapeCabinet(const Shaper& m) {
 }
 
 void ShapeBelt(const Shaper& m) {
-    m.Box({-0.42f, Top, 0.04f}, {0.84f, 0.016f, 0.58f}, Steel, 0.006f);
-    const Shaper belt = m.OnGround({-0.42f, Top + 0.01f, 0.04f});
+    m.Box({0.42f, Top, 0.04f}, {0.84f, 0.016f, 0.58f}, Steel, 0.006f);
+    const Shaper belt = m.OnGround({0.42f, Top + 0.01f, 0.04f});
     belt.Panel({}, {0.79f, 0.53f}, Mix(Ink, Slate, 0.45f), 0.02f);
     for (float x = -0.33f; x < 0.35f; x += 0.11f) belt.Panel({x, 0, -0.001f}, {0.005f, 0.53f}, Slate);
-    m.OnGround({0.18f, Top + 0.001f, -0.14f}).Panel({}, {0.3f, 0.3f}, Darker(Teal, 0.15f), 0.04f);
+    m.OnGround({-0.18f, Top + 0.001f, -0.14f}).Panel({}, {0.3f, 0.3f}, Darker(Teal, 0.15f), 0.04f);
 }
 
 void ShapeRegister(const Shaper& m) {
@@ -61,7 +62,7 @@ void ShapeRegister(const Shaper& m) {
                  column == 5 ? actions[row] : Steel);
     }
 
-    m.Cylinder({MonitorCenter.x + 0.02f, Top, MonitorCenter.z + 0.06f}, 0.028f, 0.4f, Slate, 8);
+    m.Cylinder({MonitorCenter.x - 0.02f, Top, MonitorCenter.z + 0.06f}, 0.028f, 0.4f, Slate, 8);
     const Shaper monitor = m.At(MonitorCenter, MonitorAngles);
     monitor.Extrude({0, 0, 0.02f}, RoundedRect(ScreenSize + 0.05f, 0.03f), 0.036f, White, 0.006f);
     monitor.With(Finish::Unlit).Panel({0, 0, 0.001f}, ScreenSize + 0.012f, ScreenColor, 0.014f);
@@ -108,18 +109,17 @@ void ShapePaidSign(const Shaper& m) {
 void AddStandingPoints(Node& node, CounterModel& model) {
     model.seat = node.AddChild("Seat", {0, 0, -1.12f}, {12, 0, 0});
     model.seatExit = node.AddChild("SeatExit", {0, 0, -1.2f});
-    for (Vec2 spot :
-         {Vec2(-0.15f, 0.9f), Vec2(0.35f, 1.8f), Vec2(0.7f, 2.7f), Vec2(0.9f, 3.6f), Vec2(1, 4.5f)})
+    for (Vec2 spot : {Vec2(0.15f, 0.9f), Vec2(0.5f, 1.8f), Vec2(0.7f, 2.7f), Vec2(0.9f, 3.6f), Vec2(1, 4.5f)})
         model.queue.emplace_back(node.AddChild("QueueSpot", {spot.x, 0, spot.y}, {0, 180, 0}));
 }
 
 void AddTillPoints(Node& node, CounterModel& model) {
     for (int spot = 0; spot < 12; ++spot) {
-        const Vec3 position{-0.13f - 0.19f * (spot % 4), Top + 0.012f, 0.21f - 0.17f * (spot / 4)};
+        const Vec3 position{0.13f + 0.19f * (spot % 4), Top + 0.012f, 0.21f - 0.17f * (spot / 4)};
         model.productSpots.emplace_back(node.AddChild("ProductSpot", position));
     }
     model.drawer = node.AddChild("Drawer", DrawerCenter + Vec3(0, 0.06f, -0.2f));
-    model.changePile = node.AddChild("ChangePile", {0.18f, Top + 0.004f, -0.14f});
+    model.changePile = node.AddChild("ChangePile", {-0.18f, Top + 0.004f, -0.14f});
     Node& terminal = node.AddChild("Terminal", TerminalCenter, TerminalAngles);
     model.terminalScreen = AddPlate(terminal, "TerminalScreen", {0, 0.055f, -0.002f}, {0.1f, 0.056f});
     model.cardSlot = terminal.AddChild("CardSlot", {0, 0.12f, 0.018f}, {-90, 0, 0});
@@ -154,10 +154,10 @@ CounterModel BuildCounter(Node& node) {
         ShapeBelt(m);
         ShapeRegister(m);
         ShapeTerminal(m);
-        ShapePotPlant(m, {1.12f, Top, 0.16f}, 0.42f);
+        ShapePotPlant(m, {-1.12f, Top, 0.16f}, 0.42f);
         m.Collider({0, Top / 2, 0}, {Footprint.x, Top, Footprint.y});
     });
-    model.bag = Hidden(node.AddChild("Bag", {-1, Top, 0.05f}));
+    model.bag = Hidden(node.AddChild("Bag", {1, Top, 0.05f}));
     AddModel(*model.bag, ShapeBag);
     AddStandingPoints(node, model);
     AddTillPoints(node, model);

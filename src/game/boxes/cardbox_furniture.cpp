@@ -47,6 +47,11 @@ engine::Routine CardboxFurniture::Unpack() {
     FurnitureManager::Instance()->SpawnFurnitureForPlacement(currentFurnitureData, node.Position(), *this);
 }
 
+engine::Routine CardboxFurniture::ScheduledLeave(float seconds) {
+    co_await engine::Seconds(seconds);
+    InteractionSystem::Instance()->LeaveGrabbed(*this);
+}
+
 std::string CardboxFurniture::GetInfo(InteractionSystem&) {
     return hasFurniture && !IsOpened() ? "Open the box to place a new piece of furniture"
                                        : "Throw the box in the trash";

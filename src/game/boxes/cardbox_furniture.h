@@ -17,6 +17,8 @@ public:
     GeneralProduct* GetProductData() const override;
     int GetProductsNumber() const override { return hasFurniture ? 1 : 0; }
     void Open() override;
+    /// Drops the box after a delay, if it is still carried then.
+    engine::Routine ScheduledLeave(float seconds);
 
     std::string GetInfo(InteractionSystem& system) override;
     ActionList GetAvailableActions(InteractionSystem& system) override;

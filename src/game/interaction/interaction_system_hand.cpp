@@ -115,6 +115,8 @@ void InteractionSystem::PlaceOnShelf() {
         return;
     }
     currentGrabbedObject->PlaceItem(*currentShelf);
+    // No file may hold the item both on its shelf and in its box.
+    Environment::Instance()->SaveCardboxes(false);
     MainUi().ShowInteractionInfo(currentGrabbedObject->GetInfo(*this), "", false);
     SoundEngine::Instance()->PlayPlayerEffect(PlayerEffect::PUT_ON_SHELF);
     TryShowPriceEdit();

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float GlideTurnSpeed = 180;  ///< Degrees a second.
 constexpr float PassThroughSeconds = 1;
+constexpr float CarryingShift = 0.4f;
 
 bool IsIdle(engine::Vec2 input) {
     return glm::dot(input, input) < 1e-10f;
@@ -94,6 +95,10 @@ void PlayerObject::SetRequiredPointDistance(engine::Ref<engine::Node> point, flo
 
 void PlayerObject::HandleThrow() {
     StartRoutine(PassThroughBriefly());
+}
+
+void PlayerObject::PrepareForGrabbed(bool flag) {
+    _controller->center.z = flag ? CarryingShift : 0;
 }
 
 engine::Routine PlayerObject::PassThroughBriefly() {

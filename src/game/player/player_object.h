@@ -40,6 +40,8 @@ public:
     void ClearRequiredPoint() { requiredPoint = nullptr; }
     /// Lets a thrown object pass through the body for a moment.
     void HandleThrow();
+    /// Shifts the body forward, so that what it carries keeps clear of walls, or back again.
+    void PrepareForGrabbed(bool flag);
 
     engine::Ref<PlayerTool> CurrentTool() const { return currentTool; }
     /// Neither of these two puts away the tool in hand.

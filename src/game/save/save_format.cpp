@@ -64,8 +64,8 @@ public:
     void Write(int value) { text += std::to_string(value); }
     void Write(bool value) { text += value ? "true" : "false"; }
     void Write(ProductType value) { Write(static_cast<int>(value)); }
-    // JSON has no text for the other floats, and one of them must not cost the whole save.
-    void Write(float value) { text += base::ExactText(std::isfinite(value) ? value : 0.0f); }
+    // JSON has no text for infinities or not-a-number, and one of them must not cost the whole save.
+    void Write(float value) { text += std::isfinite(value) && value != 0 ? base::ExactText(value) : "0"; }
     void Write(const glm::vec3& value) { WriteList(std::array{value.x, value.y, value.z}); }
 
     void Write(const std::string& value) {
