@@ -79,6 +79,16 @@ TEST_F(CanvasTest, APressThatSlipsOffOrIsCancelledIsReleasedWithoutAClick) {
     EXPECT_EQ(Seen(), "a down, a up, a down, a up, a down, a up, ");
 }
 
+TEST_F(CanvasTest, AButtonThatIsDisabledWhileHeldDoesNotStayPressed) {
+    Button& button = AddButton(root, {0, 0, 100, 100}, "a");
+    Send(PointerPhase::Down, {50, 50});
+    button.SetEnabled(false);
+    Send(PointerPhase::Up, {50, 50});
+    button.SetEnabled(true);
+    Click({50, 50});
+    EXPECT_EQ(Seen(), "a down, a up, a down, a up, a click, ");
+}
+
 TEST_F(CanvasTest, AGroupDisablesItsControlsOrLetsThePointerThrough) {
     AddButton(root, {0, 0, 100, 100}, "below");
     Node& panel = AddPanel(root, {0, 0, 100, 100});
@@ -184,6 +194,24 @@ TEST_F(CanvasTest, AListScrollsByDragAndWheelAndClipsThePointer) {
     list.Reveal(RectOf(*content.Children()[1]));
     Click({50, 490});
     EXPECT_EQ(Seen(), "b down, b up, b click, ");
+}
+
+TEST_F(CanvasTest, ASignPaintsInItsOwnSpaceAndNothingOfAHiddenView) {
+    Node& sign = CreateNode("Sign");
+    sign.SetPosition({500, 500, 500});
+    Canvas& canvas = sign.Add<Canvas>(Canvas::InWorld{{200, 100}});
+    AddPanel(sign, {0, 0, 200, 100}).Add<View>();
+    Image& bar = *AddPanel(sign, {0, 0, 200, 100}).Get<Image>();
+    bar.fill = Fill::Horizontal;
+    bar.SetFillAmount(0.25f);
+
+    DrawList list;
+    canvas.Draw(list);
+    ASSERT_EQ(list.Batches().size(), 1u);
+    std::vector<Vec2> corners;
+    for (const FlatVertex& vertex : list.Batches()[0].vertices) corners.emplace_back(vertex.position);
+    EXPECT_THAT(corners, testing::UnorderedElementsAre(Vec2(-100, -50), Vec2(-100, 50), Vec2(-50, 50),
+                                                       Vec2(-50, -50)));
 }
 
 TEST_F(CanvasTest, ASliderFollowsThePointerAndTellsOfChangesOnly) {

@@ -69,8 +69,7 @@ void Canvas::ArrangeScreens() {
 }
 
 void Canvas::OnCreate() {
-    if (screen) Fit();
-    RectOf(GetNode());
+    Fit();
 }
 
 void Canvas::OnEnable() {

@@ -33,7 +33,7 @@ protected:
     bool IsPressed() const { return pressingPointer.has_value(); }
 
 private:
-    /// These are called only for a press that began while it was interactable.
+    /// A press and a click count only while it is interactable; a press that counted is always released.
     virtual void OnPress(const PointerEvent&) {}
     virtual void OnRelease() {}
     virtual void OnClick() {}

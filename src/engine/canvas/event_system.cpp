@@ -21,14 +21,18 @@ struct CurrentEventSystem {
     Ref<EventSystem> system;
 };
 
-/// The enabled handlers on a node. The copy lets a handler change the node.
+/// What ends a press or a drag also reaches a handler that was disabled meanwhile, or it would stay pressed.
+enum class Disabled { Skip, Include };
+
+/// The copy lets a handler change the node.
 template <class Handler>
-std::vector<Ref<Handler>> HandlersOn(const Ref<Node>& node) {
+std::vector<Ref<Handler>> HandlersOn(const Ref<Node>& node, Disabled disabled = Disabled::Skip) {
     std::vector<Ref<Handler>> handlers;
     if (!node) return handlers;
     for (const auto& component : node->Components()) {
         auto* handler = dynamic_cast<Handler*>(component.get());
-        if (handler && component->IsEnabled()) handlers.emplace_back(handler);
+        if (handler && (component->IsEnabled() || disabled == Disabled::Include))
+            handlers.emplace_back(handler);
     }
     return handlers;
 }
@@ -42,8 +46,9 @@ Ref<Node> NearestWith(const Ref<Node>& start) {
 }
 
 template <class Handler>
-void Send(const Ref<Node>& node, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
-    for (const Ref<Handler>& handler : HandlersOn<Handler>(node)) {
+void Send(const Ref<Node>& node, void (Handler::*method)(const PointerEvent&), const PointerEvent& event,
+          Disabled disabled = Disabled::Skip) {
+    for (const Ref<Handler>& handler : HandlersOn<Handler>(node, disabled)) {
         if (handler) base::Guarded([&] { (handler.Get()->*method)(event); });
     }
 }
@@ -138,7 +143,8 @@ void EventSystem::Move(Press& press) {
         if (!StartsDrag(press.dragged, press.event)) return;
         press.dragging = true;
         if (press.pressed != press.dragged) {
-            Send(std::exchange(press.pressed, nullptr), &IPointerHandler::OnPointerUp, press.event);
+            Send(std::exchange(press.pressed, nullptr), &IPointerHandler::OnPointerUp, press.event,
+                 Disabled::Include);
         }
         Send(press.dragged, &IDragHandler::OnBeginDrag, press.event);
     }
@@ -146,12 +152,12 @@ void EventSystem::Move(Press& press) {
 }
 
 void EventSystem::End(const Press& press, bool mayClick) const {
-    Send(press.pressed, &IPointerHandler::OnPointerUp, press.event);
+    Send(press.pressed, &IPointerHandler::OnPointerUp, press.event, Disabled::Include);
     if (mayClick && press.pressed &&
         NearestWith<IPointerHandler>(TopmostAt(press.event.position)) == press.pressed) {
         Send(press.pressed, &IPointerHandler::OnPointerClick, press.event);
     }
-    if (press.dragging) Send(press.dragged, &IDragHandler::OnEndDrag, press.event);
+    if (press.dragging) Send(press.dragged, &IDragHandler::OnEndDrag, press.event, Disabled::Include);
 }
 
 void EventSystem::TurnWheel() const {

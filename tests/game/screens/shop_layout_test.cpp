@@ -1,5 +1,7 @@
 #include "content/catalogue/catalogue.h"
 #include "content/ui/theme.h"
+#include "driver/chores_shop.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/rect_transform.h"
@@ -7,6 +9,8 @@
 #include "engine/canvas/view.h"
 #include "engine/localization/localization.h"
 #include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "game/checkout/checkout.h"
 #include "game/manager/game_manager.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_keys.h"
@@ -14,6 +18,7 @@
 #include "game/screens/main_ui_manager.h"
 #include "game/screens/shop/shop_screen.h"
 #include "game/screens/shop/warehouse_screen.h"
+#include "game/screens/trade/change_labels.h"
 #include "game/screens/trade/edit_price_screen.h"
 #include "game/screens/trade/give_change_screen.h"
 #include "game/screens/trade/terminal_screen.h"
@@ -121,6 +126,26 @@ TEST_P(ShopLayoutTest, NothingIsCutOffOrTooSmallToTap) {
         payment->Show();
         Inspect(*payment, payment->GetNode().Name());
         payment->Hide();
+    }
+}
+
+TEST_P(ShopLayoutTest, ThePaymentScreensLeaveTheTillsAmountsInView) {
+    driver::SitAtTill(Player());
+    RunSeconds(1);
+    const auto display = driver::Till()
+                             .GetNode()
+                             .GetInChildren<ChangeLabels>(engine::Inactive::Include)
+                             ->Change->GetNode()
+                             .GetInParents<engine::Canvas>();
+    for (const engine::Vec2& corner : {display->Extent().Min(), display->Extent().Max()}) {
+        const engine::Vec2 seen =
+            engine::Camera::Main()->WorldToScreen(display->GetNode().ToWorld({corner, 0}));
+        EXPECT_GT(seen.x, 0);
+        for (Node* screen : {&Screens().GiveChangeScreen->GetNode(), &Screens().TerminalScreen->GetNode()}) {
+            screen->Get<engine::View>()->InstantShow();
+            RunFrames();
+            EXPECT_LT(seen.x, RectOf(*screen->Find("Window")).ScreenRect().x);
+        }
     }
 }
 

@@ -150,7 +150,10 @@ game::FuelingScreen& BuildFuelingScreen(Node& canvas) {
     screen.unitLabel = AddText(meter, {Share(0, 0.45f, Gap, 0), Tall()}, type::Strong.In(color::Muted));
     screen.amountLabel = AddText(meter, {Share(0.45f, 1, 0, Gap), Tall()}, type::Title.Right());
 
-    engine::Button& refuel = AddButton(body, "RefuelButton", {Wide(), Tall(356, ActionHeight + Gap)},
+    // The notice lies under the button, which goes when the tank is full.
+    constexpr Span HoldLine = Tall(356, ActionHeight + Gap);
+    AddCaption(body, {Wide(Gap), HoldLine}, type::Heading.In(color::Muted).Centered(), "TRADE_TANK_FULL");
+    engine::Button& refuel = AddButton(body, "RefuelButton", {Wide(), HoldLine},
                                        {.key = "TRADE_HOLD_TO_FUEL", .icon = "touch_app", .textSize = 46});
     screen.refuelButton = refuel.GetNode();
     refuel.Pressed.Subscribe(&screen, &FuelingScreen::RefuelButtonClick);
