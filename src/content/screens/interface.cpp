@@ -47,7 +47,6 @@ game::MainUIManager& BuildInterface(Node& station) {
     station.AddChild("Waiting").Add<game::WaitingScreenSystem>();
 
     Node& canvas = ui::MakeScreenCanvas(station.AddChild("Interface"));
-    canvas.Add<engine::EventSystem>();
     auto& screens = canvas.Add<game::MainUIManager>();
 
     // From the back to the front. The message line speaks of the world, so the shop may cover it.
