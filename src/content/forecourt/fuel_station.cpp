@@ -85,6 +85,7 @@ game::FuelCistern& AddCistern(Node& cisterns, int fuel) {
 
     auto& cistern = node.Add<game::FuelCistern>();
     cistern.defaultAction = game::ActionType::USE;
+    cistern.interactionOnMouseUp = true;
     cistern.FuelType = &catalogue.fuels[fuel];
     cistern.capacity = catalogue.cisternCapacities[fuel];
     cistern.worldCanvas = model.display;

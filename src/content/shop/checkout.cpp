@@ -81,6 +81,7 @@ void BuildCheckout(Node& parent, ShopParts& parts) {
     const CounterModel model = BuildCounter(node);
     auto& checkout = node.Add<game::Checkout>();
     checkout.defaultAction = game::ActionType::USE;
+    checkout.interactionOnMouseUp = true;
     checkout.CheckoutAction = &ServeAction;
     checkout.LeaveAction = Action(game::ActionType::LEAVE);
     checkout.ToOutline = model.body->GetNode();

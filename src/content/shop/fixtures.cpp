@@ -37,6 +37,7 @@ game::OpenShop& BuildSign(Node& node) {
     const OpenSignModel model = BuildOpenSign(node);
     auto& sign = node.Add<game::OpenShop>();
     sign.defaultAction = ActionType::OPEN_SHOP;
+    sign.interactionOnMouseUp = true;
     sign.closeAction = &CloseShopAction;
     sign.DestroyOutlineEachTime = true;
     sign.innerModelOpened = BuildSignFace(model.opened, "SIGN_OPEN");
@@ -75,6 +76,7 @@ void BuildStockroom(Node& node) {
 void BuildFixtures(Node& root, ShopParts& parts) {
     parts.computer = BuildDesk(Place(root, "Computer", site::Desk)).GetNode().Add<game::Computer>();
     parts.computer->defaultAction = ActionType::USE;
+    parts.computer->interactionOnMouseUp = true;
     BuildBin(Place(root, "Bin", site::Bin)).body->GetNode().Add<game::TrashBin>().defaultAction =
         ActionType::TRASH;
     parts.sign = BuildSign(Place(root, "OpenSign", site::OpenSign));

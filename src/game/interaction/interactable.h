@@ -24,7 +24,7 @@ public:
     bool needOutline = true;
     bool canInteractWithoutAim = false;  ///< A tap works even when the object is not the focus.
     bool autoLoseFocusOnInteraction = true;
-    bool interactionOnMouseUp = false;  ///< The tap acts on release instead of on press.
+    bool interactionOnMouseUp = false;  ///< The tap acts on release, so a drag that turns the view is no tap.
     float longClickTime = 1.5f;
     engine::Ref<engine::Node> ToOutline;  ///< The object's own node when left empty.
     bool DestroyOutlineEachTime = false;  ///< For an object whose `ToOutline` changes.

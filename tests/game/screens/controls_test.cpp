@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout.h"
 #include "engine/platform/application.h"
+#include "game/fuel/fuel_cistern.h"
 #include "game/input/on_screen_drag_area.h"
 #include "game/input/player_input_system.h"
 #include "game/player/player_object.h"
@@ -52,6 +53,13 @@ TEST_F(ControlsTest, KeysAndTheRightStickMoveAndTheLeftStickTurns) {
     Player().Wait(1);
     EXPECT_GT(Controls().GetPlayerMovementInput().y, 0.7f);
     EXPECT_NEAR(engine::DeltaAngle(yaw, body.EulerAngles().y), 120, 3);
+}
+
+TEST_F(ControlsTest, ADragThatBeginsOnAFixtureOnlyTurnsTheView) {
+    Start();
+    const Vec2 onTheTank = Player().Face(First<FuelCistern>());
+    Player().Drag(onTheTank, onTheTank + Vec2(200, 0));
+    EXPECT_FALSE(driver::FindWidget("CloseShopButton"));
 }
 
 TEST_F(ControlsTest, DragsAreSmoothedAndHandedOutOnce) {

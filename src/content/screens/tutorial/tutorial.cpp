@@ -1,8 +1,11 @@
 #include "content/screens/tutorial/tutorial.h"
 
+#include <optional>
+
 #include "content/catalogue/catalogue.h"
 #include "content/models/signs.h"
 #include "content/ui/kit.h"
+#include "engine/render/camera.h"
 #include "game/checkout/checkout.h"
 #include "game/checkout/price_label.h"
 #include "game/environment/environment.h"
@@ -36,8 +39,20 @@ const HandPose FromBelow{{44, -58, 0}, {0, 0, 20}};
 const HandPose FromAbove{{0, 78, 0}, {0, 0, 180}};
 const HandPose WithinRow{{88, -22, 0}, {0, 0, 45}};
 
+/// Keeps a marker about the same size on the screen, from across the lot to an arm's length.
+class SteadySize final : public engine::Component {
+private:
+    void OnLateFrame() override {
+        constexpr float TrueSizeDistance = 3.5f;
+        const float distance =
+            glm::distance(GetNode().Position(), engine::Camera::Main()->GetNode().Position());
+        GetNode().SetLocalScale(Vec3(glm::clamp(distance / TrueSizeDistance, 0.5f, 3.f)));
+    }
+};
+
 void BuildBobbingArrow(Node& node) {
     node.Add<FollowingObject>();
+    node.Add<SteadySize>();
     Node& model = node.AddChild("Model");
     BuildArrow(model);
     auto& bobbing = model.Add<MovingObject>();
@@ -66,15 +81,13 @@ public:
 
     void SellFirstFuel() {
         // The tank's top is behind the shop's roof, so the arrow hangs in front of it.
-        InteractObjective& tank = Tap(1, First<FuelCistern>(station));
-        tank.ForceUseTargetTransformPosition = true;
-        tank.ArrowPosDiff = {0, 2, -1.9f};
+        Tap(1, First<FuelCistern>(station), Vec3(1, 2.4f, -2.4f));
         ClickAny(2, shop.SuppliesStoreView->GetNode(), "BuyFuelButton", WithinRow);
         Lesson<WaitForFuelCisternFillingEnd>(3).cisternFuelType = &TheCatalogue().fuels.front();
         Tap(4, First<PriceLabel>(First<GasPump>(station).GetNode()));
         Click(5, screens.PriceScreen->GetNode(), "ConfirmPriceButton", FromBelow);
         Tap(6, First<OpenShop>(station));
-        Tap(7, First<Checkout>(station));
+        Tap(7, First<Checkout>(station), Vec3(0, 1.3f, 0));
         Lesson<CheckoutObjective>(8).CheckoutsNumber = 1;
     }
 
@@ -135,10 +148,12 @@ private:
         return step;
     }
 
-    InteractObjective& Tap(int number, Interactable& target) {
+    /// Without an offset from the target's origin, the arrow hangs over its model.
+    void Tap(int number, Interactable& target, std::optional<Vec3> arrowOffset = {}) {
         auto& step = Lesson<InteractObjective>(number);
         step.InteractObjects = {target};
-        return step;
+        step.ForceUseTargetTransformPosition = arrowOffset.has_value();
+        step.ArrowPosDiff = arrowOffset.value_or(step.ArrowPosDiff);
     }
 
     void Click(int number, Node& screen, const char* buttonName, const HandPose& hand) {
