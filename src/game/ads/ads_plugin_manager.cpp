@@ -7,8 +7,8 @@
 
 namespace game {
 
-void AdsPluginManager::InitializeAds() {
-    units = ConnectAdUnits(
+void AdsPluginManager::InitializeAds(const std::function<decltype(ConnectAdUnits)>& connect) {
+    units = connect(
         *this, [this](bool rewarded) { OnRewardedFinished(rewarded); },
         [this](bool showing) { OnFullScreenAdStateChanged(showing); });
 }
