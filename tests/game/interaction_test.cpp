@@ -156,6 +156,17 @@ TEST_F(InteractionTest, ThrowLeavesAtFortyFiveDegreesEvenDuringThePickUp) {
     EXPECT_NEAR(box.GetNode().Position().x, Clearing.x, 0.1);
 }
 
+TEST_F(InteractionTest, BoxThrownWithTheNoseToTheWallStaysInTheShop) {
+    const float wall = Shop().MovableWall->Position().z;
+    StandAt({-1, 0, wall - 2});
+    const CardboxGeneral& box = HoldBox(Product(Crisps), 1);
+    HoldKey(Key::W, 1);
+    ASSERT_GT(box.GetNode().Position().z, wall);
+    Hands().PerformAction(ActionType::THROW);
+    RunSeconds(2);
+    EXPECT_LT(box.GetNode().Position().z, wall);
+}
+
 TEST_F(InteractionTest, TakingASecondBoxDropsTheFirst) {
     CardboxGeneral& first = HoldBox(Product(Crisps), 1);
     CardboxGeneral& second = HoldBox(Product(Cookies), 1);

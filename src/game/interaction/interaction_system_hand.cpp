@@ -1,4 +1,5 @@
 // The interaction system's hand: carrying, the action buttons and the seat at the counter.
+#include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "game/boxes/cardbox.h"
 #include "game/catalogue/product_data.h"
@@ -14,6 +15,21 @@
 #include "game/sound/sound_engine.h"
 
 namespace game {
+namespace {
+
+/// Half the depth of the largest box, and a little more.
+constexpr float ReleaseClearance = 0.25f;
+
+/// Carried things pass through walls, and one let go on the far side could be out of reach for good.
+void KeepOnThisSide(engine::Node& carried, engine::Vec3 eye) {
+    const engine::Ray ray{eye, engine::Normalized(carried.Position() - eye)};
+    const float reach = glm::distance(eye, carried.Position()) + ReleaseClearance;
+    const auto hit =
+        engine::physics::Raycast(ray, reach, engine::AllLayers, engine::physics::Triggers::Ignore);
+    if (hit) carried.SetPosition(ray.PointAt(hit->distance) + hit->normal * ReleaseClearance);
+}
+
+}  // namespace
 
 engine::Ref<CardboxGeneral> InteractionSystem::GetGrabbedCardbox() const {
     return currentGrabbedObject.As<CardboxGeneral>();
@@ -57,6 +73,7 @@ void InteractionSystem::Release(engine::Vec3 direction) {
     // The pick-up may still be pulling it to the origin of whatever its parent is.
     engine::tween::Kill(node);
     node.SetParent(&Environment::Instance()->CardboxSpawner->GetNode());
+    KeepOnThisSide(node, RayStart->Position());
     currentGrabbedObject->ThrowAway(direction);
     ResetGrabbed();
 }
