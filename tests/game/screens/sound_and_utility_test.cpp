@@ -2,12 +2,15 @@
 
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/controls.h"
+#include "engine/canvas/graphics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "game/screens/screen_support.h"
 #include "game/sound/sound_engine.h"
+#include "game/utility/character_showcase.h"
 #include "game/utility/followers.h"
 #include "game/utility/motions.h"
 #include "game/utility/tween_components.h"
@@ -162,6 +165,39 @@ TEST_F(MotionsTest, FollowersKeepTheirPlaceAndOutliveTheirTarget) {
     RunFrames();
     EXPECT_LT(glm::distance(beside.Position(), Vec3(5, 3, 0)), 0.001f);
     EXPECT_LT(glm::distance(ahead.Position(), Vec3(8, 0.5f, 0)), 0.001f);
+}
+
+TEST_F(MotionsTest, AWaypointTripCanBePausedAndEndsAtTheLastPoint) {
+    Node& route = engine::CreateNode("Route");
+    auto& trip = route.Add<WaypointsFollower>();
+    trip.follower = engine::CreateNode("Cart");
+    trip.waypoints = {route.AddChild("A", {1, 0, 0}), route.AddChild("B", {1, 0, 4}),
+                      route.AddChild("C", {5, 0, 4})};
+    trip.CreateWaypointsFollow();
+    trip.Pause();
+    RunSeconds(2);
+    EXPECT_EQ(trip.follower->Position(), Vec3(1, 0, 0));
+    trip.Resume();
+    RunSeconds(1.1);
+    EXPECT_LT(glm::distance(trip.follower->Position(), Vec3(5, 0, 4)), 0.001f);
+}
+
+using ShowcaseTest = EngineTest;
+
+TEST_F(ShowcaseTest, StepsRoundTheAnimationsAndRefusesOthers) {
+    Node& stage = engine::CreateNode("Stage");
+    auto& demo = stage.Add<VurnCharactersDemo>();
+    demo.animationStatesNames = {"Idle", "Walk", "Run"};
+    demo.animationsDropdown = stage.AddChild("Animations").Add<engine::Dropdown>();
+    demo.accessoriesDropdown = stage.AddChild("Accessories").Add<engine::Dropdown>();
+    demo.animationNameText = stage.Add<engine::Label>();
+    RunFrames();
+    demo.PreviousAnimation();
+    EXPECT_EQ(demo.animationNameText->Text(), "[3/3] Run");
+    demo.NextAnimation();
+    demo.ChangeAllCharactersAnimationsToID(3);
+    EXPECT_EQ(demo.animationNameText->Text(), "[1/3] Idle");
+    EXPECT_TRUE(WasLogged("Wrong animationID!!! "));
 }
 
 }  // namespace
