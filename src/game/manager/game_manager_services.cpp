@@ -35,7 +35,7 @@ void GameManager::ShowGDPRFromOptions() {
     if (auto* service = Core::GetService<IConsentService>()) {
         ReviewConsent(service, this);
     } else {
-        base::LogWarning("There is no consent service to ask");
+        base::LogError("There is no consent service to ask");
     }
 }
 
