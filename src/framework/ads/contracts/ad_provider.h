@@ -51,6 +51,7 @@ public:
     /// Of one impression of the loaded ad.
     virtual double ExpectedRevenue() const = 0;
     virtual std::shared_ptr<IAdResult> UntypedResult() = 0;
+    virtual std::type_index UnitResultType() const = 0;
 
     bool IsCrossPromo() const;
 };
@@ -66,6 +67,7 @@ public:
     /// Of the running or the last show; never null. Each show starts a fresh one.
     virtual std::shared_ptr<T> CurrentResult() = 0;
     std::shared_ptr<IAdResult> UntypedResult() final { return CurrentResult(); }
+    std::type_index UnitResultType() const final { return typeid(T); }
 };
 
 /// What a provider may be or do besides.

@@ -3,7 +3,13 @@
 #include "framework/ads/contracts/ad_controller.h"
 #include "framework/ads/contracts/selector.h"
 
+namespace Quorvel {
+class TimeTracker;
+}
+
 namespace Quorvel::Advertisements {
+
+class AdvertisementsService;
 
 /// The part of a controller that holds the providers and the selector, and runs one prepare attempt.
 class AdUnitControllerBase : public virtual IAdUnitControllerBase {
@@ -38,6 +44,7 @@ protected:
     void SendResultCallback(const IAdResult& result);
 
     const AdUnitType unit;
+    AdvertisementsService* service = nullptr;  ///< The one that started this controller.
     ProviderList providers;
     ProviderPtr currentProvider;
     std::shared_ptr<ISelector> currentSelector;
@@ -52,6 +59,8 @@ private:
     ProviderList GetProviders();
     base::Task<> PrepareAfterStart();
     base::Task<ProviderPtr> AskSelector(std::string placement, bool immediate, base::CancellationToken token);
+    void ReportOutcome(const IAdProvider& provider, const TimeTracker& elapsed);
+    void LogAttempt(const std::string& text) const;
     base::Task<> PrepareProvider(ProviderPtr provider, std::string placement, base::CancellationToken token);
     base::CancellationToken RenewCancellation();
 
