@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "framework/ads/config/advertisements_config_node.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "framework/ads/controllers/ad_unit_controller.h"
 
 #include "base/error.h"

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "framework/ads/controllers/ad_unit_controller_base.h"
 
 #include "base/error.h"

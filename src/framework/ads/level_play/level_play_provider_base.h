@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "framework/ads/contracts/ad_provider.h"
 #include "framework/ads/level_play/level_play_config_node.h"
 #include "framework/ads/level_play/level_play_utils.h"

@@ -1,5 +1,7 @@
 #include "framework/ads/level_play/level_play_utils.h"
 
+#include <utility>
+
 #include "framework/ads/contracts/advertisements_service_interface.h"
 #include "framework/ads/level_play/level_play_config_node.h"
 #include "framework/ads/user_journey/user_journey_service.h"

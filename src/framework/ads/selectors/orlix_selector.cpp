@@ -1,5 +1,7 @@
 #include "framework/ads/selectors/orlix_selector.h"
 
+#include <utility>
+
 #include "base/clock.h"
 #include "base/error.h"
 #include "framework/ads/selectors/prepare_helpers.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 #include "framework/ads/config/advertisements_config_node.h"
 #include "framework/ads/contracts/registration.h"
 #include "framework/ads/contracts/selector.h"
