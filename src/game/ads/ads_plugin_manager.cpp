@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "base/log.h"
+#include "framework/ads/contracts/advertisements_service_interface.h"
+#include "framework/foundation/core/core.h"
 #include "game/screens/waiting_screen_system.h"
 
 namespace game {
@@ -14,28 +16,28 @@ void AdsPluginManager::InitializeAds(const std::function<decltype(ConnectAdUnits
 }
 
 bool AdsPluginManager::ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFailure) {
-    if (!units.rewarded.IsReady()) return false;
+    if (!rewardedController || !rewardedController->IsReady()) return false;
     rewardedSuccessAction = std::move(onSuccess);
     rewardedFailAction = std::move(onFailure);
-    units.rewarded.show();
+    rewardedController->Show();
     return true;
 }
 
 bool AdsPluginManager::ShowInterstitialAd() {
-    if (!units.interstitial.IsReady()) return false;
-    units.interstitial.show();
+    if (!interstitialController || !interstitialController->IsReady()) return false;
+    interstitialController->Show();
     if (interstitialShown) interstitialShown();
     return true;
 }
 
-void AdsPluginManager::OnRewardedFinished(bool wasRewarded) {
+void AdsPluginManager::OnRewardedFinished(const Quorvel::Advertisements::IRewardedAdResult& result) {
     // Others show ads through the same controller; those find no callbacks here and pay nothing.
     const auto onSuccess = std::exchange(rewardedSuccessAction, nullptr);
     const auto onFailure = std::exchange(rewardedFailAction, nullptr);
-    const auto& callback = wasRewarded ? onSuccess : onFailure;
+    const auto& callback = result.WasRewarded ? onSuccess : onFailure;
     if (!callback) return;
     callback();
-    base::LogInfo(wasRewarded ? "Rewarded Success" : "Rewarded Fail");
+    base::LogInfo(result.WasRewarded ? "Rewarded Success" : "Rewarded Fail");
 }
 
 void AdsPluginManager::OnFullScreenAdStateChanged(bool showing) {

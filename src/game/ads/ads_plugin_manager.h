@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/ads/ad_units.h"
+#include "framework/ads/contracts/ad_controller.h"
 #include "game/singleton/singleton.h"
 
 namespace game {
@@ -18,10 +18,11 @@ public:
     bool ShowInterstitialAd();
 
 private:
-    void OnRewardedFinished(bool wasRewarded);
+    void OnRewardedFinished(const Quorvel::Advertisements::IRewardedAdResult& result);
     void OnFullScreenAdStateChanged(bool showing);
 
-    AdUnits units;
+    Quorvel::Advertisements::IRewardedController* rewardedController = nullptr;
+    Quorvel::Advertisements::IInterstitialController* interstitialController = nullptr;
     std::function<void()> rewardedSuccessAction;
     std::function<void()> rewardedFailAction;
 };

@@ -1,6 +1,6 @@
-#include <utility>
-
 #include "framework/ads/config/advertisements_config_node.h"
+
+#include <utility>
 
 #include <algorithm>
 

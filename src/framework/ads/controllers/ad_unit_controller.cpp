@@ -1,6 +1,6 @@
-#include <utility>
-
 #include "framework/ads/controllers/ad_unit_controller.h"
+
+#include <utility>
 
 #include "base/error.h"
 #include "framework/ads/service/advertisements_service.h"

@@ -1,6 +1,6 @@
-#include <utility>
-
 #include "framework/ads/controllers/ad_unit_controller_base.h"
+
+#include <utility>
 
 #include "base/error.h"
 #include "framework/ads/config/advertisements_config_node.h"

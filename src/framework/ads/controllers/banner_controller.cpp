@@ -1,6 +1,6 @@
-#include <utility>
-
 #include "framework/ads/controllers/banner_controller.h"
+
+#include <utility>
 
 #include "framework/ads/config/advertisements_config_node.h"
 #include "framework/ads/selectors/prepare_helpers.h"
