@@ -1,6 +1,9 @@
 #include "app/registrations.h"
 
+#include "framework/ads/ads.h"
+#include "framework/ads/service/advertisements_service.h"
 #include "framework/foundation/foundation.h"
+#include "standins/mediation/local_mediation.h"
 #include "framework/foundation/metadata/application_metadata_service.h"
 #include "framework/foundation/service/register_service.h"
 #include "sdk/plugins.h"
@@ -17,16 +20,20 @@ void InstallStandIns() {
     sdk::Install<sdk::IGameAttribution>(std::make_shared<standins::LocalGameAttribution>());
     sdk::Install<sdk::IReviewFlow>(std::make_shared<standins::LocalReviewFlow>());
     sdk::Install<sdk::IInWorldAds>(std::make_shared<standins::LocalInWorldAds>());
+    standins::InstallMediationStandIns();
 }
 
 /// Everything but the services: tester pages, handlers, providers.
 void RegisterModules(base::TypeRegistry& registry) {
     Quorvel::RegisterFoundation(registry);
+    Quorvel::Advertisements::RegisterAdvertisements(registry);
+    Quorvel::Advertisements::RegisterMediation(registry);
 }
 
 /// Services that do not depend on each other start in this order.
 void RegisterServices(base::TypeRegistry& registry) {
     using namespace Quorvel;
+    RegisterService<Advertisements::AdvertisementsService>(registry);
     RegisterService<Metadata::ApplicationMetadataService>(registry);
     RegisterConfigurableServices(registry);
 }

@@ -3,7 +3,9 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/graphics.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/modal.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/traversal.h"
 #include "engine/loop/frame_loop.h"
@@ -27,6 +29,11 @@ Ref<Node> FindOnShow(std::span<Node* const> nodes, std::string_view name) {
 }
 
 }  // namespace
+
+bool IsAdUp() {
+    const auto modal = engine::Modal::Topmost();
+    return modal && modal->GetNode().Name() == "FullscreenAd";
+}
 
 Ref<Node> FindWidget(std::string_view name, Node* root) {
     return FindOnShow(root ? root->Children() : engine::Scene::Current().Roots(), name);
@@ -119,6 +126,19 @@ void Player::Type(std::string text) {
     RunFrames();
 }
 
+void Player::CloseAd() {
+    constexpr double CoverFadeSeconds = 0.4;
+    if (!IsAdUp()) return;
+    PressKey(engine::Key::Escape);
+    Wait(CoverFadeSeconds);
+}
+
+void Player::WatchRewardedAd() {
+    WaitUntil("the rewarded ad", IsAdUp, 5);
+    WaitUntil("the reward", [] { return FindWidget("RewardBar")->Get<engine::Image>()->FillAmount() == 1; });
+    CloseAd();
+}
+
 // Some buttons act only when their little animation has ended.
 constexpr double ButtonSeconds = 0.35;
 
@@ -147,6 +167,7 @@ Vec2 Player::Reach(const std::string& what, const std::function<Ref<Node>()>& fi
     std::optional<Vec2> point;
     const auto isReachableAndStill = [&] {
         const Ref<Node> widget = find();
+        if (IsAdUp() && !(widget && widget->IsUnder(engine::Modal::Topmost()->GetNode()))) CloseAd();
         const auto previous = std::exchange(point, widget ? ReachablePoint(*widget) : std::nullopt);
         if (point) return previous && glm::distance(*previous, *point) < 2;
         if (const auto list = widget ? widget->GetInParents<engine::ScrollView>() : nullptr;

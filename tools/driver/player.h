@@ -51,6 +51,11 @@ public:
     void PressKey(engine::Key key);
     void Type(std::string text);
 
+    /// Closes a fullscreen ad, if one is up. Clicking, walking and looking do so first by themselves.
+    void CloseAd();
+    /// Waits for the rewarded ad that was just asked for, sits through it and closes it.
+    void WatchRewardedAd();
+
     /// These wait a moment for the widget to be on show and uncovered, and scroll to it if need be.
     void Click(std::string_view widgetName);
     void Click(Node& widget);
@@ -80,6 +85,7 @@ private:
     Vec2 pointer;
 };
 
+bool IsAdUp();
 /// The first widget of that name that is on show, under `root` if one is given.
 Ref<Node> FindWidget(std::string_view name, Node* root = nullptr);
 /// A point at which a press would reach the widget now.

@@ -116,6 +116,7 @@ std::vector<Vec3> Viewpoints(game::Interactable& target, const std::vector<Vec3>
 void Player::HoldKeysTowards(Vec3 direction) {
     // Sine of 22.5 degrees: each of the eight key directions serves the eighth of the circle around it.
     constexpr float Threshold = 0.38f;
+    CloseAd();
     const Vec3 local = glm::conjugate(Body().GetNode().Rotation()) * engine::Normalized(direction);
     for (const auto& [key, amount] :
          {std::pair(Key::W, local.z), {Key::S, -local.z}, {Key::D, local.x}, {Key::A, -local.x}}) {
@@ -165,6 +166,7 @@ void Player::WalkTo(Vec3 point, float within) {
 void Player::LookAt(Vec3 point) {
     // The head rolls a little longer than the feet walk.
     Wait(0.1);
+    CloseAd();
     if (glm::length(AimError(point)) < AimTolerance) return;
     game::PlayerInputSystem::Instance()->IsAlternativeRotationControllerEnabled() ? TurnByDragging(point)
                                                                                   : TurnByStick(point);
@@ -202,6 +204,7 @@ void Player::TurnByStick(Vec3 point) {
 
 Vec2 Player::Face(game::Interactable& target) {
     constexpr float ArmsLength = 2.5f;
+    CloseAd();
     const Ref<game::Interactable> watched = target;
     const std::string name = target.GetNode().Name();
     const auto sight = [&] {

@@ -9,10 +9,13 @@
 
 namespace game {
 
-void AdsPluginManager::InitializeAds(const std::function<decltype(ConnectAdUnits)>& connect) {
-    units = connect(
-        *this, [this](bool rewarded) { OnRewardedFinished(rewarded); },
-        [this](bool showing) { OnFullScreenAdStateChanged(showing); });
+void AdsPluginManager::InitializeAds() {
+    auto* service = Core::GetService<Quorvel::Advertisements::IAdvertisementsService>();
+    if (!service) return;
+    rewardedController = service->GetRewardedController();
+    interstitialController = service->GetInterstitialController();
+    if (rewardedController) rewardedController->Finished.Subscribe(this, &AdsPluginManager::OnRewardedFinished);
+    service->FullscreenAdShown.Subscribe(this, &AdsPluginManager::OnFullScreenAdStateChanged);
 }
 
 bool AdsPluginManager::ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFailure) {

@@ -12,7 +12,7 @@ class AdsPluginManager final : public PersistentSingleton<AdsPluginManager> {
 public:
     std::function<void()> interstitialShown;  ///< May be empty.
 
-    void InitializeAds(const std::function<decltype(ConnectAdUnits)>& connect = ConnectAdUnits);
+    void InitializeAds();
     /// False when no ad is ready; otherwise exactly one of the callbacks runs when it ends.
     bool ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFailure);
     bool ShowInterstitialAd();

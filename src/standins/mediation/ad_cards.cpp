@@ -46,7 +46,7 @@ void AddPicture(Node& parent, const Place& place, const Product& product, float 
 void AddCountdown(ModalLayer& layer, Node& window, const FullscreenCard& card) {
     engine::Label& text = AddText(window, {Wide(48, 140), Top(36, 72)}, {34, Font::Bold, color::AccentText}, "");
     Node& track = AddPanel(window, "Track", {Wide(48), Bottom(40, 16)}, color::Well, Round).GetNode();
-    engine::Image& bar = AddPanel(track, "Bar", {}, color::Accent, Round);
+    engine::Image& bar = AddPanel(track, "RewardBar", {}, color::Accent, Round);
     bar.fill = engine::Fill::Horizontal;
 
     const auto update = [&text, &bar, card, end = base::RealClock().Seconds() + card.rewardSeconds] {

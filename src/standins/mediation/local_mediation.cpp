@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "sdk/plugins.h"
 #include "standins/mediation/ad_cards.h"
 #include "standins/settings.h"
 
@@ -20,6 +21,12 @@ const IMediation::Reward TheReward{"reward", 1};
 const IMediation::Error NoFill{509, "No ads to show"};
 
 }  // namespace
+
+void InstallMediationStandIns() {
+    sdk::Install<sdk::IMediation>(std::make_shared<LocalMediation>());
+    sdk::Install<sdk::IAdQuality>(std::make_shared<LocalAdQuality>());
+    sdk::Install<sdk::ISocialAdSettings>(std::make_shared<LocalSocialAdSettings>());
+}
 
 LocalMediation::LocalMediation() : StandIn(Section) {
     ReadSettings(Section, [this](const engine::JsonField& settings) {

@@ -86,4 +86,7 @@ public:
     }
 };
 
+/// The three of this file.
+void InstallMediationStandIns();
+
 }  // namespace standins

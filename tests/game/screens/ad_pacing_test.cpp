@@ -1,4 +1,6 @@
-#include "game/ads/ads_plugin_manager.h"
+#include "framework/ads/contracts/advertisements_service_interface.h"
+#include "framework/foundation/core/core.h"
+#include "standins/mediation/local_mediation.h"
 #include "game/ads/advertising_manager.h"
 #include "game/fuel/fuel_orders_manager.h"
 #include "game/orders/orders_manager.h"
@@ -11,23 +13,33 @@ namespace {
 using namespace game;
 using content::TheCatalogue;
 
-/// The game over ad units whose readiness and outcome the test decides.
+/// The game over the real advertisements service and the mediation's stand-in.
 class AdPacingTest : public ScreensTest {
 protected:
     void StartWithAds() {
         StartRich();
-        AdsPluginManager::Instance()->InitializeAds([this](const auto&, auto onFinished, auto onShown) {
-            finishVideo = onFinished;
-            coverGame = onShown;
-            const auto isReady = [this] { return ready; };
-            return AdUnits{.rewarded = {isReady, [this] { ++videos; }},
-                           .interstitial = {isReady, [this] { ++interstitials; }}};
-        });
+        Mediation().interstitial.Opened.Subscribe(nullptr, [this](const auto&) { ++interstitials; });
+        WaitForAds();
     }
 
-    static bool ShowsAtCheckout(int count) {
+    static standins::LocalMediation& Mediation() { return StandInFor<standins::LocalMediation, sdk::IMediation>(); }
+    static auto& Ads() { return *Core::GetService<Quorvel::Advertisements::IAdvertisementsService>(); }
+
+    void WaitForAds() {
+        Player().WaitUntil("the ads", [] { return Ads().GetRewardedController()->IsReady() && Ads().GetInterstitialController()->IsReady(); });
+    }
+
+    void GetPastTheAd() {
+        Player().Wait(0.2);
+        Player().CloseAd();
+        WaitForAds();
+    }
+
+    bool ShowsAtCheckout(int count) {
         Save().IncreaseCheckouts(count - Save().GetCheckouts());
-        return AdvertisingManager::Instance()->TryShowInterstitial(count);
+        const bool shown = AdvertisingManager::Instance()->TryShowInterstitial(count);
+        if (shown) GetPastTheAd();
+        return shown;
     }
 
     void PassCooldown() { clock->Advance(181); }
@@ -35,13 +47,10 @@ protected:
     void CloseTheShop() {
         Game().OpenComputer();
         Player().Click("CloseShopButton");
+        GetPastTheAd();
     }
 
-    bool ready = true;
-    int videos = 0;
     int interstitials = 0;
-    std::function<void(bool)> finishVideo;
-    std::function<void(bool)> coverGame;
 };
 
 TEST_F(AdPacingTest, InterstitialsNeedBothTheCooldownAndTheNextTenthCheckout) {
@@ -53,12 +62,12 @@ TEST_F(AdPacingTest, InterstitialsNeedBothTheCooldownAndTheNextTenthCheckout) {
     PassCooldown();
     EXPECT_FALSE(ShowsAtCheckout(59));
 
-    ready = false;
-    EXPECT_FALSE(ShowsAtCheckout(60));
-    ready = true;
+    Ads().GetInterstitialController()->Show();
+    EXPECT_FALSE(ShowsAtCheckout(60)) << "no ad is ready while another shows";
+    GetPastTheAd();
     EXPECT_TRUE(ShowsAtCheckout(61)) << "a refusal uses nothing up";
     EXPECT_FALSE(ShowsAtCheckout(70)) << "too soon after the last one";
-    EXPECT_EQ(interstitials, 2);
+    EXPECT_EQ(interstitials, 3);
 }
 
 TEST_F(AdPacingTest, ClosingTheShopSharesTheCooldownButNotTheThreshold) {
@@ -78,39 +87,39 @@ TEST_F(AdPacingTest, AWatchedVideoPaysOnceAndOtherPeoplesVideosPayNothing) {
     StartWithAds();
     Ui().ShowLevelUp(14, 1, 1);
     DoubleClick(Widget("ClaimTwiceButton"));
-    ASSERT_EQ(videos, 1);
-    coverGame(true);
     EXPECT_TRUE(Ui().WaitingView->IsShowingOrVisible());
-    coverGame(false);
+    Player().WatchRewardedAd();
     EXPECT_FALSE(Ui().WaitingView->IsShowingOrVisible());
-
-    finishVideo(true);
     const float reward = -Spent();
     EXPECT_GT(reward, 0);
-    finishVideo(true);
-    finishVideo(false);
+
+    WaitForAds();
+    Ads().GetRewardedController()->Show();
+    Player().WatchRewardedAd();
     EXPECT_EQ(-Spent(), reward);
     EXPECT_FALSE(Ui().AcceptOrRejectDialog->IsVisible());
 }
 
-TEST_F(AdPacingTest, AVideoThatIsMissingOrClosedEarlyHurriesNothingAndSaysSo) {
+TEST_F(AdPacingTest, AVideoThatFailsOrIsClosedEarlyHurriesNothingAndSaysSo) {
     StartWithAds();
     OrdersManager& orders = *OrdersManager::Instance();
     orders.nextOrderAwaitTimeMin = orders.orderAwaitTimeMax = 100;
     orders.AddOrders({{&TheCatalogue().products[0], 1}});
-    for (const bool available : {false, true}) {
-        ready = available;
+    for (const auto outcome : {standins::Outcome::Failure, standins::Outcome::Success}) {
+        Mediation().behaviour.outcome = outcome;
         Player().Click("DeliveryVideoButton");
-        if (available) finishVideo(false);
+        if (driver::IsAdUp()) Player().Click("AdCloseButton");
+        EXPECT_FALSE(Ui().WaitingView->IsShowingOrVisible());
         EXPECT_EQ(Ui().AcceptOrRejectDialog->messageLabel->Text(), Localized("UI_VIDEO_AD_NOT_AVAILABLE"));
         EXPECT_FALSE(driver::FindWidget("DeclineButton"));
         Player().Click("AcceptButton");
-        EXPECT_GT(orders.GetFirstOrder()->RemainingOrderTime(), 90);
+        EXPECT_GT(orders.GetFirstOrder()->RemainingOrderTime(), 80);
+        WaitForAds();
     }
 
     Player().Click("DeliveryVideoButton");
-    finishVideo(true);
-    EXPECT_EQ(orders.GetFirstOrder()->RemainingOrderTime(), 0);
+    Player().WatchRewardedAd();
+    Player().WaitUntil("the delivery", [&] { return !orders.GetFirstOrder(); }, 3);
 }
 
 TEST_F(AdPacingTest, AVideoThatOutlastsItsFuelOrderSendsNoTruck) {
@@ -119,16 +128,28 @@ TEST_F(AdPacingTest, AVideoThatOutlastsItsFuelOrderSendsNoTruck) {
     Game().OpenComputer();
     Player().Click("BuyFuelButton");
     Player().Click("SpeedUpVideoButton");
-    finishVideo(true);
+    Player().WatchRewardedAd();
     EXPECT_TRUE(orders.TankerOnRoad());
     Player().WaitUntil("the delivery", [&] { return !orders.TankerOnRoad(); }, 120);
 
     Player().Click("BuyFuelButton");
     Player().Click("SpeedUpVideoButton");
-    Player().WaitUntil(
-        "the delivery", [&] { return !orders.HasActiveOrder() && !orders.TankerOnRoad(); }, 180);
-    finishVideo(true);
+    Player().WaitUntil("the delivery", [&] { return !orders.HasActiveOrder() && !orders.TankerOnRoad(); }, 180);
+    Player().WatchRewardedAd();
     EXPECT_FALSE(orders.TankerOnRoad());
+}
+
+TEST_F(AdPacingTest, RestartingTheFrameworkDuringAVideoLiftsTheCoverAndPaysNothing) {
+    StartWithAds();
+    Ui().ShowLevelUp(14, 1, 1);
+    Player().Click("ClaimTwiceButton");
+    Core::Deinitialize([] { Core::Initialize(); });
+    Player().Wait(1);
+    EXPECT_FALSE(Ui().WaitingView->IsShowingOrVisible());
+
+    const float spent = Spent();
+    Player().WatchRewardedAd();
+    EXPECT_EQ(Spent(), spent);
 }
 
 }  // namespace
