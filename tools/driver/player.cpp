@@ -100,6 +100,7 @@ void Player::Release() {
 }
 
 void Player::Tap(Vec2 point) {
+    CloseAd();
     Press(point);
     RunFrames(2);
     Release();
@@ -143,7 +144,10 @@ void Player::WatchRewardedAd() {
 constexpr double ButtonSeconds = 0.35;
 
 void Player::Click(std::string_view widgetName) {
-    Tap(Reach(std::string(widgetName), [&] { return FindWidget(widgetName); }));
+    Press(Reach(std::string(widgetName), [&] { return FindWidget(widgetName); }));
+    RunFrames(2);
+    Release();
+    RunFrames();
     Wait(ButtonSeconds);
 }
 

@@ -51,7 +51,8 @@ public:
     void PressKey(engine::Key key);
     void Type(std::string text);
 
-    /// Closes a fullscreen ad, if one is up. Clicking, walking and looking do so first by themselves.
+    /// Closes a fullscreen ad, if one is up. Tapping, clicking, walking and looking do so first by
+    /// themselves.
     void CloseAd();
     /// Waits for the rewarded ad that was just asked for, sits through it and closes it.
     void WatchRewardedAd();
