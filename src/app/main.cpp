@@ -1,63 +1,9 @@
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
-#include <thread>
+#include <exception>
 
-#include "app/boot.h"
-#include "app/folders.h"
 #include "app/options.h"
-#include "base/log.h"
-#include "content/models/goods/icons.h"
-#include "content/palette.h"
-#include "engine/audio/device.h"
-#include "engine/loop/frame_loop.h"
-#include "engine/scene/time.h"
-#include "engine/window/window.h"
-
-namespace app {
-namespace {
-
-/// Plain lines are the game's running commentary; they stay in the tester overlay's console.
-void PrintProblem(const base::LogEntry& entry) {
-    if (entry.type != base::LogType::Log)
-        std::fprintf(stderr, "%s: %s\n", base::EnumName(entry.type).c_str(), entry.text.c_str());
-}
-
-void RunUntilQuit(engine::Window& window) {
-    using Clock = std::chrono::steady_clock;
-    constexpr int UnfocusedFrameRate = 15;
-    Clock::time_point due = Clock::now();
-    for (window.PollEvents(); !engine::App().IsQuitRequested(); window.PollEvents()) {
-        engine::RunFrame();
-        window.Present();
-
-        const int rate = engine::App().IsFocused() ? engine::Time().targetFrameRate : UnfocusedFrameRate;
-        if (rate > 0)
-            due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, Clock::now());
-        std::this_thread::sleep_until(due);
-    }
-    engine::App().NotifyQuit();
-}
-
-void Play(const Options& options) {
-    constexpr int IconSize = 64;
-    const base::Paths folders = ChooseFolders(options.dataDir);
-    const DataFolderLock lock(folders.data);
-    const base::Runtime runtime({folders, options.seed.value_or(std::random_device()())});
-    base::Static<base::LogStream>().Logged.Subscribe(nullptr, PrintProblem);
-    engine::App().info.ReadDevice();
-
-    engine::Window window(
-        {.width = options.window.width, .height = options.window.height, .fullscreen = options.fullscreen});
-    window.SetIcon(content::PaintIcon(content::MakeDrum(content::palette::Teal, U'⛽'), IconSize));
-    engine::audio::OpenDevice();
-    Boot();
-    RunUntilQuit(window);
-}
-
-}  // namespace
-}  // namespace app
+#include "app/play.h"
 
 int main(int argc, char** argv) {
     const auto options = app::ReadOptions(argc, argv);
