@@ -197,6 +197,11 @@ const Model& CupboardBody(StorageType type) {
     });
 }
 
+int ShelfCount(StorageType type) {
+    const Design& design = DesignOf(type);
+    return design.columns * static_cast<int>(design.boards.size());
+}
+
 CupboardModel BuildCupboard(Node& node, StorageType type) {
     constexpr float ClientDistance = 0.55f;
     const Design& design = DesignOf(type);

@@ -21,6 +21,7 @@ struct CupboardModel {
 };
 
 CupboardModel BuildCupboard(Node& node, game::StorageType type);
+int ShelfCount(game::StorageType type);
 /// The frame alone, for pictures.
 const Model& CupboardBody(game::StorageType type);
 

@@ -1,0 +1,19 @@
+// Saves to start a game from. They need a runtime, for the assets.
+#pragma once
+
+#include "game/save/save_database.h"
+
+namespace driver {
+
+/// The shipped save as a player has it who is through with the tutorial and has rated the game.
+game::SaveDatabase ReturningPlayerSave();
+
+/// A station at its largest, open on the morning of its first day: every section, licence and pump, market
+/// prices, full tanks, 30 boxes on the delivery pad and the three workers hired for the day. Its cupboards
+/// hold exactly `items`; more than about 6,400 do not fit, and throw.
+game::SaveDatabase FullStationSave(int items = 3000);
+
+/// Makes `save` the one that a new game starts from. Call it before `app::Boot`.
+void UseAsFirstSave(const game::SaveDatabase& save);
+
+}  // namespace driver
