@@ -107,6 +107,8 @@ TEST_F(BusyDayTest, ThreeWorkersRunAWholeDayAloneAndGoHome) {
     });
     OpenShop();
     while (IsDay()) {
+        const bool morning = GameTimeManager::Instance()->DayFraction() < 0.5f;
+        Traffic().forceNeedFuelingHelp = Traffic().forceNeedWashingHelp = morning;
         KeepSupplied();
         RunSeconds(1);
     }

@@ -214,6 +214,16 @@ TEST_F(PumpTest, CarsThatMeetHeadOnDoNotWaitForEachOtherForEver) {
     EXPECT_LT(cars[1]->GetNode().Position().x, -10);
 }
 
+TEST_F(PumpTest, ACarMovesThePlayerAsideInsteadOfParkingOnThem) {
+    StartInBusiness();
+    Player().WalkTo(Pump().OutSpline->PoseAt(0).position);
+    const Car car = SendToPump(Driver::WantsHelp);
+    AwaitHelpRequest(car);
+    const engine::Vec3 feet = PlayerManager::Instance()->PlayerObject()->GetNode().Position();
+    EXPECT_GT(std::abs(car->GetNode().ToLocal(feet).x), 1);
+    driver::HelpDriver(Player(), *car);
+}
+
 TEST_F(PumpTest, ADriverWhoFindsNoPathTriesAgain) {
     StartInBusiness();
     Cistern().SetFillAmount(0, false);

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/physics/collider.h"
 #include "game/checkout/payment_object.h"
 #include "game/shelving/cupboard.h"
 #include "game/shelving/shelf.h"
@@ -119,6 +119,29 @@ TEST_F(ShoppersTest, ACupboardThatVanishesIsAVisitWithoutBuying) {
         Await("the shopper has gone", [&] { return !shopper; });
         EXPECT_EQ(Till().GetQueueLength(), 0);
     }
+}
+
+TEST_F(ShoppersTest, PeopleWhoWereWalledInGoOnOnceTheWayIsClear) {
+    StartInBusiness();
+    StockShelf(8);
+    const Client shoppers[] = {SendShopper(1), SendShopper(1)};
+    Await("both stand in the queue", [&] {
+        return Till().GetQueueLength() == 2 && !shoppers[0]->WalkingClient().IsWalking() &&
+               !shoppers[1]->WalkingClient().IsWalking();
+    });
+    engine::Node& wall = engine::CreateNode("Wall");
+    wall.SetPosition(Till().GetNode().Position());
+    wall.Add<engine::BoxCollider>(engine::Vec3(16, 6, 16));
+    Shop().UpdateNavmesh();
+    Till().AutoProceedWithPayment();
+    Hire("cashier_worker");
+    RunSeconds(20);
+    ASSERT_TRUE(shoppers[0] && shoppers[1]);
+
+    wall.DestroyNow();
+    Shop().UpdateNavmesh();
+    Await("both have paid and gone", [&] { return !shoppers[0] && !shoppers[1]; });
+    EXPECT_EQ(Save().GetCheckouts(), 2);
 }
 
 TEST_F(ShoppersTest, ADriverAtTheDoorKeepsTryingAFullQueue) {

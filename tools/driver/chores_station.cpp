@@ -22,6 +22,8 @@ Ref<game::ClientCar> CarWaitingForHelp() {
 }
 
 void PlugPistolIn(Player& player, game::ClientCar& car) {
+    // Between car and pump first: the hose does not reach round the car.
+    player.WalkTo(car.getInOutPoint->Position(), 0.4f);
     player.Use(*car.TargetGasPump());
     player.WaitUntil("the pistol is in hand", [&] { return car.PlayerIsWhileHelping; }, 1);
     player.Use(*car.fuelFiller);

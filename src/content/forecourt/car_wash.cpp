@@ -43,8 +43,8 @@ engine::ParticleEmitter& AddFoam(Node& bay) {
     foam.speed = 0.3f;
     foam.spread = 80;
     foam.gravity = 0.5f;
-    foam.startSize = 0.22f;
-    foam.endSize = 0.42f;
+    foam.startSize = 0.35f;
+    foam.endSize = 0.65f;
     foam.endColor = Lighter(palette::Sky, 0.5f).WithAlpha(0);
     return foam;
 }

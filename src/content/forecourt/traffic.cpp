@@ -1,8 +1,13 @@
+#include <cmath>
+
 #include "content/catalogue/catalogue.h"
 #include "content/forecourt/parts.h"
 #include "content/layers.h"
 #include "content/models/vehicles/vehicles.h"
+#include "engine/physics/collider.h"
 #include "engine/render/effects.h"
+#include "engine/scene/time.h"
+#include "game/player/player_manager.h"
 #include "engine/spline/spline.h"
 #include "game/cars/client_car.h"
 #include "game/fuel/fuel_filler.h"
@@ -15,11 +20,32 @@ namespace {
 /// Metres a second, the same for all so that nobody catches up with anyone on the road.
 constexpr float DrivingSpeed = 6.5f;
 
+/// Moves a player who stands in the vehicle's way to its nearer side, so that nobody ends up inside it.
+class Bumper final : public engine::Component {
+private:
+    static constexpr float Clearance = 0.2f;  ///< Less than the player's radius: leaning on a car is fine.
+    static constexpr float Speed = 9;
+
+    void OnCreate() override { body = GetNode().Get<engine::BoxCollider>(); }
+
+    void OnLateFrame() override {
+        Node& player = game::PlayerManager::Instance()->PlayerObject()->GetNode();
+        const Vec3 reach = body->Size() / 2.f + Clearance;
+        Vec3 at = GetNode().ToLocal(player.Position());
+        if (std::abs(at.x) >= reach.x || std::abs(at.z) >= reach.z) return;
+        at.x = engine::MoveTowards(at.x, std::copysign(reach.x, at.x), Speed * engine::Time().delta);
+        player.SetPosition(GetNode().ToWorld(at));
+    }
+
+    Ref<engine::BoxCollider> body;
+};
+
 template <class Kind>
 Kind& AddDrive(Node& node, const VehicleModel& model) {
     for (const auto& wheel : model.wheels) {
         wheel->Add<game::RotatingObject>().rotateSpeed = {model.WheelDegreesPerSecond(DrivingSpeed), 0, 0};
     }
+    node.Add<Bumper>();
     auto& vehicle = node.Add<Kind>();
     vehicle.splineFollower = node.Add<engine::SplineFollower>();
     vehicle.moveSpeed = DrivingSpeed;
@@ -36,6 +62,7 @@ game::FuelFiller& WireFiller(const FillerModel& model) {
     filler.pairs = {{model.flapRenderer, CarModel::PaintSlot}};
     filler.flap = model.flap;
     filler.arrow = Bobbing(*model.arrow);
+    filler.arrow->SetLocalScale(Vec3(0.55f));
     filler.camera = model.camera;
     auto& fuels = TheCatalogue().fuels;
     for (std::size_t fuel = 0; fuel < fuels.size(); ++fuel) {

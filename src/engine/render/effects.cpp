@@ -18,9 +18,9 @@ constexpr int TrianglePicks = 8;
 Vec3 PickPointOn(const Mesh& mesh, base::RandomGenerator& random) {
     Vec3 point;
     float largest = 0;
-    for (int pick = 0; pick < TrianglePicks && !mesh.slots.empty(); ++pick) {
-        const auto& indices = mesh.slots[random.Range(0, static_cast<int>(mesh.slots.size()))];
-        if (indices.empty()) continue;
+    if (mesh.slots.empty()) return point;
+    const auto& indices = mesh.slots.front();
+    for (int pick = 0; pick < TrianglePicks && !indices.empty(); ++pick) {
         const int first = 3 * random.Range(0, static_cast<int>(indices.size() / 3));
         const Vec3 corner = mesh.vertices[indices[first]].position;
         const Vec3 u = mesh.vertices[indices[first + 1]].position - corner;

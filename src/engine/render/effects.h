@@ -48,7 +48,7 @@ public:
     float endSize = 0.1f;
     Color startColor = colors::White;
     Color endColor = colors::White.WithAlpha(0);
-    Ref<MeshRenderer> surface;  ///< When set, particles start on it instead of at the node.
+    Ref<MeshRenderer> surface;  ///< When set, particles start on its first slot, not at the node.
 
     void Play();
     /// The living particles fly on.

@@ -19,7 +19,6 @@
 namespace game {
 namespace {
 
-constexpr float RetrySeconds = 1;
 constexpr float BuckleUpSeconds = 1;
 constexpr float FindCashSeconds = 2;
 constexpr float PocketChangeSeconds = 1;
@@ -115,7 +114,7 @@ void ClientCar::WalkDriverTo(engine::Ref<engine::Node> spot, void (ClientCar::*a
     if (storeClient->WalkingClient().TryMove(spot->Position(), faceAndGoOn)) {
         storeClient->ClientModel().PlayWalk();
     } else {
-        DelayedAction(RetrySeconds, [this, spot, arrived] { WalkDriverTo(spot, arrived); });
+        storeClient->WalkingClient().RetryLater([this, spot, arrived] { WalkDriverTo(spot, arrived); });
     }
 }
 
@@ -162,7 +161,7 @@ void ClientCar::GoHomeAfter(float delay) {
 }
 
 void ClientCar::GoHome() {
-    if (!GoGetInCarAndDriveOutCity()) GoHomeAfter(RetrySeconds);
+    if (!GoGetInCarAndDriveOutCity()) storeClient->WalkingClient().RetryLater([this] { GoHome(); });
 }
 
 bool ClientCar::GoGetInCarAndDriveOutCity() {

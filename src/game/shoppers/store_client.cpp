@@ -201,24 +201,32 @@ bool StoreClient::SpendTry() {
 
 bool StoreClient::GoToCheckout(Checkout& counter) {
     const auto spot = counter.GetNextQueuePosition();
-    if (!spot || !MoveInQueue(*spot)) return false;
+    if (!spot || !WalkTo(*spot, ClientDestionation::Checkout)) return false;
     counter.AddToQueue(*this);
     checkout = counter;
     return true;
 }
 
 bool StoreClient::MoveInQueue(const engine::Node& spot) {
-    return WalkTo(spot, ClientDestionation::Checkout);
+    if (WalkTo(spot, ClientDestionation::Checkout)) return true;
+    WalkingClient().RetryLater([this, &spot] {
+        if (!whileCheckout && currentDestination == ClientDestionation::Checkout) MoveInQueue(spot);
+    });
+    return false;
 }
 
 void StoreClient::LeaveShop(const engine::Node& exit) {
     TakeBackPayment();
     UnequipGymBand();
     currentDestination = ClientDestionation::Exit;
-    if (clientCar) {
-        clientCar->GoHome();
-    } else if (WalkingClient().TryMove(exit.Position(), [this] { GetNode().Destroy(); })) {
+    clientCar ? clientCar->GoHome() : WalkHome(exit.Position());
+}
+
+void StoreClient::WalkHome(engine::Vec3 exit) {
+    if (WalkingClient().TryMove(exit, [this] { GetNode().Destroy(); })) {
         ClientModel().PlayWalk();
+    } else {
+        WalkingClient().RetryLater([this, exit] { WalkHome(exit); });
     }
 }
 

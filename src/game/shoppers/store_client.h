@@ -61,6 +61,7 @@ public:
 
     // At the checkout.
     bool GoToCheckout(Checkout& counter);
+    /// Without a path it answers false, and keeps trying.
     bool MoveInQueue(const engine::Node& spot);
     bool WhileCheckout() const { return whileCheckout; }
     /// True once all that the client brought, which may be nothing, is on the counter.
@@ -103,6 +104,7 @@ private:
     void OnDestroy() override;
 
     bool WalkTo(const engine::Node& spot, ClientDestionation destination);
+    void WalkHome(engine::Vec3 exit);
     void OnDestinationReached();
     void ScheduleNextAction(float delay);
     engine::Routine NextActionAfter(float delay);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float ArrivalDistance = 0.1f;
 constexpr float ClosestPointReach = 5;
+constexpr float RetrySeconds = 1;
 constexpr float ShortestLinearWalk = 0.01f;
 
 }  // namespace
@@ -22,6 +23,7 @@ bool WalkingClient::TryMove(engine::Vec3 destination, OnMoveDone arrived) {
     engine::NavPath path = agent->CalculatePath(destination);
     if (path.status != engine::PathStatus::Complete) return false;
     turn.Kill();
+    retry.Stop();
     agent->SetPath(std::move(path));
     moveDone = std::move(arrived);
     checkDestinationReached = true;
@@ -32,6 +34,16 @@ bool WalkingClient::TryMoveToOrClosest(engine::Vec3 destination, OnMoveDone arri
     if (TryMove(destination, arrived)) return true;
     const auto closest = engine::navigation::NearestPoint(destination, ClosestPointReach);
     return closest && TryMove(*closest, std::move(arrived));
+}
+
+void WalkingClient::RetryLater(std::function<void()> attempt) {
+    retry.Stop();
+    retry = StartRoutine(Retry(std::move(attempt)));
+}
+
+engine::Routine WalkingClient::Retry(std::function<void()> attempt) {
+    co_await engine::Seconds(RetrySeconds);
+    attempt();
 }
 
 void WalkingClient::OnFrame() {

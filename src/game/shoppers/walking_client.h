@@ -22,6 +22,8 @@ public:
     bool TryMove(engine::Vec3 destination, OnMoveDone arrived);
     /// The same, but makes do with the nearest walkable point.
     bool TryMoveToOrClosest(engine::Vec3 destination, OnMoveDone arrived);
+    /// For a way that furniture has blocked: calls `attempt` in a second, unless a walk has begun by then.
+    void RetryLater(std::function<void()> attempt);
     bool IsWalking() const { return checkDestinationReached; }
 
     /// Turns on the spot. The next walk cuts the turn short.
@@ -33,9 +35,11 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    engine::Routine Retry(std::function<void()> attempt);
 
     engine::Ref<engine::NavAgent> agent;
     engine::Tween turn;
+    engine::RoutineHandle retry;
     OnMoveDone moveDone;
     bool checkDestinationReached = false;
 };

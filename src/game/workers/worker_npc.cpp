@@ -54,12 +54,16 @@ void WorkerNPC::Disappear() {
 }
 
 void WorkerNPC::Walk(engine::Vec3 destination, std::function<void()> arrived) {
-    const bool found = _walkingClient->TryMoveToOrClosest(destination, [this, arrived = std::move(arrived)] {
+    const bool found = _walkingClient->TryMoveToOrClosest(destination, [this, arrived] {
         PlayIdleAnimation();
         arrived();
     });
     base::LogInfo("Trying to walk to {0}, path found: {1}", engine::VectorText(destination), found);
-    if (found) _workerModel->PlayWalkingAnimation();
+    if (found) {
+        _workerModel->PlayWalkingAnimation();
+    } else {
+        _walkingClient->RetryLater([this, destination, arrived] { Walk(destination, arrived); });
+    }
 }
 
 void WorkerNPC::TurnTowards(engine::Vec3 direction) {

@@ -33,7 +33,7 @@ public:
     void DestroyInstant();
     void ResetActionTimer() { _brain->ResetTimer(); }
 
-    /// Without a path the worker stays where it is and `arrived` is never called.
+    /// Without a path the worker stays where it is until there is one.
     void Walk(engine::Vec3 destination, std::function<void()> arrived);
     void TurnTowards(engine::Vec3 direction);
     void PlayInteractionAnimation();
