@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "content/layers.h"
+#include "driver/detours.h"
 #include "driver/player.h"
 #include "engine/canvas/event_system.h"
 #include "engine/navigation/nav_mesh.h"
@@ -132,6 +133,7 @@ bool Player::FollowPath(Vec3 destination, float within) {
     const Vec3 start = engine::navigation::NearestPoint(Feet(), 2).value_or(Feet());
     std::vector<Vec3> corners = engine::navigation::FindPath(start, destination).corners;
     corners.push_back(destination);
+    corners = RoundVehicles(std::move(corners));
     for (const Vec3& corner : std::span(corners).subspan(corners.size() > 1)) {
         float nearest = glm::length(FromFeetTo(corner));
         for (int stalled = 0; glm::length(FromFeetTo(corner)) > CornerRadius; ++stalled) {
