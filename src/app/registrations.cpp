@@ -6,16 +6,31 @@
 #include "standins/mediation/local_mediation.h"
 #include "framework/foundation/metadata/application_metadata_service.h"
 #include "framework/foundation/service/register_service.h"
+#include "framework/services/advertising_id/advertising_id_service.h"
+#include "framework/services/analytics/firebase_service.h"
+#include "framework/services/attribution/apps_flyer_service.h"
+#include "framework/services/business_logic/attribution_logic_service.h"
+#include "framework/services/business_logic/business_logic_service.h"
+#include "framework/services/consent/consent_service.h"
+#include "framework/services/crash_reporting/crashlytics_service.h"
+#include "framework/services/in_game_ads/gadsme_service.h"
+#include "framework/services/messaging/messaging_service.h"
+#include "framework/services/permissions/native_permissions_service.h"
+#include "framework/services/remote_config/remote_config_service.h"
+#include "framework/services/services.h"
+#include "framework/services/social/facebook_service.h"
 #include "sdk/plugins.h"
 #include "standins/game_analytics/local_game_analytics.h"
 #include "standins/game_attribution/local_game_attribution.h"
 #include "standins/in_world_ads/local_in_world_ads.h"
+#include "standins/platform_stand_ins.h"
 #include "standins/review_flow/local_review_flow.h"
 
 namespace app {
 namespace {
 
 void InstallStandIns() {
+    standins::InstallPlatformStandIns();
     sdk::Install<sdk::IGameAnalytics>(std::make_shared<standins::LocalGameAnalytics>());
     sdk::Install<sdk::IGameAttribution>(std::make_shared<standins::LocalGameAttribution>());
     sdk::Install<sdk::IReviewFlow>(std::make_shared<standins::LocalReviewFlow>());
@@ -28,13 +43,26 @@ void RegisterModules(base::TypeRegistry& registry) {
     Quorvel::RegisterFoundation(registry);
     Quorvel::Advertisements::RegisterAdvertisements(registry);
     Quorvel::Advertisements::RegisterMediation(registry);
+    Quorvel::RegisterPlatformModules(registry);
 }
 
 /// Services that do not depend on each other start in this order.
 void RegisterServices(base::TypeRegistry& registry) {
     using namespace Quorvel;
     RegisterService<Advertisements::AdvertisementsService>(registry);
+    RegisterService<BusinessLogic::AttributionLogicService>(registry);
+    RegisterService<BusinessLogic::BusinessLogicService>(registry);
+    RegisterService<Facebook::FacebookService>(registry);
+    RegisterService<Attribution::AppsFlyer::AppsFlyerService>(registry);
+    RegisterService<Privacy::ConsentService>(registry);
+    RegisterService<Firebase::FirebaseRemoteConfigService>(registry);
+    RegisterService<Firebase::Android::AndroidFirebaseMessagingService>(registry);
     RegisterService<Metadata::ApplicationMetadataService>(registry);
+    RegisterService<Firebase::FirebaseService>(registry);
+    RegisterService<Firebase::Android::AndroidFirebaseCrashlyticsService>(registry);
+    RegisterService<Native::Permissions::Android::AndroidNativePermissionsService>(registry);
+    RegisterService<AdvertisingId::Android::AndroidAdvertisingIdService>(registry);
+    RegisterService<Gadsme::GadsmeService>(registry);
     RegisterConfigurableServices(registry);
 }
 

@@ -4,6 +4,7 @@ namespace standins {
 
 void CallRecord::Add(std::string call) {
     constexpr std::size_t Capacity = 512;
+    const std::lock_guard lock(mutex);
     if (calls.size() == Capacity) calls.pop_front();
     calls.push_back(std::move(call));
 }

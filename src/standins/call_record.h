@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <mutex>
 #include <string>
 
 namespace standins {
@@ -8,10 +9,12 @@ namespace standins {
 /// The latest calls that a stand-in received, oldest first, one line each.
 class CallRecord {
 public:
+    /// Safe from any thread; read the calls only once those have finished.
     void Add(std::string call);
     const std::deque<std::string>& Calls() const { return calls; }
 
 private:
+    std::mutex mutex;
     std::deque<std::string> calls;
 };
 

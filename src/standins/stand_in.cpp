@@ -24,10 +24,12 @@ void StandIn::Answer(Work work) {
 }
 
 void StandIn::AnswerOnAnyThread(Work work) {
-    if (!behaviour.otherThread) return Answer(std::move(work));
-    Answer([work = std::move(work)] {
-        base::Static<base::Scheduler>().StartWorker([work](base::CancellationToken) { work(); });
-    });
+    Answer([this, work = std::move(work)] { OnAnyThread(work); });
+}
+
+void StandIn::OnAnyThread(Work work) const {
+    if (!behaviour.otherThread) return work();
+    base::Static<base::Scheduler>().StartWorker([work = std::move(work)](base::CancellationToken) { work(); });
 }
 
 void StandIn::After(double seconds, Work work) {

@@ -12,6 +12,10 @@ namespace standins {
 
 BOOST_DEFINE_ENUM_CLASS(Outcome, Success, Failure, NoFill, Garbage, Silence)
 
+/// What a stand-in says for those two outcomes.
+inline constexpr const char* FailureText = "The stand-in is set to fail.";
+inline constexpr const char* GarbageText = "<html>{[\"\xFF";
+
 /// How a stand-in answers: the members that every section of the settings may have.
 struct Behaviour {
     Outcome outcome = Outcome::Success;
@@ -36,6 +40,8 @@ protected:
     void Answer(Work work);
     /// The same, but on a worker thread when the behaviour says so. `work` must not use the stand-in.
     void AnswerOnAnyThread(Work work);
+    /// Runs `work` now, or on a worker thread when the behaviour says so.
+    void OnAnyThread(Work work) const;
     /// Like `Answer`, after real seconds, whatever the behaviour.
     void After(double seconds, Work work);
 

@@ -18,6 +18,10 @@
 
 namespace driver {
 
+void AnswerConsent(Player& player, bool accept) {
+    player.Click(accept ? "AcceptAllButton" : "DenyAllButton");
+}
+
 void NameTheShop(Player& player, const std::string& name) {
     player.Click("StartButton");
     if (!name.empty()) {

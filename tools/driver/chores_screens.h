@@ -7,6 +7,8 @@
 // What a player does on the screens.
 namespace driver {
 
+/// Accepts or denies all in the dialog of a first start.
+void AnswerConsent(Player& player, bool accept);
 /// From the welcome screen to the controls lesson. With an empty name the shop keeps the one it is offered.
 void NameTheShop(Player& player, const std::string& name = {});
 /// Looks round and walks a little, until the tutorial has begun.

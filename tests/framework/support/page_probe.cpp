@@ -97,10 +97,11 @@ std::vector<std::string> PageProbe::Texts() const {
 
 void PageProbe::Click(const std::string& text) const {
     for (const auto& element : content->FindAll()) {
+        if (dynamic_cast<doc::Button*>(element.get()) && TextOf(*element) == text) return element->Click();
+    }
+    for (const auto& element : content->FindAll()) {
         const auto* toggle = dynamic_cast<doc::Toggle*>(element.get());
-        const bool isClickable = toggle || dynamic_cast<doc::Button*>(element.get());
-        if (isClickable && (TextOf(*element) == text || (toggle && toggle->LabelText() == text)))
-            return element->Click();
+        if (toggle && (TextOf(*element) == text || toggle->LabelText() == text)) return element->Click();
     }
     throw base::ArgumentException("The page has nothing to click named " + text);
 }

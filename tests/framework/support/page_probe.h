@@ -18,7 +18,7 @@ public:
 
     /// The texts of all labels, buttons, fields and foldouts, from the top.
     std::vector<std::string> Texts() const;
-    /// Clicks the first button or toggle with this text; throws when there is none.
+    /// Clicks the first button, or else toggle, with this text; throws when there is none.
     void Click(const std::string& text) const;
     /// Runs the page's scheduled work that is due.
     void Update() const { content->RunSchedules(); }

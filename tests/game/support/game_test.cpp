@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "game/manager/game_manager.h"
 #include "game/save/save_keys.h"
+#include "sdk/plugins.h"
 
 namespace tests {
 namespace {
@@ -23,6 +24,7 @@ void GameTest::SetSaved(std::string_view key, game::SaveValue value) {
 void GameTest::BootOnly() {
     if (!newPlayer) driver::UseAsFirstSave(firstSave);
     app::Boot();
+    dynamic_cast<standins::LocalConsentPlatform&>(sdk::Get<sdk::IConsentPlatform>()).answer = consentAnswer;
     player.emplace(*clock);
 }
 

@@ -4,6 +4,7 @@
 
 #include "driver/player.h"
 #include "game/save/save_database.h"
+#include "standins/consent/local_consent_platform.h"
 #include "support/engine_test.h"
 
 namespace tests {
@@ -30,6 +31,8 @@ protected:
 
     /// The shipped save as a returning player has it who is through with the tutorial.
     game::SaveDatabase firstSave;
+    /// With `Ask` the consent dialog shows, and the start-up waits behind it.
+    standins::ConsentAnswer consentAnswer = standins::ConsentAnswer::AcceptAll;
 
 private:
     std::optional<driver::Player> player;
