@@ -12,6 +12,8 @@ public:
     /// Safe from any thread; read the calls only once those have finished.
     void Add(std::string call);
     const std::deque<std::string>& Calls() const { return calls; }
+    /// Gives the calls and forgets them.
+    std::deque<std::string> Take();
 
 private:
     std::mutex mutex;

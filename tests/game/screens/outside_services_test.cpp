@@ -19,7 +19,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 std::deque<std::string> Take(standins::CallRecord& record) {
-    return std::exchange(record, {}).Calls();
+    return record.Take();
 }
 
 class AnalyticsTest : public ScreensTest {
