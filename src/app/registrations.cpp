@@ -2,8 +2,8 @@
 
 #include "framework/ads/ads.h"
 #include "framework/ads/service/advertisements_service.h"
+#include "framework/ads/user_journey/user_journey_service.h"
 #include "framework/foundation/foundation.h"
-#include "standins/mediation/local_mediation.h"
 #include "framework/foundation/metadata/application_metadata_service.h"
 #include "framework/foundation/service/register_service.h"
 #include "framework/services/advertising_id/advertising_id_service.h"
@@ -23,6 +23,7 @@
 #include "standins/game_analytics/local_game_analytics.h"
 #include "standins/game_attribution/local_game_attribution.h"
 #include "standins/in_world_ads/local_in_world_ads.h"
+#include "standins/mediation/local_mediation.h"
 #include "standins/platform_stand_ins.h"
 #include "standins/review_flow/local_review_flow.h"
 
@@ -62,6 +63,8 @@ void RegisterServices(base::TypeRegistry& registry) {
     RegisterService<Firebase::Android::AndroidFirebaseCrashlyticsService>(registry);
     RegisterService<Native::Permissions::Android::AndroidNativePermissionsService>(registry);
     RegisterService<AdvertisingId::Android::AndroidAdvertisingIdService>(registry);
+    RegisterService<Advertisements::UserJourney::LevelPlay::Android::AndroidLevelPlayUserJourneyService>(
+        registry);
     RegisterService<Gadsme::GadsmeService>(registry);
     RegisterConfigurableServices(registry);
 }
