@@ -198,5 +198,19 @@ TEST_F(CheckoutTest, GoodsBeyondTheCountersSpotsShareTheLast) {
     EXPECT_EQ(Till().productPositions[1]->Children().size(), 2u);
 }
 
+TEST_F(CheckoutTest, SeatedPlayerCannotPickUpACupboard) {
+    driver::SitAtTill(Player());
+    Player().LongPress(ShelfAt(4));
+    EXPECT_FALSE(Rack().IsGrabbed());
+    EXPECT_THAT(OfferedActions(), ElementsAre(ActionType::LEAVE));
+}
+
+TEST_F(CheckoutTest, GettingUpLeavesTheCounterToItsCashier) {
+    driver::SitAtTill(Player());
+    Till().SetIsOccupiedByWorker(true);
+    Player().Perform(ActionType::LEAVE);
+    EXPECT_FALSE(Till().CanBeInteracted(Hands()));
+}
+
 }  // namespace
 }  // namespace game

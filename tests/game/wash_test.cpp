@@ -1,8 +1,12 @@
+#include "driver/chores_shop.h"
 #include "driver/chores_station.h"
 #include "engine/platform/application.h"
 #include "engine/render/effects.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/checkout/payment_object.h"
+#include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
+#include "game/shelving/shelf.h"
 #include "game/support/station_test.h"
 #include "game/wash/washing_minigame_manager.h"
 #include "game/wash/washing_stations_manager.h"
@@ -98,6 +102,31 @@ TEST_F(WashTest, DriversTurnBackWhenTheFluidHasRunOut) {
         EXPECT_TRUE(IsDirty(car));
     }
     EXPECT_EQ(Takings(), 0);
+}
+
+TEST_F(WashTest, WithTheGunInHandNothingInTheShopAnswers) {
+    StartInBusiness();
+    const Shelf& shelf = StockShelf(1);
+    AwaitHelpRequest(SendToWash(Driver::WantsHelp));
+    Player().Use(Wash());
+    InteractionSystem& system = *InteractionSystem::Instance();
+    Player().LookAt(shelf.GetNode().Position());
+    Player().Press(engine::Screen().Size() / 2.f);
+    RunSeconds(2);
+    Player().Release();
+    EXPECT_FALSE(system.GetGrabbedObject());
+    EXPECT_FALSE(Till().CanBeInteracted(system));
+}
+
+TEST_F(WashTest, CashTakenFromTheSeatAtTheTillLeavesTheWayOutOfIt) {
+    StartInBusiness();
+    const Car car = SendToWash(Driver::WantsHelp);
+    AwaitHelpRequest(car);
+    driver::WashByHand(Player(), *car);
+    driver::SitAtTill(Player());
+    car->StoreClient()->PaymentObject()->OnInteraction(true);
+    EXPECT_NEAR(Takings(), WashPrice, 0.005);
+    EXPECT_TRUE(driver::FindAction(ActionType::LEAVE));
 }
 
 }  // namespace

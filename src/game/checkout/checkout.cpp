@@ -12,6 +12,7 @@
 #include "game/interaction/interaction_system.h"
 #include "game/manager/game_manager.h"
 #include "game/player/player_manager.h"
+#include "game/player/player_object.h"
 #include "game/screens/main_ui_manager.h"
 #include "game/shoppers/store_client.h"
 #include "game/sound/sound_engine.h"
@@ -60,6 +61,10 @@ std::string WashLine(engine::Ref<ClientCar> car) {
 
 }  // namespace
 
+bool Checkout::CanBeInteracted(InteractionSystem& system) {
+    return Interactable::CanBeInteracted(system) && !ThePlayer().CurrentTool();
+}
+
 void Checkout::OnInteractionAction(InteractionSystem& system) {
     Seat(system);
     SetProductsScannable(true);
@@ -80,7 +85,7 @@ void Checkout::Seat(InteractionSystem& system) {
 }
 
 void Checkout::Leave() {
-    CanInteract = true;
+    CanInteract = !isOccupiedByWorker;
     playerInCheckout = false;
     Collider->SetEnabled(true);
     SetProductsScannable(false);

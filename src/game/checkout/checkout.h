@@ -54,6 +54,8 @@ public:
     /// Seats the player, unless seated already.
     void SetInCheckout(InteractionSystem& system);
     void Leave() override;
+    /// Not with a tool in hand: its hose would hold the player fast behind the counter.
+    bool CanBeInteracted(InteractionSystem& system) override;
     void OnInteractionAction(InteractionSystem& system) override;
     const ActionData* GetDefaultAction(InteractionSystem&) override { return CheckoutAction; }
     ActionList GetAvailableActions(InteractionSystem& system) override;

@@ -13,7 +13,9 @@ constexpr int LastStepWithoutMoveHint = 11;
 
 }  // namespace
 
-void FurnitureReplaceHelper::OnInteractionAction(InteractionSystem&) {
+void FurnitureReplaceHelper::OnInteractionAction(InteractionSystem& system) {
+    // The piece's buttons would take the place of the one that leaves the seat.
+    if (system.CurrentCheckout()) return;
     base::LogInfo("Checking LONG CLICK {0}", engine::Time().now);
     StartLongClickCheck();
 }

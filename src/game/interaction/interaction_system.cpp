@@ -153,7 +153,8 @@ void InteractionSystem::UpdateCurrentShelf(engine::Ref<Shelf> shelf) {
 }
 
 void InteractionSystem::Tap() {
-    if (!toInteract && currentGrabbedObject) return;
+    // Taps without aim pass through walls, and the washing gun is worked by holding the pointer down.
+    if (!toInteract && (currentGrabbedObject || ThePlayer().CurrentTool())) return;
     const engine::Ray ray = PlayerCamera->ScreenPointToRay(engine::Input().Primary().position);
     const auto hit = CastForInteractable(ray, InteractionDistance);
     if (!hit) return;

@@ -5,6 +5,10 @@
 
 namespace game {
 
+PlayerObject& ThePlayer() {
+    return *PlayerManager::Instance()->PlayerObject();
+}
+
 void PlayerManager::MovePlayerToFixedPosition(const engine::Node& destination, bool lockControls) {
     if (lockControls) {
         _playerObject->LockControls();

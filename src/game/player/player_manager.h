@@ -15,4 +15,7 @@ public:
     void MovePlayerToFixedPosition(const engine::Node& destination, bool lockControls);
 };
 
+/// The player manager's player. Throws before there is a player manager.
+PlayerObject& ThePlayer();
+
 }  // namespace game

@@ -32,7 +32,8 @@ CheckoutType ChoosePaymentType() {
 
 float ForecourtBill(const engine::Ref<ClientCar>& car) {
     if (car && car->TargetGasPump()) return car->FueledFuelPrice;
-    if (car && car->TargetWashingStation()) return WashingStationsManager::Instance()->WashingData->MyStorePrice();
+    if (car && car->TargetWashingStation())
+        return WashingStationsManager::Instance()->WashingData->MyStorePrice();
     return 0;
 }
 
@@ -77,7 +78,8 @@ void StoreClient::StartPayment() {
     startedPayment = true;
     const bool byCard = ChoosePaymentType() == CheckoutType::Card;
     const Environment& environment = *Environment::Instance();
-    HoldOut(byCard ? environment.CreateCard() : environment.CreateCash(), false, !checkout->IsOccupiedByWorker());
+    HoldOut(byCard ? environment.CreateCard() : environment.CreateCash(), false,
+            !checkout->IsOccupiedByWorker());
     TutorialManager::Instance()->ShowInitialInteractionHint(
         byCard ? InitialIteractionHint::TapCard : InitialIteractionHint::TapMoney, false);
 }
@@ -130,7 +132,9 @@ void StoreClient::BeginPaymentAtCheckout(CheckoutType type) {
 
 void StoreClient::BookMobilePayment(bool isUser) {
     const auto income = static_cast<float>(base::RoundHalfEven(ForecourtBill(clientCar), 2));
-    GameManager::Instance()->OnCheckoutCompleted(income, {}, isUser);
+    // A player who took the cash from the seat at the counter needs to keep that seat's buttons.
+    const bool inPerson = isUser && !InteractionSystem::Instance()->CurrentCheckout();
+    GameManager::Instance()->OnCheckoutCompleted(income, {}, inPerson);
     if (clientCar) clientCar->OnMobilePaymentDone();
 }
 
