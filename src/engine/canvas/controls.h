@@ -146,9 +146,6 @@ private:
 
     void SetFocused(bool value);
     bool WasPressedElsewhere() const;
-    void Type(std::string_view typed);
-    void Edit(Key key);
-    void Replace(std::size_t from, std::size_t to, std::string_view with);
 
     std::string text;
     std::size_t caret = 0;  ///< In bytes.

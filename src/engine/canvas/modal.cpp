@@ -31,19 +31,19 @@ bool Modal::IsScenePaused() {
 }
 
 void Modal::RunFrame() {
-    events->HandleInput();
+    if (events) events->HandleInput();
     if (IsActiveAndEnabled()) base::Guarded([this] { Frame.Raise(); });
 }
 
 void Modal::OnCreate() {
-    events = GetNode().Add<EventSystem>(true);
+    if (kind == Kind::Dialog) events = GetNode().Add<EventSystem>(true);
 }
 
 void Modal::OnEnable() {
     if (const Ref<EventSystem> covered = Open().empty() ? EventSystem::Current() : Open().back()->events) {
         covered->CancelPresses();
     }
-    Open().push_back(this);
+    Open().insert(kind == Kind::Dialog ? Open().end() : Open().begin(), this);
     Input().ReleaseAll();
     base::Static<base::Scheduler>().HoldTimers(IsScenePaused());
 }

@@ -11,8 +11,11 @@ class EventSystem;
 /// sees any input. It needs no event system of the scene's.
 class Modal : public Component {
 public:
+    /// A tool panel stays under all dialogs, and only its `Frame` handlers see the input, no canvas.
+    enum class Kind { Dialog, ToolPanel };
+
     /// A paused scene has no game time, frame hooks, routines or task timers.
-    explicit Modal(bool pausesScene) : pausesScene(pausesScene) {}
+    explicit Modal(bool pausesScene, Kind kind = Kind::Dialog) : pausesScene(pausesScene), kind(kind) {}
 
     /// Each frame while it is the topmost, paused or not. Keys can be read here only.
     base::Event<> Frame;
@@ -29,6 +32,7 @@ private:
 
     Ref<EventSystem> events;
     bool pausesScene;
+    Kind kind;
 };
 
 }  // namespace engine

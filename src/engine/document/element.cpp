@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "base/log.h"
 #include "base/runtime.h"
+#include "engine/document/layout.h"
 
 namespace engine::document {
 
@@ -111,6 +112,10 @@ std::shared_ptr<ScheduledItem> Element::ScheduleUntil(std::function<void()> acti
 void Element::RunSchedules() {
     const double now = base::RealClock().Seconds();
     for (const ElementPtr& element : Matching({}, {})) element->RunOwnSchedule(now);
+}
+
+float Element::ArrangeChildren(float width, std::optional<float> height) {
+    return ArrangeFlex(*this, width, height);
 }
 
 void Element::RunOwnSchedule(double now) {

@@ -15,6 +15,7 @@
 namespace engine::document {
 
 class Element;
+class Painter;
 using ElementPtr = std::shared_ptr<Element>;
 
 /// Work that an element repeats while its tree is being updated.
@@ -25,6 +26,17 @@ struct ScheduledItem {
     double due = 0;
     bool isRunning = true;  ///< Clear it to stop the item for good.
 };
+
+/// What the last layout made of an element. Lengths are in panel units, and y grows downwards.
+struct Computed {
+    Style style;  ///< Defaults, classes, own and inherited values together.
+    const StyleSheet* sheet = nullptr;
+    Rect frame;       ///< From the parent's top left, unscaled.
+    Rect bounds;      ///< From the panel's top left.
+    float scale = 0;  ///< Multiplied down the tree; 0 while the element is not laid out.
+};
+
+enum class DragStart { Never, AfterSlip, AtOnce };
 
 /// A box in the tree. Used as it is, it is a plain container.
 class Element : public base::Lifetime, public std::enable_shared_from_this<Element> {
@@ -37,6 +49,7 @@ public:
     std::string name;
     Style style;
     bool pickable = true;  ///< When false the pointer passes through to what lies below.
+    Computed computed;
 
     base::Event<> Clicked;
     base::Event<> GeometryChanged;
@@ -109,6 +122,19 @@ public:
                                                  std::function<bool()> condition);
     /// Runs what is due in this element and under it. A document does so once a frame for its root.
     void RunSchedules();
+
+    /// Before each layout: brings a widget's parts in line with its state.
+    virtual void Update() {}
+    /// The room that what the element itself shows takes, given at most that width.
+    virtual Vec2 ContentSize(float /*maxWidth*/) { return {}; }
+    /// Places the children inside the padding and returns the height that they take.
+    virtual float ArrangeChildren(float width, std::optional<float> height);
+    virtual void PaintContent(Painter&) {}
+
+    /// A press, a drag and the wheel each go to the nearest element at or above the one hit that takes them.
+    virtual bool TakesClicks() const { return Clicked.HasSubscribers(); }
+    virtual DragStart TakesDrags() const { return DragStart::Never; }
+    virtual void Drag(Vec2 /*panelPoint*/, Vec2 /*delta*/) {}
 
 protected:
     /// Adds a part of the widget itself, outside its content.

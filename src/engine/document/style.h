@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 
-#include "engine/render/texture.h"
+#include "engine/text/text.h"
 
 namespace engine::document {
 
@@ -13,6 +15,7 @@ struct Length {
     float value;
     bool isPercent = false;
 
+    float Of(float whole) const { return isPercent ? whole * value / 100 : value; }
     bool operator==(const Length&) const = default;
 };
 
@@ -31,6 +34,7 @@ struct Sides {
     std::optional<T> bottom;
 
     static constexpr Sides All(T value) { return {value, value, value, value}; }
+    static constexpr Sides Axes(T sideways, T upright) { return {sideways, sideways, upright, upright}; }
 
     bool operator==(const Sides&) const = default;
 };
@@ -45,10 +49,12 @@ enum class Overflow { Visible, Hidden };
 /// defaults; the text values are inherited.
 struct Style {
     std::optional<FlexDirection> flexDirection;
+    std::optional<Align> alignItems;  ///< Across the direction; children stretch without it.
     std::optional<float> flexGrow;
-    std::optional<float> flexShrink;
+    std::optional<float> flexShrink;  ///< By default 1 in a row and 0 in a column.
     std::optional<Length> width;
     std::optional<Length> height;
+    std::optional<float> minHeight;
     std::optional<Position> position;
     Sides<Length> offset;  ///< From the parent's edges; two opposite ones stretch an absolute element.
     Sides<float> margin;   ///< May be negative.
@@ -68,8 +74,19 @@ struct Style {
     std::optional<Color> color;
     std::optional<float> fontSize;
     std::optional<bool> italic;
+    std::optional<Font> font;
+    std::optional<Align> textAlign;  ///< Not inherited, nor is `wrap`.
+    std::optional<bool> wrap;
 
+    /// Takes over every value that `other` sets.
+    void Apply(const Style& other);
     bool operator==(const Style&) const = default;
 };
+
+/// A style for each class name. Of an element's classes, the one added later wins.
+using StyleSheet = std::map<std::string, Style, std::less<>>;
+
+/// The widgets' own dark look, under class names that start with "ui-". A document's sheet may add to them.
+const StyleSheet& DefaultStyles();
 
 }  // namespace engine::document

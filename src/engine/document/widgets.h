@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/document/element.h"
+#include "engine/input/input.h"
 
 namespace engine::document {
 
@@ -13,25 +14,67 @@ namespace engine::document {
 class TextElement : public Element {
 public:
     const std::string& Text() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    void SetText(std::string value);
+
+    Vec2 ContentSize(float maxWidth) override;
+    void PaintContent(Painter& painter) override;
 
 protected:
-    explicit TextElement(std::string text) : text(std::move(text)) {}
+    TextElement(std::string text, std::string styleClass);
+
+    /// The text's lines at that width. They are kept while text, style and width stay.
+    const TextLayout& Shaped(float maxWidth);
+
+    bool readsTags = true;
 
 private:
     std::string text;
+    std::optional<TextLayout> shaped;
+    TextStyle shapedStyle;
+    float shapedWidth = 0;
+    float unwrappedWidth = 0;
+};
+
+/// Plain text or an icon that is a part of a widget.
+class Caption : public TextElement {
+public:
+    explicit Caption(std::string styleClass, std::string text = {});
+
+    std::optional<std::size_t> caret;  ///< A byte of the text, which is kept in view.
+
+    void PaintContent(Painter& painter) override;
+};
+
+/// A rail whose thumb jumps to the pointer and follows it.
+class Track : public Element {
+public:
+    explicit Track(FlexDirection direction);
+
+    base::Event<float> Moved;  ///< With the new position.
+
+    /// `position` runs from 0 to 1 along the thumb's way; `length` is the thumb's, in panel units.
+    void PlaceThumb(float position, float length);
+
+    DragStart TakesDrags() const override { return DragStart::AtOnce; }
+    void Drag(Vec2 panelPoint, Vec2 delta) override;
+
+private:
+    int axis;
+    Element& thumb;
 };
 
 /// Text that wraps. An empty label keeps the height of one line.
 class Label : public TextElement {
 public:
-    explicit Label(std::string text = {}) : TextElement(std::move(text)) {}
+    explicit Label(std::string text = {}) : TextElement(std::move(text), "ui-label") {}
 };
 
 /// Text to click on. It is no label and holds none.
 class Button : public TextElement {
 public:
     explicit Button(std::string text = {}, std::function<void()> onClick = {});
+
+    bool TakesClicks() const override { return true; }
 };
 
 /// A row of a label and an input that edits one value. Its events do not reach the elements above it.
@@ -68,7 +111,12 @@ public:
     Element& Input() { return input; }
 
 protected:
-    explicit Field(std::string labelText) { SetLabelText(std::move(labelText)); }
+    explicit Field(std::string labelText) {
+        AddClass("ui-field");
+        label.AddClass("ui-field-label");
+        input.AddClass("ui-field-input");
+        SetLabelText(std::move(labelText));
+    }
 
     /// The nearest value that the field can hold.
     virtual T Accepted(T wanted) const { return wanted; }
@@ -82,22 +130,40 @@ private:
 /// A box that a click ticks or clears, with a text beside it.
 class Toggle : public Field<bool> {
 public:
-    explicit Toggle(std::string label = {}) : Field(std::move(label)) {}
+    explicit Toggle(std::string label = {});
 
-    const std::string& Text() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    const std::string& Text() const { return caption.Text(); }
+    void SetText(std::string value) { caption.SetText(std::move(value)); }
+    /// Shows an arrow that points right or down in place of the box.
+    void LookLikeAHeader();
+
+    void Update() override;
+    bool TakesClicks() const override { return true; }
 
 protected:
     void OnClick() override { SetValue(!Value()); }
 
 private:
-    std::string text;
+    Caption& mark = *Input().AddNew<Caption>("ui-toggle-mark");
+    Caption& caption = *Input().AddNew<Caption>("ui-toggle-text");
+    bool isHeader = false;
 };
 
 /// One line of editable text. Every edit is a change.
 class TextField : public Field<std::string> {
 public:
     explicit TextField(std::string label = {}) : Field(std::move(label)) {}
+
+    /// The document gives the focus to the field that was pressed last, and then passes it the keystrokes.
+    void SetFocused(bool focused);
+    void Edit(const InputEvent& keystroke);
+
+    void Update() override;
+    bool TakesClicks() const override { return true; }
+
+private:
+    Caption& box = *Input().AddNew<Caption>("ui-box");
+    std::optional<std::size_t> caret;
 };
 
 /// A horizontal track whose value always lies in its range.
@@ -110,9 +176,12 @@ public:
     /// A value that the new range leaves out moves into it, as a change.
     void SetRange(float newLow, float newHigh);
 
+    void Update() override;
+
 private:
     float Accepted(float wanted) const override;
 
+    Track& track = *Input().AddNew<Track>(FlexDirection::Row);
     float low = 0;
     float high = 1;
 };
@@ -126,7 +195,14 @@ public:
     /// Selects the first without an event.
     void SetChoices(std::vector<std::string> value);
 
+    void Update() override { box.SetText(Value()); }
+    bool TakesClicks() const override { return true; }
+
 private:
+    /// Opens the list of choices above everything else in the tree.
+    void OnClick() override;
+
+    Caption& box = *Input().AddNew<Caption>("ui-box");
     std::vector<std::string> choices;
 };
 
@@ -151,21 +227,11 @@ private:
     Toggle& header = AddPart<Toggle>();
 };
 
-/// A window onto content that may be taller than it.
-class ScrollView : public Element {
+/// Fills the part of its parent that no notch or rounded corner can hide, which in a window is all of it, and
+/// lets the pointer through.
+class SafeArea : public Element {
 public:
-    explicit ScrollView(std::string name = {});
-
-    bool showsHorizontalScroller = true;
-    Vec2 scrollOffset;  ///< Panel units from the content's top left; layout keeps it within the content.
-
-    /// Asks the next layout to bring `child` into view.
-    void ScrollTo(const ElementPtr& child) { scrollTarget = child; }
-    /// The child asked for, if any; the request ends with this call.
-    ElementPtr TakeScrollTarget() { return std::exchange(scrollTarget, {}).lock(); }
-
-private:
-    std::weak_ptr<Element> scrollTarget;
+    explicit SafeArea(std::string name = {});
 };
 
 }  // namespace engine::document

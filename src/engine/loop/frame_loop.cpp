@@ -10,6 +10,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/modal.h"
+#include "engine/document/document.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
@@ -51,7 +52,7 @@ void TakeInput() {
         });
     } else {
         Input().BeginFrame();
-        EventSystem::Dispatch();
+        if (!document::Document::Dispatch()) EventSystem::Dispatch();
     }
 }
 

@@ -46,12 +46,22 @@ TextPiece::Kind KindOf(char32_t character) {
     }
 }
 
+/// For signs that the fonts lack.
+std::string_view LookAlikeOf(char32_t character) {
+    return character == U'〖' ? "[" : character == U'〗' ? "]" : "";
+}
+
 void AppendRun(std::vector<TextPiece>& pieces, const TextRun& run, std::size_t start,
                const TextStyle& style) {
     Typeface& face = Typeface::Of(style.font);
-    for (const Typeface::Shaped& shaped : face.Shape(run.text)) {
+    for (Typeface::Shaped shaped : face.Shape(run.text)) {
         std::string_view rest = run.text.substr(shaped.source);
         const char32_t character = base::TakeCodePoint(rest);
+        if (const std::string_view lookAlike = LookAlikeOf(character); !lookAlike.empty()) {
+            const Typeface::Shaped similar = face.Shape(lookAlike).front();
+            shaped.index = similar.index;
+            shaped.advance = similar.advance;
+        }
         TextPiece piece{.kind = KindOf(character),
                         .color = run.color,
                         .advance = shaped.advance,

@@ -69,6 +69,7 @@ private:
 };
 
 std::string TextOf(doc::Element& element) {
+    if (dynamic_cast<doc::Caption*>(&element)) return {};
     if (const auto* text = dynamic_cast<doc::TextElement*>(&element)) return text->Text();
     if (const auto* toggle = dynamic_cast<doc::Toggle*>(&element)) return toggle->Text();
     return "";

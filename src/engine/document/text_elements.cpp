@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <limits>
+
+#include "engine/document/painter.h"
+#include "engine/document/widgets.h"
+#include "engine/input/line_editing.h"
+#include "engine/render/draw_list.h"
+
+namespace engine::document {
+namespace {
+
+constexpr float Unbounded = std::numeric_limits<float>::infinity();
+constexpr float CaretWidth = 1.5f;
+
+Color TextColor(const Element& element) {
+    return element.computed.style.color.value_or(colors::White);
+}
+
+}  // namespace
+
+TextElement::TextElement(std::string text, std::string styleClass) : text(std::move(text)) {
+    AddClass(std::move(styleClass));
+}
+
+void TextElement::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    shaped.reset();
+}
+
+Vec2 TextElement::ContentSize(float maxWidth) {
+    // Asking for the natural width must not undo the line breaks, which the next question wants again.
+    const Vec2 size = Shaped(maxWidth == Unbounded && shaped ? shapedWidth : maxWidth).Size();
+    return {std::min(unwrappedWidth, maxWidth), size.y};
+}
+
+void TextElement::PaintContent(Painter& painter) {
+    Shaped(painter.contentBox.width)
+        .Draw(painter.list, painter.contentBox, TextColor(*this), painter.opacity);
+}
+
+const TextLayout& TextElement::Shaped(float maxWidth) {
+    const Style& look = computed.style;
+    const TextStyle wanted{.font = look.font.value_or(Font::Regular),
+                           .size = look.fontSize.value_or(TextStyle().size),
+                           .horizontal = look.textAlign.value_or(Align::Start),
+                           .wrap = look.wrap.value_or(true),
+                           .italic = look.italic.value_or(false),
+                           .rich = readsTags};
+    if (!shaped || wanted != shapedStyle) {
+        shaped.emplace(text, wanted, Unbounded);
+        shapedStyle = wanted;
+        shapedWidth = Unbounded;
+        unwrappedWidth = shaped->Size().x;
+    }
+    if (std::exchange(shapedWidth, maxWidth) != maxWidth) shaped->Fit({maxWidth, Unbounded}, 0);
+    return *shaped;
+}
+
+Caption::Caption(std::string styleClass, std::string text)
+    : TextElement(std::move(text), std::move(styleClass)) {
+    readsTags = false;
+}
+
+void Caption::PaintContent(Painter& painter) {
+    if (!caret) return TextElement::PaintContent(painter);
+    Rect& box = painter.contentBox;
+    const Rect line = Shaped(box.width).Caret(box, *caret);
+    const float overhang = std::max(line.x - box.Max().x, 0.f);
+    box.x -= overhang;
+    TextElement::PaintContent(painter);
+    if (IsCaretLit())
+        painter.list.AddRect({line.x - overhang, line.y, CaretWidth, line.height}, {TextColor(*this)});
+}
+
+Button::Button(std::string text, std::function<void()> onClick) : TextElement(std::move(text), "ui-button") {
+    if (onClick) Clicked.Subscribe(nullptr, std::move(onClick));
+}
+
+}  // namespace engine::document
