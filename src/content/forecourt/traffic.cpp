@@ -7,11 +7,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/effects.h"
 #include "engine/scene/time.h"
-#include "game/player/player_manager.h"
 #include "engine/spline/spline.h"
 #include "game/cars/client_car.h"
 #include "game/fuel/fuel_filler.h"
 #include "game/fuel/tanker.h"
+#include "game/player/player_manager.h"
 #include "game/utility/motions.h"
 
 namespace content::forecourt {
@@ -29,7 +29,7 @@ private:
     void OnCreate() override { body = GetNode().Get<engine::BoxCollider>(); }
 
     void OnLateFrame() override {
-        Node& player = game::PlayerManager::Instance()->PlayerObject()->GetNode();
+        Node& player = game::ThePlayer().GetNode();
         const Vec3 reach = body->Size() / 2.f + Clearance;
         Vec3 at = GetNode().ToLocal(player.Position());
         if (std::abs(at.x) >= reach.x || std::abs(at.z) >= reach.z) return;

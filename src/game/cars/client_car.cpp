@@ -32,19 +32,30 @@ void ClientCar::Initialize(const Context& visit, std::function<void(ClientCar&)>
     context = visit;
     onStartMoveOutCity = std::move(startedLeaving);
     CreateClientIn();
-    cachedMainTexture = bodyRenderer->Materials().at(bodyMaterialIndex)->texture;
+    cachedMainTexture = Paint()->texture;
     SetBodyColor(context.CarColor);
 
-    const engine::MaterialPtr paint = bodyRenderer->Materials()[bodyMaterialIndex];
-    if (const auto pump = context.TargetGasPump) {
-        // A car that joins the queue leaves the pump to the one that stands there.
-        if (!pump->IsOccupied()) pump->SetIncomingClientCar(*this);
-        fuelFiller->Initialize(*this, paint, pump->LinePoint);
-    } else if (const auto station = context.TargetWashingStation) {
-        station->SetIncomingClientCar();
-        fuelFiller->Initialize(*this, paint);
-        SetIsDirty(true);
+    if (context.TargetGasPump) {
+        SetTargetGasPump(*context.TargetGasPump);
+    } else if (context.TargetWashingStation) {
+        SetTargetWashingStation(*context.TargetWashingStation);
     }
+}
+
+void ClientCar::SetTargetGasPump(GasPump& pump) {
+    // A car that joins the queue leaves the pump to the one that stands there.
+    if (!pump.IsOccupied()) pump.SetIncomingClientCar(*this);
+    fuelFiller->Initialize(*this, Paint(), pump.LinePoint);
+}
+
+void ClientCar::SetTargetWashingStation(WashingStation& station) {
+    station.SetIncomingClientCar();
+    fuelFiller->Initialize(*this, Paint());
+    SetIsDirty(true);
+}
+
+const engine::MaterialPtr& ClientCar::Paint() const {
+    return bodyRenderer->Materials().at(bodyMaterialIndex);
 }
 
 void ClientCar::CreateClientIn() {
@@ -83,14 +94,8 @@ void ClientCar::StartMoveToTarget() {
 
 void ClientCar::OnEndReached() {
     switch (clientCarDestination) {
-        case ClientCarDestination::GasPump:
-            ClientGetOut();
-            return WalkDriverTo(Target().NpcUsePosition, &ClientCar::ArriveAtPump);
-        case ClientCarDestination::WashingStation:
-            ClientGetOut();
-            return WalkDriverTo(
-                context.ClientNeedHelp ? context.TargetWashingStation->NpcNeedHelpPosition : Target().NpcUsePosition,
-                &ClientCar::ArriveAtWash);
+        case ClientCarDestination::GasPump: return ClientGoToGasPumpUsePosition();
+        case ClientCarDestination::WashingStation: return ClientGoToWashingStationUsePosition();
         case ClientCarDestination::OutOfCity: return ClientCarManager::Instance()->DestroyClientCar(*this);
     }
 }
@@ -148,7 +153,13 @@ engine::Routine ClientCar::WaitForHelpRoutine() {
 }
 
 void ClientCar::SettleUpAfterHelp(bool owesMoney) {
-    DelayedAction(FindCashSeconds, [this, owesMoney] { owesMoney ? storeClient->StartMobilePayment(true) : GoHome(); });
+    DelayedAction(FindCashSeconds, [this, owesMoney] {
+        if (owesMoney) {
+            storeClient->StartMobilePayment(true);
+        } else {
+            GoHome();
+        }
+    });
 }
 
 void ClientCar::OnMobilePaymentDone() {

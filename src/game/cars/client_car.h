@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/render/material.h"
 #include "game/cars/help_types.h"
 #include "game/cars/vehicle.h"
 
@@ -95,7 +96,10 @@ private:
     void OnEndReached() override;
     void OnDestroy() override;
 
+    void SetTargetGasPump(GasPump& pump);
+    void SetTargetWashingStation(WashingStation& station);
     ServicePoint& Target() const;
+    const engine::MaterialPtr& Paint() const;
     void CreateClientIn();
     void ClientGetOut();
     void ClientGetIn();
@@ -109,6 +113,7 @@ private:
     void StopCallingForHelp();
     engine::Routine WaitForHelpRoutine();
 
+    void ClientGoToGasPumpUsePosition();
     void ArriveAtPump();
     void RequestFuelingHelp(float available);
     void FuelWithoutHelp(float available);
@@ -116,6 +121,7 @@ private:
     void OnPumpTapped();
     void BillHelpedFueling(const FuelingResult& result);
 
+    void ClientGoToWashingStationUsePosition();
     void ArriveAtWash();
     void WashWithoutHelp();
     void OnAutoWashingCompleted();

@@ -35,17 +35,27 @@ constexpr float CloseEnough = 0.5f;      ///< Dollars either side of the price a
 
 }  // namespace
 
+void ClientCar::ClientGoToGasPumpUsePosition() {
+    ClientGetOut();
+    WalkDriverTo(context.TargetGasPump->NpcUsePosition, &ClientCar::ArriveAtPump);
+}
+
 void ClientCar::ArriveAtPump() {
     WantedFuelType = Wrenly::Utils::ListExtensions::RandomItem(context.TargetGasPump->ActiveFuelTypes());
     WantedCistern = CisternsManager::Instance()->FindCisternWithFuelType(WantedFuelType);
     const float available = WantedCistern ? WantedCistern->FillAmount() : 0;
-    context.ClientNeedHelp ? RequestFuelingHelp(available) : FuelWithoutHelp(available);
+    if (context.ClientNeedHelp) {
+        RequestFuelingHelp(available);
+    } else {
+        FuelWithoutHelp(available);
+    }
 }
 
 void ClientCar::FuelWithoutHelp(float available) {
     storeClient->ClientModel().PlayBuy();
     if (available > 0) {
-        const auto wanted = static_cast<float>(base::Random().Range(LeastSelfServiceUnits, MostSelfServiceUnits + 1));
+        const auto wanted =
+            static_cast<float>(base::Random().Range(LeastSelfServiceUnits, MostSelfServiceUnits + 1));
         const float unitPrice = WantedFuelType->MyStorePrice();
         FuelUpFuelType = WantedFuelType;
         FueledFuelAmount = std::min(wanted, std::trunc(available));
@@ -76,7 +86,7 @@ void ClientCar::RequestFuelingHelp(float available) {
 }
 
 void ClientCar::OnPumpTapped() {
-    PlayerObject& player = *PlayerManager::Instance()->PlayerObject();
+    PlayerObject& player = ThePlayer();
     GasPump& pump = *context.TargetGasPump;
     if (!player.CurrentTool()) {
         PlayerIsWhileHelping = true;
@@ -107,7 +117,7 @@ void ClientCar::OnPlayerHelpFuelingComplete(const FuelingResult& result) {
     context.TargetGasPump->OnFuelingComplete();
     fuelFiller->OnFuelingFinish();
 
-    PlayerObject& player = *PlayerManager::Instance()->PlayerObject();
+    PlayerObject& player = ThePlayer();
     player.ClearRequiredPoint();
     player.SetCameraActive(true);
     MainUi().FuelingScreen->Hide();

@@ -24,16 +24,30 @@ constexpr int FluidDose = 10;
 
 void UseCleaningFluid() {
     const int doses = base::Random().Range(1, 3);
-    WashingStationsManager::Instance()->DecreaseCleaningFluidAmount(WashingStationsManager::WashFluid, doses * FluidDose);
+    WashingStationsManager::Instance()->DecreaseCleaningFluidAmount(WashingStationsManager::WashFluid,
+                                                                    doses * FluidDose);
 }
 
 }  // namespace
+
+void ClientCar::ClientGoToWashingStationUsePosition() {
+    const WashingStation& station = *context.TargetWashingStation;
+    ClientGetOut();
+    WalkDriverTo(context.ClientNeedHelp ? station.NpcNeedHelpPosition : station.NpcUsePosition,
+                 &ClientCar::ArriveAtWash);
+}
 
 void ClientCar::ArriveAtWash() {
     const bool hasFluid = WashingStationsManager::Instance()->HasWashFluid();
     if (!context.ClientNeedHelp) {
         storeClient->ClientModel().PlayBuy();
-        return DelayedAction(ControlPanelSeconds, [this, hasFluid] { hasFluid ? WashWithoutHelp() : LeaveWithoutWash(); });
+        return DelayedAction(ControlPanelSeconds, [this, hasFluid] {
+            if (hasFluid) {
+                WashWithoutHelp();
+            } else {
+                LeaveWithoutWash();
+            }
+        });
     }
     storeClient->ClientModel().PlayIdle();
     if (!hasFluid) {
@@ -69,7 +83,7 @@ void ClientCar::RequestWashingHelp() {
 }
 
 void ClientCar::OnWashTapped() {
-    PlayerObject& player = *PlayerManager::Instance()->PlayerObject();
+    PlayerObject& player = ThePlayer();
     WashingStation& station = *context.TargetWashingStation;
     if (!player.CurrentTool()) {
         PlayerIsWhileHelping = true;
@@ -88,7 +102,7 @@ void ClientCar::OnWashTapped() {
 }
 
 void ClientCar::PutWashingGunBack() {
-    PlayerObject& player = *PlayerManager::Instance()->PlayerObject();
+    PlayerObject& player = ThePlayer();
     player.HideCurrentTool();
     player.ClearRequiredPoint();
     context.TargetWashingStation->ReleaseWashingGun();

@@ -69,7 +69,11 @@ void Vehicle::OnFrame() {
 void Vehicle::OnPhysicsStep() {
     if (!checkObstacles || checkObstaclesTimeout > 0) return;
     obstacle = FindObstacle();
-    obstacle ? StopMoveBecauseOfObstacle() : StartMove(true);
+    if (obstacle) {
+        StopMoveBecauseOfObstacle();
+    } else {
+        StartMove(true);
+    }
 }
 
 engine::Ref<engine::Node> Vehicle::FindObstacle() const {

@@ -18,7 +18,6 @@
 #include "game/sound/sound_engine.h"
 #include "game/strings/localization_manager.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/wash/washing_data.h"
 #include "game/wash/washing_stations_manager.h"
 #include "game/workers/worker_npc.h"
 
@@ -32,10 +31,6 @@ void HintAtScanning() {
     TutorialManager::Instance()->ShowInitialInteractionHint(InitialIteractionHint::TapToScan, false);
 }
 
-float WashPrice() {
-    return WashingStationsManager::Instance()->WashingData->MyStorePrice();
-}
-
 /// What a driver owes for fuel and washing.
 float ForecourtBill(engine::Ref<ClientCar> car) {
     if (!car) return 0;
@@ -43,7 +38,8 @@ float ForecourtBill(engine::Ref<ClientCar> car) {
     if (car->FuelUpFuelType && car->FueledFuelPrice > 0 && car->FueledFuelAmount > 0) {
         bill += car->FueledFuelPrice;
     }
-    if (car->TargetWashingStation() && car->DidWashing) bill += WashPrice();
+    if (car->TargetWashingStation() && car->DidWashing)
+        bill += WashingStationsManager::Instance()->WashPrice();
     return bill;
 }
 
@@ -56,7 +52,9 @@ std::string FuelLine(engine::Ref<ClientCar> car) {
 
 std::string WashLine(engine::Ref<ClientCar> car) {
     const std::string title = Localized("UI_WASHING_INFO");
-    return car && car->DidWashing ? base::Format("{0} {1}", title, WashPrice()) : title + " -";
+    return car && car->DidWashing
+               ? base::Format("{0} {1}", title, WashingStationsManager::Instance()->WashPrice())
+               : title + " -";
 }
 
 }  // namespace

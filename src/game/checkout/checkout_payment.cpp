@@ -39,6 +39,7 @@ void Checkout::StartPayment(CheckoutType type) {
     if (!currentClient) return;
     awaitingPayment = true;
     MainUi().ShowAvailableActions({});
+    ClientManager::Instance()->SpeedUpSpawnNextClient();
     ShowForecourtLines();
     if (type == CheckoutType::Card) {
         StartCardPayment();

@@ -92,10 +92,12 @@ void GameTimeManager::HandleTime() {
         prevSaved = currentTime;
         SaveData(false);
     }
-    if (currentTime >= DayEnd()) {
-        currentTime = DayEnd();
-        ChangeDayState(DayStateType::Night, true);
-    }
+    if (currentTime >= DayEnd()) HandleNight();
+}
+
+void GameTimeManager::HandleNight() {
+    currentTime = DayEnd();
+    ChangeDayState(DayStateType::Night, true);
 }
 
 void GameTimeManager::ChangeDayState(DayStateType state, bool save) {

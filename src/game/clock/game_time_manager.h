@@ -47,6 +47,7 @@ private:
     void OnFrame() override;
     void OnDataLoaded();
     void HandleTime();
+    void HandleNight();
     void HandleEnvironmentChange();
     void ChangeDayState(DayStateType state, bool save);
     void ApplyTimeScale();

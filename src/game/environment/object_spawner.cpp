@@ -22,7 +22,7 @@ engine::Ref<ObjectSpawner> ObjectSpawner::GetPlayerClosestSpawner() {
     auto& spawners = base::Static<StartedSpawners>().all;
     std::erase(spawners, nullptr);
     if (spawners.empty()) return nullptr;
-    const engine::Vec3 player = PlayerManager::Instance()->PlayerObject()->GetNode().Position();
+    const engine::Vec3 player = ThePlayer().GetNode().Position();
     return std::ranges::min(spawners, {}, [player](const auto& spawner) {
         return glm::distance(spawner->GetNode().Position(), player);
     });

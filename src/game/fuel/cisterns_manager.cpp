@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/environment/environment.h"
 #include "game/fuel/fuel_cistern.h"
 #include "game/fuel/fuel_order_data.h"
 #include "game/fuel/fuel_supply_manager.h"
@@ -30,14 +29,15 @@ void CisternsManager::UpdateCisterns(bool rebuildNavMesh) {
         cistern->GetNode().SetActive(FuelSupplyManager::Instance()->IsFuelLicensed(cistern->FuelType));
         cistern->SetFillAmount(saved ? *saved : NewCisternFill, false);
     }
-    if (rebuildNavMesh) Environment::Instance()->Supermarket->UpdateNavmesh();
+    if (rebuildNavMesh) TheShop().UpdateNavmesh();
 }
 
 void CisternsManager::SaveCisterns() {
     const auto shown = GetActiveCisterns();
     for (const auto& cistern : shown) {
         const bool writeFile = cistern == shown.back();
-        DataSaver::Instance()->SaveCistern(cistern->FuelType->Id(), std::trunc(cistern->FillAmount()), writeFile);
+        DataSaver::Instance()->SaveCistern(cistern->FuelType->Id(), std::trunc(cistern->FillAmount()),
+                                           writeFile);
     }
 }
 

@@ -20,13 +20,22 @@ constexpr float FlapSeconds = 0.3f;
 
 }  // namespace
 
-void FuelFiller::Initialize(ClientCar& car, const engine::MaterialPtr& paint, engine::Ref<engine::Node> hoseAnchor) {
+void FuelFiller::Initialize(ClientCar& car, const engine::MaterialPtr& paint,
+                            engine::Ref<engine::Node> hoseAnchor) {
     clientCar = car;
     lineEndPoint = std::move(hoseAnchor);
     SetAwaitingPistol(false);
     SetIsOpen(false, true);
     camera->SetActive(false);
+    SetAllPistolsInactive();
+    SetBodyMaterial(paint);
+}
+
+void FuelFiller::SetAllPistolsInactive() {
     for (const Pistol& pistol : pistols) pistol.PistolSceneNode->SetActive(false);
+}
+
+void FuelFiller::SetBodyMaterial(const engine::MaterialPtr& paint) {
     for (const auto& [renderer, slot] : pairs) renderer->SetMaterial(slot, paint);
 }
 
@@ -47,7 +56,11 @@ void FuelFiller::OnFuelingFinish() {
 }
 
 void FuelFiller::OnInteractionAction(InteractionSystem&) {
-    isOpen ? PlugPistolIn() : SetIsOpen(true, false);
+    if (isOpen) {
+        PlugPistolIn();
+    } else {
+        SetIsOpen(true, false);
+    }
 }
 
 void FuelFiller::PlugPistolIn() {
@@ -55,7 +68,7 @@ void FuelFiller::PlugPistolIn() {
     clientCar->OnPutInFuelingPistolToFuelFiller();
     SetPistolActive(true);
 
-    PlayerObject& player = *PlayerManager::Instance()->PlayerObject();
+    PlayerObject& player = ThePlayer();
     player.HideCurrentTool();
     player.SetCameraActive(false);
     MainUi().ActionsScreen->GetNode().SetActive(false);

@@ -51,6 +51,8 @@ public:
     bool IsOpen() const { return isOpen; }
 
 private:
+    void SetAllPistolsInactive();
+    void SetBodyMaterial(const engine::MaterialPtr& paint);
     void SetIsOpen(bool open, bool instant);
     void SetAwaitingPistol(bool awaiting);
     void SetPistolActive(bool active);

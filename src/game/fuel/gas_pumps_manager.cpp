@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/cars/client_car.h"
-#include "game/environment/environment.h"
 #include "game/fuel/cisterns_manager.h"
 #include "game/fuel/fuel_cistern.h"
 #include "game/fuel/fuel_supply_manager.h"
@@ -107,7 +106,7 @@ void GasPumpsManager::UnlockUpgrade(const game::GasPumpUpgrade& upgrade, bool no
     DataSaver::Instance()->SetGasPumpUpgradeUnlocked(upgrade.productId);
     UpdateGasPumpsActive();
     RefreshGasPumpUpgrades();
-    Environment::Instance()->Supermarket->UpdateNavmesh();
+    TheShop().UpdateNavmesh();
     if (notify) GasPumpUpgrade().Raise();
 }
 

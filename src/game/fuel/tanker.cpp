@@ -36,7 +36,11 @@ const FuelType* Tanker::CisternFuelType() const {
 }
 
 void Tanker::OnEndReached() {
-    state == TankerState::MovingOutCity ? TankersManager::Instance()->DestroyTanker(*this) : Unload();
+    if (state == TankerState::MovingOutCity) {
+        TankersManager::Instance()->DestroyTanker(*this);
+    } else {
+        Unload();
+    }
 }
 
 void Tanker::Unload() {
@@ -50,8 +54,8 @@ void Tanker::Unload() {
 
 void Tanker::DeliverCleaningFluid() {
     CleaningFluidOrdersManager::Instance()->RegisterCompletedDelivery();
-    WashingStationsManager::Instance()->IncreaseCleaningFluidAmount(cleaningFluidOrderData->cleaningFluidType->Id(),
-                                                                    cleaningFluidOrderData->Capacity());
+    WashingStationsManager::Instance()->IncreaseCleaningFluidAmount(
+        cleaningFluidOrderData->cleaningFluidType->Id(), cleaningFluidOrderData->Capacity());
     WashingStationsManager::WashingStationEndFilling().Raise();
     StartMoveOutOfCity();
 }

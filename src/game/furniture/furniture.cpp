@@ -113,11 +113,13 @@ void Furniture::SetCanPlace(bool value) {
 
 void Furniture::ShowCanPlace() {
     const Environment& environment = *Environment::Instance();
-    for (const auto& saver : rends) {
-        saver->SetNewMaterial(canPlace ? environment.PlacingFurnitureMaterial
-                                       : environment.PlacingFailFurnitureMaterial);
-    }
+    ChangeMaterial(canPlace ? environment.PlacingFurnitureMaterial
+                            : environment.PlacingFailFurnitureMaterial);
     MainUi().ShowAvailableActions(GetAvailableActions(*InteractionSystem::Instance()));
+}
+
+void Furniture::ChangeMaterial(const engine::MaterialPtr& material) {
+    for (const auto& saver : rends) saver->SetNewMaterial(material);
 }
 
 ActionList Furniture::GetAvailableActions(InteractionSystem& system) {

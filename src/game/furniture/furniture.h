@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/material.h"
 #include "engine/tween/tween.h"
 #include "game/interaction/grabbed_object.h"
 #include "game/save/savable.h"
@@ -54,6 +55,7 @@ private:
     void SetPreviewing(bool previewing);
     void SetCanPlace(bool value);
     void ShowCanPlace();
+    void ChangeMaterial(const engine::MaterialPtr& material);
     void Rotate(float degrees);
 
     game::FurnitureData* furnitureData = nullptr;

@@ -27,11 +27,7 @@ constexpr float UnpackJumpHeight = 0.6f;
 constexpr float UnpackSeconds = 0.4f;
 
 engine::Node& PlayerBody() {
-    return PlayerManager::Instance()->PlayerObject()->GetNode();
-}
-
-Supermarket& Shop() {
-    return *Environment::Instance()->Supermarket;
+    return ThePlayer().GetNode();
 }
 
 float NearestQuarterTurn(float yaw) {
@@ -48,7 +44,7 @@ engine::Ref<Kind> Restore(const FurnitureSaveTable& record, FurnitureData* data)
         if (const auto piece = node.Get<Kind>()) {
             piece->SetFurnitureData(data);
             piece->SetFurnitureId(record.FurnitureIndex);
-            Shop().AddNewFurnitureIfNeeded(*piece);
+            TheShop().AddNewFurnitureIfNeeded(*piece);
             return piece;
         }
         node.DestroyNow();
@@ -91,7 +87,7 @@ FurnitureData* FurnitureManager::GetFurnitureByType(StorageType type) const {
 void FurnitureManager::SpawnFurnitureObjects() {
     SpawnLoadedShelves();
     SpawnLoadedGymMachines();
-    Shop().UpdateNavmesh();
+    TheShop().UpdateNavmesh();
 }
 
 void FurnitureManager::SpawnLoadedShelves() {
@@ -157,12 +153,12 @@ void FurnitureManager::PackDraggedFurniture(Furniture& furniture) {
     box->Close();
     box->Grab(true);
 
-    Shop().RemoveFurniture(furniture);
+    TheShop().RemoveFurniture(furniture);
     // The file that loses the piece must have its box.
     environment.SaveCardboxes(false);
     if (dynamic_cast<Cupboard*>(&furniture)) DataSaver::Instance()->RemoveShelf(furniture);
     furniture.GetNode().DestroyNow();
-    Shop().UpdateNavmesh();
+    TheShop().UpdateNavmesh();
 }
 
 bool FurnitureManager::SellCurrentGrabbedFurnitureCardbox(engine::Ref<CardboxFurniture> box) {

@@ -104,7 +104,7 @@ void GymMachine::OnInteractionAction(InteractionSystem&) {
     base::LogInfo("Checking LONG CLICK {0}", engine::Time().now);
     if (completingLongClick) return Service();
     StartLongClickCheck();
-    PlayerManager::Instance()->PlayerObject()->StartToolUse();
+    ThePlayer().StartToolUse();
 }
 
 void GymMachine::HandleLongClick() {
@@ -126,7 +126,7 @@ void GymMachine::Service() {
 }
 
 void GymMachine::LongClickEndBeforeFire(float heldSeconds) {
-    PlayerManager::Instance()->PlayerObject()->StopToolUse();
+    ThePlayer().StopToolUse();
     if (heldSeconds > 0 && heldSeconds < LongestPriceTap)
         GameManager::Instance()->ShowPriceChangeLabel(GymMachineData());
 }

@@ -197,7 +197,7 @@ void InteractionSystem::HandleLongClicked(Interactable& object) {
 }
 
 void InteractionSystem::UpdateToolActive() {
-    PlayerObject& player = *PlayerManager::Instance()->PlayerObject();
+    PlayerObject& player = ThePlayer();
     player.HideCurrentTool();
     const ActionData* action = toInteract ? toInteract->GetDefaultAction(*this) : nullptr;
     if (!action) return;

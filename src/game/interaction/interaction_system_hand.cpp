@@ -58,7 +58,7 @@ void InteractionSystem::GrabObject(GrabbedObject& object, bool defaultGrabHandli
 
 void InteractionSystem::ThrowGrabbedObject() {
     if (!currentGrabbedObject) return;
-    PlayerManager::Instance()->PlayerObject()->HandleThrow();
+    ThePlayer().HandleThrow();
     Release(AimRay().direction + engine::axis::Up);
     MainUi().ShowAvailableActions({});
     SoundEngine::Instance()->PlayPlayerEffect(PlayerEffect::THROW);

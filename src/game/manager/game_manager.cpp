@@ -129,7 +129,7 @@ void GameManager::OfferEndOfDay() {
 }
 
 void GameManager::EndDay() {
-    Environment::Instance()->Supermarket->Close();
+    TheShop().Close();
     InteractionSystem::Instance()->LockInput(true);
     mainUIManager->ShowEndDayButton(false);
     mainUIManager->ShowDayEnd();

@@ -67,7 +67,7 @@ void InitShopLists(ShopScreen& shop) {
 }
 
 void InitFloor() {
-    Environment::Instance()->Supermarket->UpdateSize(true, false);
+    TheShop().UpdateSize(true, false);
     FurnitureManager::Instance()->SpawnFurnitureObjects();
     Environment::Instance()->LoadCardboxes();
 }

@@ -9,6 +9,7 @@
 #include "game/fuel/fueling_pistol_tool.h"
 #include "game/input/player_input_system.h"
 #include "game/sound/sound_engine.h"
+#include "game/utility/utils.h"
 
 namespace game {
 namespace {
@@ -68,7 +69,7 @@ void PlayerObject::BobHead(float strength) {
 }
 
 void PlayerObject::Turn(engine::Vec2 degrees) {
-    const float pitch = engine::DeltaAngle(0, _cameraTransform->LocalEulerAngles().x) - degrees.y;
+    const float pitch = Utils::GetEuler360Rotation(_cameraTransform->LocalEulerAngles().x) - degrees.y;
     _cameraTransform->SetLocalEulerAngles({std::clamp(pitch, -_yLookMaxAngle, _yLookMaxAngle), 0, 0});
     engine::Node& body = GetNode();
     body.SetLocalRotation(

@@ -8,7 +8,6 @@
 #include "game/boxes/cardbox_general.h"
 #include "game/catalogue/furniture_data.h"
 #include "game/catalogue/product_data.h"
-#include "game/environment/environment.h"
 #include "game/gym/gym_machine.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_keys.h"
@@ -99,7 +98,7 @@ void DataSaver::RemoveShelf(const Furniture& furniture) {
     std::vector<ShelfSaveTable> records = LoadShelves();
     std::erase_if(records,
                   [&](const auto& record) { return record.FurnitureIndex == furniture.FurnitureId(); });
-    const Supermarket& supermarket = *Environment::Instance()->Supermarket;
+    const Supermarket& supermarket = TheShop();
     for (int index = 0; index < std::ssize(records); ++index) {
         if (const auto cupboard = supermarket.FindShelfById(records[index].FurnitureIndex)) {
             cupboard->SetFurnitureId(index);

@@ -36,7 +36,7 @@ bool HasRequiredDataForValidSave(const SaveDatabase& database) {
            IsAbsentOr<int>(*player, keys::DayNumber);
 }
 
-std::optional<SaveDatabase> TryLoad(int index) {
+std::optional<SaveDatabase> TryStartLoadDatabase(int index) {
     try {
         const auto text = engine::ReadFile(GetPath(index));
         if (!text) return std::nullopt;
@@ -84,7 +84,8 @@ int GetLastSaveIndex() {
 SaveDatabase LoadNewest() {
     const int newest = GetLastSaveIndex();
     for (int age = 0; age < SlotCount; ++age) {
-        if (auto database = TryLoad((newest - age + SlotCount) % SlotCount)) return std::move(*database);
+        if (auto database = TryStartLoadDatabase((newest - age + SlotCount) % SlotCount))
+            return std::move(*database);
     }
     return CreateInitialSave();
 }

@@ -24,7 +24,7 @@ bool Suits(const Cardbox& box, const ProductData& product) {
     return sameModel && (!box.HasProducts() || box.GetProductData() == &product);
 }
 
-void SpawnOpenBoxInHands(ProductData* product) {
+void SpawnEmptyOpenedCardboxInPlayerHandsBasedOnShopProduct(ProductData* product) {
     CardboxGeneral& box = Environment::Instance()->SpawnCardbox(product->cardboxTemplate, product, 1);
     box.Open();
     box.Grab(true);
@@ -55,7 +55,7 @@ bool PickupProductsFromShelfAddon::TryPickupProductFromShelf(ShopProduct& item) 
     if (const auto box = system.GetGrabbedObject().As<Cardbox>()) {
         box->AddProductInstant(item.ProductData());
     } else {
-        SpawnOpenBoxInHands(item.ProductData());
+        SpawnEmptyOpenedCardboxInPlayerHandsBasedOnShopProduct(item.ProductData());
     }
     Environment::Instance()->SaveCardboxes(false);
     PickedUpProduct().Raise(item);
@@ -65,7 +65,7 @@ bool PickupProductsFromShelfAddon::TryPickupProductFromShelf(ShopProduct& item) 
 
 engine::Ref<Shelf> PickupProductsFromShelfAddon::FindProductShelf(const ShopProduct& item) {
     const auto isItem = [&](const auto& other) { return other == &item; };
-    for (const auto& cupboard : Environment::Instance()->Supermarket->GetCupboards()) {
+    for (const auto& cupboard : TheShop().GetCupboards()) {
         for (const auto& shelf : cupboard->Shelves()) {
             if (std::ranges::any_of(shelf->Products(), isItem)) return shelf;
         }

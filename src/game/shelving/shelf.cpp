@@ -27,13 +27,13 @@ float Shelf::GetJumpHeight() const {
     return cupboard->FurnitureData()->ProductJumpHeight();
 }
 
-const ShelfPlacing& Shelf::PlacingFor(const ProductData& product) const {
+const ShelfPlacing& Shelf::DetermineSpots(const ProductData& product) const {
     const auto match = std::ranges::find(ShelfPlacings, product.shelfPlacingType, &ShelfPlacing::PlacingType);
     return match != ShelfPlacings.end() ? *match : ShelfPlacings.at(0);
 }
 
 engine::Ref<engine::Node> Shelf::GetNextSpot(const ProductData* product) const {
-    const auto& spots = PlacingFor(HasProducts() ? *currentProductType : *product).spots;
+    const auto& spots = DetermineSpots(HasProducts() ? *currentProductType : *product).spots;
     return products.size() < spots.size() ? FirstFreeSpot(spots, products) : nullptr;
 }
 

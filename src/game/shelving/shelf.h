@@ -50,7 +50,7 @@ public:
 
 private:
     void OnCreate() override;
-    const ShelfPlacing& PlacingFor(const ProductData& product) const;
+    const ShelfPlacing& DetermineSpots(const ProductData& product) const;
     void ShowPrice(ProductData* product);
 
     std::vector<engine::Ref<ShopProduct>> products;

@@ -7,7 +7,6 @@
 #include "game/cars/client_car_manager.h"
 #include "game/checkout/checkout.h"
 #include "game/clock/game_time_manager.h"
-#include "game/environment/environment.h"
 #include "game/fuel/gas_pumps_manager.h"
 #include "game/manager/game_manager.h"
 #include "game/save/data_saver.h"
@@ -19,16 +18,13 @@
 namespace game {
 namespace {
 
-Supermarket& Shop() {
-    return *Environment::Instance()->Supermarket;
-}
-
 /// Offers the stocked sections in turn, from a random one on, until one is accepted.
 template <class Accept>
 bool TryStockedSections(Accept accept) {
-    auto sections = Shop().GetFullCupboardParts();
+    auto sections = TheShop().GetFullCupboardParts();
     if (sections.empty()) return false;
-    std::ranges::rotate(sections, sections.begin() + base::Random().Range(0, static_cast<int>(sections.size())));
+    std::ranges::rotate(sections,
+                        sections.begin() + base::Random().Range(0, static_cast<int>(sections.size())));
     return std::ranges::any_of(sections, [&](const auto& section) { return accept(*section); });
 }
 
@@ -51,7 +47,7 @@ void ClientManager::OnFrame() {
         SetNextTimeout();
         CitizenSpawner->SpawnNextCitizen();
     }
-    if (Shop().IsOpen() && clientTimer.IsDue() && TryGenerateNewClient()) {
+    if (TheShop().IsOpen() && clientTimer.IsDue() && TryGenerateNewClient()) {
         clientTimer.MarkArrival();
         DrawClientTimeout();
     }
@@ -72,7 +68,7 @@ bool ClientManager::TryGenerateNewClient() {
 }
 
 bool ClientManager::GenerateNewClient() {
-    if (Shop().GetFullCupboardParts().empty()) return false;
+    if (TheShop().GetFullCupboardParts().empty()) return false;
     engine::Node& person = ClientSpawner->SpawnNextClient();
     const engine::Ref<StoreClient> client = person.Get<StoreClient>();
     if (!GoToFirstShelf(*client, DrawDesiredCount())) {
@@ -84,14 +80,16 @@ bool ClientManager::GenerateNewClient() {
 }
 
 int ClientManager::DrawDesiredCount() const {
-    const int size = std::min(static_cast<int>(Shop().GetAvailableProducts().size()) + 2, maxBoughtProducts);
+    const int size =
+        std::min(static_cast<int>(TheShop().GetAvailableProducts().size()) + 2, maxBoughtProducts);
     const int count = base::FloorToInt(base::Random().Value() * static_cast<float>(size));
     base::LogInfo("Randomed: {0} {1}", count, size);
     return std::max(count, 1);
 }
 
 bool ClientManager::GoToFirstShelf(StoreClient& client, int desiredCount) {
-    return TryStockedSections([&](ShelvesList& section) { return client.GoToFirstCupboard(section, desiredCount); });
+    return TryStockedSections(
+        [&](ShelvesList& section) { return client.GoToFirstCupboard(section, desiredCount); });
 }
 
 bool ClientManager::GoToNextShelf(StoreClient& client) {
@@ -99,7 +97,7 @@ bool ClientManager::GoToNextShelf(StoreClient& client) {
 }
 
 bool ClientManager::GoToCheckout(StoreClient& client) {
-    const auto checkout = Shop().GetBestCheckout();
+    const auto checkout = TheShop().GetBestCheckout();
     return checkout && client.GoToCheckout(*checkout);
 }
 

@@ -34,7 +34,7 @@ const GymMachineTypeData* TypeOf(const GymMachine& machine) {
 }
 
 std::vector<engine::Ref<GymMachine>> AvailableMachines(const GymMachineTypeData* type) {
-    auto machines = Environment::Instance()->Supermarket->GetAvailableGymMachines();
+    auto machines = TheShop().GetAvailableGymMachines();
     std::erase_if(machines, [type](const auto& machine) { return TypeOf(*machine) != type; });
     return machines;
 }
@@ -69,7 +69,7 @@ bool GymVisit::Begin() {
 }
 
 bool GymVisit::StartMoveToGymBandTable() {
-    auto points = Environment::Instance()->Supermarket->GymBandTable->NpcMovePoints;
+    auto points = TheShop().GymBandTable->NpcMovePoints;
     Utils::ShuffleList(points);
     for (const auto& point : points) {
         if (!client.WalkTo(*point, ClientDestionation::GymBandTable)) continue;

@@ -7,7 +7,6 @@
 #include "game/cars/client_car.h"
 #include "game/checkout/checkout.h"
 #include "game/checkout/shop_product.h"
-#include "game/environment/environment.h"
 #include "game/save/data_saver.h"
 #include "game/shelving/shelves_list.h"
 #include "game/shoppers/client_manager.h"
@@ -89,7 +88,11 @@ engine::Routine StoreClient::NextActionAfter(float delay) {
         case ClientDestionation::GymMachine: gym.ChooseNextMachine(); break;
         case ClientDestionation::GymBandTable: gym.StartMoveToGymBandTable(); break;
         case ClientDestionation::StoreDoor:
-            reachedDoor ? TryGoToCheckout() : GoToStoreDoorThenTakeProductsOrGoCheckout();
+            if (reachedDoor) {
+                TryGoToCheckout();
+            } else {
+                GoToStoreDoorThenTakeProductsOrGoCheckout();
+            }
             break;
         case ClientDestionation::Queue:
         case ClientDestionation::Exit: break;
@@ -98,14 +101,15 @@ engine::Routine StoreClient::NextActionAfter(float delay) {
 
 void StoreClient::GoToStoreDoorThenTakeProductsOrGoCheckout() {
     currentDestination = ClientDestionation::StoreDoor;
-    if (WalkTo(*Environment::Instance()->Supermarket->DoorPoint, ClientDestionation::StoreDoor)) return;
+    if (WalkTo(*TheShop().DoorPoint, ClientDestionation::StoreDoor)) return;
     if (SpendTry()) ScheduleNextAction(HesitationSeconds);
 }
 
 void StoreClient::GoTakeProductsOrGoCheckout() {
-    const int kinds = static_cast<int>(Environment::Instance()->Supermarket->GetAvailableProducts().size());
+    const int kinds = static_cast<int>(TheShop().GetAvailableProducts().size());
     const int most = std::min(kinds + 1, MostProductsForDriver(DataSaver::Instance()->GetStoreLevel()));
-    if (!ClientManager::Instance()->GoToFirstShelf(*this, base::Random().Range(1, most + 1))) TryGoToCheckout();
+    if (!ClientManager::Instance()->GoToFirstShelf(*this, base::Random().Range(1, most + 1)))
+        TryGoToCheckout();
 }
 
 bool StoreClient::GoToFirstCupboard(ShelvesList& section, int desiredCount) {
@@ -174,7 +178,11 @@ engine::Routine StoreClient::LeaveAfter(float delay) {
 void StoreClient::FinishShelfVisit() {
     ClientManager& manager = *ClientManager::Instance();
     if (--productsToBuy >= 1 && doneWents < maxWents && manager.GoToNextShelf(*this)) return;
-    HasSomethingToPayFor() ? TryGoToCheckout() : manager.LeaveShop(*this);
+    if (HasSomethingToPayFor()) {
+        TryGoToCheckout();
+    } else {
+        manager.LeaveShop(*this);
+    }
 }
 
 bool StoreClient::HasSomethingToPayFor() const {
@@ -219,7 +227,11 @@ void StoreClient::LeaveShop(const engine::Node& exit) {
     TakeBackPayment();
     UnequipGymBand();
     currentDestination = ClientDestionation::Exit;
-    clientCar ? clientCar->GoHome() : WalkHome(exit.Position());
+    if (clientCar) {
+        clientCar->GoHome();
+    } else {
+        WalkHome(exit.Position());
+    }
 }
 
 void StoreClient::WalkHome(engine::Vec3 exit) {

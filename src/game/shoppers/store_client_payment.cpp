@@ -12,7 +12,6 @@
 #include "game/shoppers/client_model.h"
 #include "game/shoppers/store_client.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/wash/washing_data.h"
 #include "game/wash/washing_stations_manager.h"
 
 namespace game {
@@ -30,10 +29,9 @@ CheckoutType ChoosePaymentType() {
     }
 }
 
-float ForecourtBill(const engine::Ref<ClientCar>& car) {
+float MobileBill(const engine::Ref<ClientCar>& car) {
     if (car && car->TargetGasPump()) return car->FueledFuelPrice;
-    if (car && car->TargetWashingStation())
-        return WashingStationsManager::Instance()->WashingData->MyStorePrice();
+    if (car && car->TargetWashingStation()) return WashingStationsManager::Instance()->WashPrice();
     return 0;
 }
 
@@ -100,7 +98,11 @@ void StoreClient::HoldOut(engine::Node& money, bool isMobilePayment, bool canInt
 
 void StoreClient::UpdatePaymentObjectInteractionState(bool canInteract) {
     if (!paymentObject) return;
-    canInteract ? paymentObject->EnableInteraction() : paymentObject->DisableInteraction();
+    if (canInteract) {
+        paymentObject->EnableInteraction();
+    } else {
+        paymentObject->DisableInteraction();
+    }
 }
 
 void StoreClient::HandOver() {
@@ -111,7 +113,11 @@ void StoreClient::HandOver() {
 void StoreClient::PayByCash(bool isMobilePayment, bool isUser) {
     paymentObject = nullptr;
     HandOver();
-    isMobilePayment ? BookMobilePayment(isUser) : BeginPaymentAtCheckout(CheckoutType::Cash);
+    if (isMobilePayment) {
+        BookMobilePayment(isUser);
+    } else {
+        BeginPaymentAtCheckout(CheckoutType::Cash);
+    }
 }
 
 void StoreClient::PayByCard(engine::Node& card) {
@@ -131,7 +137,7 @@ void StoreClient::BeginPaymentAtCheckout(CheckoutType type) {
 }
 
 void StoreClient::BookMobilePayment(bool isUser) {
-    const auto income = static_cast<float>(base::RoundHalfEven(ForecourtBill(clientCar), 2));
+    const auto income = static_cast<float>(base::RoundHalfEven(MobileBill(clientCar), 2));
     // A player who took the cash from the seat at the counter needs to keep that seat's buttons.
     const bool inPerson = isUser && !InteractionSystem::Instance()->CurrentCheckout();
     GameManager::Instance()->OnCheckoutCompleted(income, {}, inPerson);

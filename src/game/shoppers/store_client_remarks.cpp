@@ -13,7 +13,9 @@ constexpr float BriefSeconds = 2;
 constexpr float LongSeconds = 4;
 
 void ShrinkAway(engine::Node& bubble, float delay) {
-    engine::tween::Scale(bubble, {}, ShrinkSeconds).SetDelay(delay).OnComplete([&bubble] { bubble.Destroy(); });
+    engine::tween::Scale(bubble, {}, ShrinkSeconds).SetDelay(delay).OnComplete([&bubble] {
+        bubble.Destroy();
+    });
 }
 
 }  // namespace
@@ -67,7 +69,7 @@ void StoreClient::ShowInfo(const std::string& text, std::optional<float> seconds
     Info3dObject& bubble = Environment::Instance()->CreateInfo(InfoPos->Position());
     bubble.GetNode().SetParent(InfoPos.Get());
     bubble.SetLabel(text);
-    bubble.SetTracking(PlayerManager::Instance()->PlayerObject()->CameraTransform());
+    bubble.SetTracking(ThePlayer().CameraTransform());
     if (seconds) ShrinkAway(bubble.GetNode(), *seconds);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/environment/environment.h"
 #include "game/save/data_saver.h"
 #include "game/supermarket/supermarket.h"
 
@@ -33,7 +32,7 @@ void StoreSkinManager::SetSkin(StoreSkinType type, int skinId, bool save) {
     if (!skin) return;
     if (save) DataSaver::Instance()->SetStoreSkinIdByType(type, skinId);
 
-    Supermarket& shop = *Environment::Instance()->Supermarket;
+    Supermarket& shop = TheShop();
     const engine::MaterialPtr& material = skin->_skinMaterials.at(0);
     switch (type) {
         case StoreSkinType::Wall: return shop.ChangeWall(material, true);

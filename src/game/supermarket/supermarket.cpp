@@ -4,6 +4,7 @@
 
 #include "engine/canvas/graphics.h"
 #include "game/checkout/checkout.h"
+#include "game/environment/environment.h"
 #include "game/environment/open_shop.h"
 #include "game/gym/gym_machine.h"
 #include "game/gym/gym_machine_data.h"
@@ -31,6 +32,10 @@ void AdoptIfKind(Furniture& furniture, std::vector<engine::Ref<Kind>>& pieces, e
 }
 
 }  // namespace
+
+Supermarket& TheShop() {
+    return *Environment::Instance()->Supermarket;
+}
 
 void Supermarket::OnCreate() {
     cupboards = CupboardsParent->GetAllInChildren<Cupboard>();

@@ -97,4 +97,7 @@ private:
     bool opened = false;
 };
 
+/// The environment's supermarket. Throws before there is an environment.
+Supermarket& TheShop();
+
 }  // namespace game

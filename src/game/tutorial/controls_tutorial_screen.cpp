@@ -18,7 +18,7 @@ bool IsPushed(const engine::InputAction& action) {
 }
 
 engine::Vec3 PlayerPosition() {
-    return PlayerManager::Instance()->PlayerObject()->GetNode().Position();
+    return ThePlayer().GetNode().Position();
 }
 
 void Tick(engine::Node& checkmark) {

@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "game/catalogue/furniture_data.h"
-#include "game/environment/environment.h"
 #include "game/fuel/cisterns_manager.h"
 #include "game/fuel/fuel_cistern.h"
 #include "game/fuel/fuel_supply_manager.h"
@@ -29,7 +28,7 @@ bool HasBoughtOne(const std::vector<int>& unlocked) {
 }
 
 std::ptrdiff_t CountCupboards(StorageType type) {
-    const auto& cupboards = Environment::Instance()->Supermarket->GetCupboards();
+    const auto& cupboards = TheShop().GetCupboards();
     return std::count_if(cupboards.begin(), cupboards.end(),
                          [type](const auto& cupboard) { return cupboard->GetStoredType() == type; });
 }
@@ -75,7 +74,7 @@ bool NewLicenseObjective::IsAlreadyMet() const {
 }
 
 void NewSectionObjective::Watch() {
-    FinishOn(Environment::Instance()->Supermarket->OnNewSectionBought);
+    FinishOn(TheShop().OnNewSectionBought);
 }
 
 bool NewSectionObjective::IsAlreadyMet() const {

@@ -6,7 +6,6 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/localization/localization.h"
 #include "game/analytics/analytics_manager.h"
-#include "game/environment/environment.h"
 #include "game/fuel/gas_pump.h"
 #include "game/fuel/gas_pumps_manager.h"
 #include "game/manager/game_manager.h"
@@ -37,7 +36,7 @@ bool IsFirstPumpPriced() {
 }
 
 bool IsAnyProductOnSale() {
-    return !Environment::Instance()->Supermarket->GetAvailableProducts().empty();
+    return !TheShop().GetAvailableProducts().empty();
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void LookAtEditor::OnFrame() {
 }
 
 void LookAtPlayerPosition::OnFrame() {
-    GetNode().LookAt(PlayerManager::Instance()->PlayerObject()->CameraTransform()->Position());
+    GetNode().LookAt(ThePlayer().CameraTransform()->Position());
 }
 
 }  // namespace game

@@ -40,8 +40,10 @@ void WashingGunTool::OnDisable() {
 }
 
 bool WashingGunTool::IsAimedAtCar() const {
-    const engine::Ray aim = (camera ? camera : engine::Camera::Main())->ScreenPointToRay(engine::Screen().Size() / 2.f);
-    const auto hit = engine::physics::Raycast(aim, rayDistance, engine::AllLayers, engine::physics::Triggers::Ignore);
+    const engine::Ray aim =
+        (camera ? camera : engine::Camera::Main())->ScreenPointToRay(engine::Screen().Size() / 2.f);
+    const auto hit =
+        engine::physics::Raycast(aim, rayDistance, engine::AllLayers, engine::physics::Triggers::Ignore);
     return hit && hit->collider->GetNode().GetInParents<ClientCar>();
 }
 
@@ -52,7 +54,11 @@ void WashingGunTool::SetSpraying(bool spraying) {
     // The scene may be going down around the gun.
     const auto station = stations ? stations->GetWashingStation() : nullptr;
     if (!station) return;
-    spraying ? station->EnableWashingParticlesOnWashingToolHit() : station->DisableWashingParticlesOnWashingToolHit();
+    if (spraying) {
+        station->EnableWashingParticlesOnWashingToolHit();
+    } else {
+        station->DisableWashingParticlesOnWashingToolHit();
+    }
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/wash/cleaning_fluid.h"
+#include "game/wash/washing_data.h"
 #include "game/wash/washing_station.h"
 #include "wrenly/list_extensions.h"
 
@@ -29,6 +30,10 @@ void WashingStationsManager::Init() {
 
 engine::Ref<WashingStation> WashingStationsManager::GetWashingStation() const {
     return Wrenly::Utils::ListExtensions::RandomItem(washingStations);
+}
+
+float WashingStationsManager::WashPrice() const {
+    return WashingData->MyStorePrice();
 }
 
 float WashingStationsManager::GetCleaningFluidAmount(int productId) const {

@@ -29,6 +29,9 @@ public:
     /// Any one of them; empty when there is none.
     engine::Ref<WashingStation> GetWashingStation() const;
 
+    /// What the shop asks for one wash.
+    float WashPrice() const;
+
     /// 0 for a fluid that does not exist.
     float GetCleaningFluidAmount(int productId) const;
     bool HasWashFluid() const { return GetCleaningFluidAmount(WashFluid) > 0; }

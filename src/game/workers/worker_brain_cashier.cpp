@@ -1,6 +1,5 @@
 #include "game/checkout/checkout.h"
 #include "game/checkout/shop_product.h"
-#include "game/environment/environment.h"
 #include "game/shoppers/store_client.h"
 #include "game/supermarket/supermarket.h"
 #include "game/workers/worker_brain.h"
@@ -19,7 +18,7 @@ private:
     enum class State { WalkingToCheckout, WaitingForClient, ScanningItems, CollectingPayment };
 
     void TakePost() override {
-        _checkout = Environment::Instance()->Supermarket->GetCheckouts().at(0);
+        _checkout = TheShop().GetCheckouts().at(0);
         _checkout->SetIsOccupiedByWorker(true);
         _checkout->WorkerNpc = _npc;
         _npc.Walk(_checkout->PlayerPosition->Position(), WhileWorking([this] {
@@ -81,7 +80,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IWorkerBrain> WorkerBrainProviderCashier::Get(WorkerNPC& worker, const WorkerService& service) const {
+std::unique_ptr<IWorkerBrain> WorkerBrainProviderCashier::Get(WorkerNPC& worker,
+                                                              const WorkerService& service) const {
     return std::make_unique<WorkerBrainCashier>(worker, service, *this);
 }
 

@@ -97,7 +97,11 @@ void AddCartPages(ShopScreen& screen, TabBar& tabs, Node& pages) {
         view->Cart = cart;
     tabs.Group().Selected.Subscribe(&cart, [&cart, &group = tabs.Group()](int index) {
         engine::View& bar = *cart.GetNode().Get<engine::View>();
-        group.tabs[index]->page->GetNode().Get<ProductStoreView>() ? bar.Show() : bar.InstantHide();
+        if (group.tabs[index]->page->GetNode().Get<ProductStoreView>()) {
+            bar.Show();
+        } else {
+            bar.InstantHide();
+        }
     });
 }
 

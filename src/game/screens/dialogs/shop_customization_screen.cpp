@@ -3,7 +3,6 @@
 #include "base/utf8.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/graphics.h"
-#include "game/environment/environment.h"
 #include "game/manager/game_manager.h"
 #include "game/save/data_saver.h"
 #include "game/screens/main_ui_manager.h"
@@ -17,10 +16,6 @@ namespace game {
 namespace {
 
 constexpr StoreSkinType Surface = StoreSkinType::Celling;
-
-Supermarket& Shop() {
-    return *Environment::Instance()->Supermarket;
-}
 
 int SavedSkinId() {
     return DataSaver::Instance()->GetStoreSkinIdByType(Surface);
@@ -88,7 +83,7 @@ void ShopCustomizationScreen::CutName() {
 
 void ShopCustomizationScreen::OnShopNameTextChanged() {
     CutName();
-    Shop().UpdateShopText(storeNameInputField->Text());
+    TheShop().UpdateShopText(storeNameInputField->Text());
 }
 
 void ShopCustomizationScreen::OnColorSelected(int colorIndex) {
@@ -112,7 +107,7 @@ void ShopCustomizationScreen::OnCancelButtonClicked() {
 
 void ShopCustomizationScreen::CloseWithSkin(int skinId) {
     StoreSkinManager::Instance()->SetSkin(Surface, skinId, true);
-    Shop().UpdateShopText();
+    TheShop().UpdateShopText();
     Hide();
 }
 

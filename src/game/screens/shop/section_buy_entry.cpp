@@ -2,7 +2,6 @@
 
 #include "engine/canvas/graphics.h"
 #include "game/catalogue/section_data.h"
-#include "game/environment/environment.h"
 #include "game/save/data_saver.h"
 #include "game/screens/screen_support.h"
 #include "game/supermarket/supermarket.h"
@@ -35,7 +34,7 @@ void SectionBuyEntry::BuySection() {
     if (!currentSection->IsAvailable() || !TrySpendDollars(currentSection->GetPrice()))
         return PlayUi(UIClipType::WRONG);
     DataSaver::Instance()->IncreaseStoreEnlargements();
-    Environment::Instance()->Supermarket->UpdateSize(false, true);
+    TheShop().UpdateSize(false, true);
     UpdateState();
 }
 

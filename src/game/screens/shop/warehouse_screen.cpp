@@ -8,7 +8,6 @@
 #include "game/catalogue/furniture_data.h"
 #include "game/catalogue/product_data.h"
 #include "game/environment/environment.h"
-#include "game/environment/object_spawner.h"
 #include "game/furniture/furniture_manager.h"
 #include "game/interaction/interaction_system.h"
 #include "game/manager/game_manager.h"
@@ -41,8 +40,6 @@ engine::Ref<CardboxGeneral> SpawnBoxes(GeneralProduct& item, int amount, int per
         const auto box =
             environment.SpawnClosestSpawnerCardbox(item.CardboxTemplate(), &item, std::min(left, perBox));
         if (!box) break;
-        // Only the boxes under the delivery area are saved.
-        box->GetNode().SetParent(&environment.CardboxSpawner->GetNode());
         if (!first) first = box;
     }
     return first;
