@@ -65,4 +65,14 @@ Routes TankerRoutes() {
             Drive({TankerStop, {TankerStop.x, 0, 9}, {lane, 0, 18}, {lane, 0, 70}}, TankerTurn)};
 }
 
+std::vector<engine::Bounds> ParkingBays() {
+    // Narrower than a car, so that its driver still gets to the door.
+    const auto bayAt = [](Vec3 middle) {
+        return engine::Bounds{middle - Vec3(0.72f, 0, 2.2f), middle + Vec3(0.72f, 4, 2.2f)};
+    };
+    std::vector bays{bayAt(Wash.position)};
+    for (const Spot& pump : Pumps) bays.push_back(bayAt(pump.position + ParkingOffset));
+    return bays;
+}
+
 }  // namespace content::site

@@ -45,8 +45,8 @@ inline const Vec3 BusStop{-9.4f, 0, -25.4f};
 /// People come and go out of sight: in the bus shelter, behind the warehouse and behind the cisterns.
 inline const Vec3 ShopperSpawns[] = {BusStop + Vec3(0, 0, -0.5f), {13.5f, 0, 6.4f}};
 inline const Vec3 WorkerSpawns[] = {{15, 0, 6.4f}, {-9.6f, 0, 4}};
-/// The ends of the pavement across the road.
-inline const Vec3 CitizenPath[] = {{-60, 0.12f, -35.5f}, {60, 0.12f, -35.5f}};
+/// The ends of the pavement across the road, inside the tunnels.
+inline const Vec3 CitizenPath[] = {{-68, 0.12f, -35.5f}, {60, 0.12f, -35.5f}};
 
 /// The player is fenced in here.
 inline const engine::Bounds Lot{{-18.6f, 0, -24}, {18.4f, 0, 8}};
@@ -82,6 +82,8 @@ constexpr float ExitLaneX = -15.6f;
 /// The tanker's lay-by, beside the side street.
 inline const Vec3 TankerStop{-21.6f, 0, 1.4f};
 
+/// The mouths, looking in. Every route begins and ends behind one, so that no vehicle is seen to appear.
+inline const Spot Tunnels[] = {{{56, 0, RoadZ - 1}, 90}, {{-66, 0, RoadZ - 1}, -90}, {{SideStreetX, 0, 62}}};
 /// Where every route in begins, heading west.
 inline const Spot VehicleSpawn{{62, 0, RoadZ + RoadHalfWidth / 2}, -90};
 
@@ -95,5 +97,8 @@ Routes PumpRoutes(const Spot& pump);
 Routes WashRoutes();
 /// The same for every cistern.
 Routes TankerRoutes();
+
+/// Where cars park. People keep out of these, so that nobody walks through one.
+std::vector<engine::Bounds> ParkingBays();
 
 }  // namespace content::site

@@ -169,6 +169,17 @@ TEST_F(PhysicsTest, AForceActsForOneStepAndAThinWallStopsTheThrow) {
     EXPECT_LT(crate.Position().z, 2);
 }
 
+TEST_F(PhysicsTest, AFlyingBodyMovesEvenlyInFramesThatAreShorterThanAStep) {
+    Node& crate = AddCrate({0, 50, 0});
+    crate.Get<RigidBody>()->SetVelocity({6, 0, 0});
+    RunFrames(3);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = crate.Position().x;
+        RunFrames();
+        EXPECT_NEAR(crate.Position().x - before, 0.1f, 0.001f) << "frame " << frame;
+    }
+}
+
 TEST_F(PhysicsTest, TheSamePileFallsTheSameWayInEveryRun) {
     const auto pile = [this] {
         RestartRuntime();

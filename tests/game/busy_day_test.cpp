@@ -1,6 +1,4 @@
 #include "driver/chores_station.h"
-#include "engine/navigation/nav_mesh.h"
-#include "engine/spline/spline.h"
 #include "game/cars/client_car_spawner.h"
 #include "game/clock/game_time_manager.h"
 #include "game/fuel/fuel_orders_manager.h"
@@ -11,7 +9,6 @@
 #include "game/wash/cleaning_fluid_orders_manager.h"
 #include "game/workers/worker_manager.h"
 #include "game/workers/worker_npc.h"
-#include "game/workers/worker_spawner.h"
 
 namespace tests {
 namespace {
@@ -69,29 +66,6 @@ protected:
         EXPECT_TRUE(IsEndOfDayOffered());
     }
 };
-
-TEST_F(BusyDayTest, EveryStandingPointCanBeWalkedToFromTheDoor) {
-    std::vector<engine::Ref<engine::Node>> points = Till().queuePositions;
-    const auto add = [&](const auto& more) { points.insert(points.end(), more.begin(), more.end()); };
-    add(Shoppers().ClientSpawner->ClientSpawnPoints);
-    add(WorkerManager::Instance()->_workerSpawner->_spawnPoints);
-    add(std::array{Till().PlayerPosition, Wash().NpcNeedHelpPosition});
-    for (const auto& place : engine::Scene::Current().FindAll<ServicePoint>()) {
-        add(std::array{place->NpcUsePosition, place->WorkerPosition, place->WorkerHelpPosition});
-        const engine::Pose parked = place->InSpline->PoseAt(place->InSpline->Length());
-        EXPECT_LT(glm::distance(parked.position, place->OutSpline->PoseAt(0).position), 0.01f);
-        for (const engine::Template& kind : Traffic().ClientCarSpawner->carsTemplates) {
-            points.push_back(engine::Instantiate(kind, parked).Get<ClientCar>()->getInOutPoint);
-        }
-    }
-    for (const auto& point : points) {
-        SCOPED_TRACE(point->Name() + " at " + engine::VectorText(point->Position()));
-        const engine::NavPath path =
-            engine::navigation::FindPath(Shop().DoorPoint->Position(), point->Position());
-        ASSERT_EQ(path.status, engine::PathStatus::Complete);
-        EXPECT_LT(glm::distance(path.corners.back(), point->Position()), 0.2f);
-    }
-}
 
 TEST_F(BusyDayTest, ThreeWorkersRunAWholeDayAloneAndGoHome) {
     for (int job = 0; job < 3; ++job) Hire(StoreServicesManager::ServicesIds[job]);

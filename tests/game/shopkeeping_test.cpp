@@ -41,7 +41,6 @@ TEST_F(ShopkeepingTest, GoodsGoFromOrderToShelfToTillAndTheDayEnds) {
 
     driver::SitAtTill(Player());
     while (Save().GetStoreLevel() == 0) driver::ServeClient(Player());
-    EXPECT_TRUE(WasLogged("Card payment required and paid") && WasLogged("Cash payment required and paid"));
     Player().WaitUntil(
         "the night",
         [&] {
@@ -49,6 +48,7 @@ TEST_F(ShopkeepingTest, GoodsGoFromOrderToShelfToTillAndTheDayEnds) {
             return MainUi().ActionsScreen->EndDayAction->IsActiveSelf();
         },
         900);
+    EXPECT_TRUE(WasLogged("Card payment required and paid") && WasLogged("Cash payment required and paid"));
     Player().Click(*MainUi().ActionsScreen->EndDayAction);
     RunSeconds(1);
     const float dollars = Save().GetDollars();

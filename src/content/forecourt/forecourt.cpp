@@ -88,6 +88,7 @@ void AddServices(Node& root) {
 engine::NavSurface& AddNavigation(Node& root) {
     auto& surface = root.AddChild("Navigation").Add<engine::NavSurface>();
     surface.area = site::NavigationArea;
+    surface.keepOut = site::ParkingBays();
     // The fence holds in only the player: shoppers come through it.
     surface.layers = ~engine::MaskOf(layer::IgnoredByRays, layer::Vehicle);
     return surface;

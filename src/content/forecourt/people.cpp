@@ -1,4 +1,5 @@
 #include "content/forecourt/parts.h"
+#include "content/kit/viewer_effects.h"
 #include "content/layers.h"
 #include "content/models/people/person.h"
 #include "engine/navigation/nav_agent.h"
@@ -14,6 +15,7 @@ namespace content::forecourt {
 namespace {
 
 game::WalkingClient& AddLegs(Node& node) {
+    node.Add<HiddenUpClose>();
     node.Add<engine::NavAgent>().speed = WalkSpeed;
     auto& legs = node.Add<game::WalkingClient>();
     legs.agentSpeed = WalkSpeed;

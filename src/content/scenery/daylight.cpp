@@ -25,4 +25,14 @@ Daylight StationDaylight() {
     };
 }
 
+engine::Vec3 SunAngles(float dayFraction) {
+    constexpr float Noon = 0.25f, Sunset = 0.9f;
+    constexpr float NoonHeight = 54, SunsetHeight = 16;
+    constexpr float DawnYaw = -42, SunsetYaw = 48;
+    const float time = std::min(dayFraction, Sunset);
+    const float fromNoon = (time - Noon) / (Sunset - Noon);
+    return {engine::Lerp(NoonHeight, SunsetHeight, fromNoon * fromNoon),
+            engine::Lerp(DawnYaw, SunsetYaw, time / Sunset), 0};
+}
+
 }  // namespace content

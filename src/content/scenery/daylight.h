@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/math/color.h"
+#include "engine/math/vector.h"
 
 namespace content {
 
@@ -24,5 +25,7 @@ struct Daylight {
 };
 
 Daylight StationDaylight();
+/// The Euler angles of the sunlight at a share of the day. The sun keeps to the shop's front.
+engine::Vec3 SunAngles(float dayFraction);
 
 }  // namespace content

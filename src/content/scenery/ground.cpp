@@ -165,8 +165,12 @@ void ShapeDeliveryPad(const Shaper& paint) {
     const Shaper pad = paint.At({DeliveryPad.x, DeliveryPad.z, 0});
     pad.Panel({}, DeliveryPadSize, Yellow, 0.3f);
     pad.Panel({0, 0, -Coat}, DeliveryPadSize - 0.3f, LotAsphalt, 0.18f);
-    ShapeDisc(pad, {0, 0, -2 * Coat}, 0.95f, Lighter(LotAsphalt, 0.25f));
-    pad.Emoji({0, 0, -3 * Coat}, 1.2f, emoji::Parcel);
+    // A stencil of a parcel's three faces: a picture of one would be taken for the delivery.
+    const Shaper stencil = pad.At({0, 0, -2 * Coat});
+    const Color faded = Mix(LotAsphalt, Yellow, 0.55f);
+    stencil.Flat({}, {{0, 0.06f}, {0.6f, 0.41f}, {0, 0.76f}, {-0.6f, 0.41f}}, faded);
+    for (const Shaper& side : stencil.BothSides())
+        side.Flat({}, {{0.05f, -0.03f}, {0.05f, -0.73f}, {0.65f, -0.38f}, {0.65f, 0.32f}}, faded);
 }
 
 /// Drains, mended patches and oil, so that the asphalt is not one flat colour.

@@ -13,6 +13,9 @@ namespace {
 constexpr std::uint64_t HillSeed = 5;
 constexpr float StoreyHeight = 2.8f;
 
+const std::vector<Vec2> MoundProfile{{1, 0}, {0.7f, 0.55f}, {0.35f, 0.9f}, {0, 1}};
+constexpr Paint MoundPaint{Mix(Green, Teal, 0.15f), Mix(Green, Yellow, 0.3f)};
+
 struct House {
     site::Spot spot;
     Color walls;
@@ -74,6 +77,28 @@ void BuildHouses(Node& node) {
         AddModel(Place(node, "House", house.spot), [&](const Shaper& m) { ShapeHouse(m, house, glass); });
 }
 
+/// Upright sides under half an ellipse.
+Contour Arch(float halfWidth, float height) {
+    constexpr float Springing = 2.4f;
+    constexpr int Steps = 8;
+    Contour arch{{-halfWidth, 0}, {halfWidth, 0}};
+    for (int step = 0; step <= Steps; ++step) {
+        const float angle = engine::Pi * step / Steps;
+        arch.emplace_back(halfWidth * std::cos(angle), Springing + (height - Springing) * std::sin(angle));
+    }
+    return arch;
+}
+
+/// A stone mouth that juts out of a hill. Its darkness is a wall, through which the traffic drives.
+void ShapeTunnel(const Shaper& m) {
+    constexpr float Length = 14;
+    const Color stone = Mix(Steel, Cream, 0.45f);
+    m.Faceted().Scaled({22, 17, 24}).Lathe({0, 0, 1.04f}, MoundProfile, MoundPaint, 10);
+    m.Extrude({0, 0, Length / 2}, Arch(6.2f, 6.8f), Length, Grounded(stone));
+    m.Flat({0, 0, -0.05f}, Arch(5.5f, 6.1f), Darker(stone, 0.22f));
+    m.With(Finish::Unlit).Flat({0, 0, -0.1f}, Arch(4.8f, 5.4f), {Darker(Ink, 0.2f), Darker(Ink, 0.6f)});
+}
+
 /// A ring of mounds round the station.
 struct Range {
     int count;
@@ -101,15 +126,10 @@ void BuildRange(Node& node, const Range& range, base::RandomGenerator& random) {
 
 void BuildHorizon(Node& node) {
     BuildHouses(node);
+    for (const site::Spot& mouth : site::Tunnels)
+        AddModel(Place(node, "Tunnel", mouth), "Tunnel", ShapeTunnel);
     base::RandomGenerator random(HillSeed);
-    BuildRange(node,
-               {16,
-                128,
-                40,
-                17,
-                {{1, 0}, {0.7f, 0.55f}, {0.35f, 0.9f}, {0, 1}},
-                {Mix(Green, Teal, 0.15f), Mix(Green, Yellow, 0.3f)}},
-               random);
+    BuildRange(node, {16, 128, 40, 17, MoundProfile, MoundPaint}, random);
     BuildRange(node,
                {14,
                 205,

@@ -18,7 +18,7 @@ engine::MeshRenderer& BuildCanopy(Node& node, SunFollower& lighting);
 void BuildStreetFurniture(Node& node, SunFollower& lighting);
 /// Hedges and trees.
 void BuildPlanting(Node& node);
-/// Houses and hills.
+/// Houses, hills and tunnels.
 void BuildHorizon(Node& node);
 void BuildClouds(Node& node, SunFollower& lighting);
 

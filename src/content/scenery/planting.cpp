@@ -130,10 +130,10 @@ void BuildPlanting(Node& node) {
     gardener.Row({9.5f, 12.5f}, {22, 11}, 4, 1);
     gardener.Row({-17, 23}, {24, 24}, 8, 2);
     gardener.Row({24, 6}, {25, -13}, 4, 1);
-    gardener.Row({31, -20}, {66, -24}, 7, 1.2f);
+    gardener.Row({31, -20}, {56, -21}, 5, 1.2f);
     gardener.Row({34, 14}, {40, -12}, 4, 2.5f);
     gardener.Row({-36, -22}, {-37, 34}, 9, 1.5f);
-    gardener.Row({-43, -23}, {-78, -23}, 6, 1.5f);
+    gardener.Row({-43, -22}, {-65, -21}, 4, 1.5f);
     gardener.Row({-62, -55}, {62, -55}, 13, 2.5f);
     for (float x : {-49.f, -21.f, 7.f, 35.f}) gardener.Tree({x, -41});
     gardener.Tree({-22, -21});

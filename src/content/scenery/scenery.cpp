@@ -1,6 +1,7 @@
 #include "content/scenery/scenery.h"
 
 #include "content/layers.h"
+#include "content/scenery/daylight.h"
 #include "content/scenery/parts.h"
 #include "content/scenery/sun_follower.h"
 #include "engine/navigation/nav_mesh.h"
@@ -8,9 +9,6 @@
 
 namespace content {
 namespace {
-
-/// From the south-east and over the canopy, so that the shop's front is in the sun.
-const Vec3 SunAngles{52, -38, 0};
 
 /// Unseen walls that stop the player and thrown boxes. People walk through them.
 void BuildFence(Node& node) {
@@ -33,7 +31,7 @@ void BuildFence(Node& node) {
 
 Scenery BuildScenery(Node& root) {
     Scenery scenery;
-    Node& sun = root.AddChild("Sun", {}, SunAngles);
+    Node& sun = root.AddChild("Sun", {}, SunAngles(0));
     scenery.sun = sun.Add<engine::DirectionalLight>();
     auto& lighting = sun.Add<SunFollower>();
     scenery.checkoutLight =

@@ -23,7 +23,7 @@ const Vec3 CarryAngles{-8, 0, 0};
 /// A dot so near to the eye that nothing gets in front of it.
 Node& BuildAimDot(Node& eye) {
     constexpr float Distance = 0.1f;
-    constexpr float Radius = 0.0065f * Distance;
+    constexpr float Radius = 0.009f * Distance;
     Node& dot = eye.AddChild("Aim", {0, 0, Distance});
     AddModel(dot, [](const Shaper& m) {
         const Shaper bright = m.With(Finish::Unlit);

@@ -1,4 +1,5 @@
 #include "content/forecourt/parts.h"
+#include "content/kit/viewer_effects.h"
 #include "content/layers.h"
 #include "content/models/gym.h"
 #include "content/models/money.h"
@@ -38,8 +39,10 @@ void MakePayment(Node& node, game::CheckoutType type) {
 
 void BuildBubble(Node& node) {
     using namespace ui;
+    Node& sized = node.AddChild("Sized");
+    sized.Add<SteadySize>(2.6f, 0.2f, 2.2f);
     // The bubble's forward axis points at the reader, and a sign is read from behind its own.
-    Node& sign = AddSign(node, "Sign", BubbleSize, {}, {0, 180, 0});
+    Node& sign = AddSign(sized, "Sign", BubbleSize, {}, {0, 180, 0});
     node.Add<game::Info3dObject>().label =
         AddBubble(sign, "Bubble", {}, type::Heading.Sized(22).In(palette::Ink).Centered(), palette::White);
 }

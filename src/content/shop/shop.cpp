@@ -52,7 +52,17 @@ struct ShopDefinitions {
     }
 };
 
+/// Carries the sun across the sky as the clock beside it runs.
+class SunCarrier final : public engine::Component {
+private:
+    void OnLateFrame() override {
+        const float time = GetNode().Get<game::GameTimeManager>()->DayFraction();
+        game::Environment::Instance()->MainLight->GetNode().SetLocalEulerAngles(SunAngles(time));
+    }
+};
+
 void SetUpClock(game::GameTimeManager& clock) {
+    clock.GetNode().Add<SunCarrier>();
     const Daylight daylight = StationDaylight();
     clock._timeMultiplier = TheCatalogue().clockSpeed;
     clock.skyGradient = daylight.sky;

@@ -43,6 +43,7 @@ void RunPhysicsSteps(Scene& scene) {
         scene.RunPhysicsStepHooks();
         physics::Step();
     }
+    physics::Interpolate(Clamp01(static_cast<float>(unsimulated) / FrameTime::PhysicsStep));
 }
 
 void TakeInput() {

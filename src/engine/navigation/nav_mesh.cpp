@@ -27,6 +27,8 @@ bool StaysPut(const Collider& collider) {
 int NavSurface::Rebuild() {
     const Bounds reach{area.min - axis::Up * FloorAllowance, area.max + axis::Up * agentHeight};
     std::vector<Solid> boxes;
+    for (const Bounds& zone : keepOut)
+        boxes.push_back({Solid::Kind::Box, {zone.Center()}, zone.Size() / 2.f});
     for (const Ref<Collider>& collider : physics::OverlapBounds(reach, layers, physics::Triggers::Ignore)) {
         Solid box = collider->WorldSolid();
         box.kind = Solid::Kind::Box;

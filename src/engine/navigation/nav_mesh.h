@@ -23,6 +23,7 @@ class NavSurface final : public Component {
 public:
     Bounds area;  ///< In world space.
     LayerMask layers = AllLayers;
+    std::vector<Bounds> keepOut;  ///< Walked round although nothing solid is there.
     float agentRadius = 0.3f;
     float agentHeight = 1.8f;
     float agentClimb = 0.3f;

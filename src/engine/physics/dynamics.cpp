@@ -145,6 +145,10 @@ std::span<const Contact> Dynamics::Step(float seconds) {
     return begun;
 }
 
+void Dynamics::Interpolate(float share) {
+    for (const auto& body : bodies) body->Interpolate(share);
+}
+
 void Dynamics::UpdateContacts() {
     previous.swap(touching);
     touching.clear();

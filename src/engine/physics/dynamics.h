@@ -26,6 +26,7 @@ public:
 
     /// Returns the contacts that have begun, valid until the next step.
     std::span<const Contact> Step(float seconds);
+    void Interpolate(float share);
 
 private:
     struct Solver;

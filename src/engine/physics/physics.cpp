@@ -48,4 +48,8 @@ void Step() {
     World::Current().Step();
 }
 
+void Interpolate(float share) {
+    World::Current().Interpolate(share);
+}
+
 }  // namespace engine::physics

@@ -36,5 +36,8 @@ std::vector<Ref<Collider>> OverlapBounds(const Bounds& bounds, LayerMask mask = 
 /// Advances the bodies by one fixed step and calls the collision and trigger hooks. The frame loop calls it;
 /// so may code that wants things to settle within a frame.
 void Step();
+/// Shows the moving bodies that share of the way through their last step, since frames and steps do not keep
+/// time with each other. The simulation is not affected.
+void Interpolate(float share);
 
 }  // namespace engine::physics

@@ -74,7 +74,7 @@ void SimulatedBody::ReadScene() {
         Reshape();
         Teleport(pose);
         world.addRigidBody(&body);
-    } else if (pose.position != nodePose.position || pose.rotation != nodePose.rotation) {
+    } else if (WasMovedByScene()) {
         Teleport(pose);
     }
     if (!std::exchange(owner.disturbed, false)) return;
@@ -105,9 +105,14 @@ void SimulatedBody::Reshape() {
 
 void SimulatedBody::Teleport(const Pose& pose) {
     nodePose = pose;
-    body.setCenterOfMassTransform(
-        ToBullet(Pose{pose.position + pose.rotation * centerOfMass, pose.rotation}));
+    stepStart = stepEnd = {pose.position + pose.rotation * centerOfMass, pose.rotation};
+    body.setCenterOfMassTransform(ToBullet(stepEnd));
     Wake();
+}
+
+bool SimulatedBody::WasMovedByScene() const {
+    const Pose pose = owner.GetNode().WorldPose();
+    return pose.position != nodePose.position || pose.rotation != nodePose.rotation;
 }
 
 Bounds SimulatedBody::Reach(float seconds) const {
@@ -122,7 +127,17 @@ void SimulatedBody::WriteScene() {
     owner.velocity = FromBullet(body.getLinearVelocity());
     owner.angularVelocity = FromBullet(body.getAngularVelocity());
     if (!IsAwake()) return;
-    const Pose center = FromBullet(body.getCenterOfMassTransform());
+    stepStart = std::exchange(stepEnd, FromBullet(body.getCenterOfMassTransform()));
+    PlaceNode(stepEnd);
+}
+
+void SimulatedBody::Interpolate(float share) {
+    if (!IsAwake() || shapeIsStale || WasMovedByScene()) return;
+    PlaceNode({glm::mix(stepStart.position, stepEnd.position, share),
+               glm::slerp(stepStart.rotation, stepEnd.rotation, share)});
+}
+
+void SimulatedBody::PlaceNode(const Pose& center) {
     Node& node = owner.GetNode();
     node.SetWorldPose({center.position - center.rotation * centerOfMass, center.rotation});
     nodePose = node.WorldPose();

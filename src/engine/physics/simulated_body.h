@@ -39,6 +39,8 @@ public:
     /// All that the body may touch within `seconds`.
     Bounds Reach(float seconds) const;
     void WriteScene();
+    /// Puts the node that share of the way through the last step, unless the scene has moved it since.
+    void Interpolate(float share);
 
 private:
     struct ShapePart {
@@ -48,6 +50,8 @@ private:
 
     void Reshape();
     void Teleport(const Pose& pose);
+    bool WasMovedByScene() const;
+    void PlaceNode(const Pose& center);
 
     RigidBody& owner;
     btDiscreteDynamicsWorld& world;
@@ -56,8 +60,9 @@ private:
     std::unique_ptr<btCompoundShape> shape;
     btEmptyShape noShape;
     btRigidBody body;
-    Vec3 centerOfMass;  ///< In the node's unscaled space.
-    Pose nodePose;      ///< As last read or written.
+    Vec3 centerOfMass;        ///< In the node's unscaled space.
+    Pose nodePose;            ///< As last read or written.
+    Pose stepStart, stepEnd;  ///< Of the centre of mass.
     bool shapeIsStale = true;
 };
 

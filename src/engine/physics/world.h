@@ -25,6 +25,7 @@ public:
     std::span<Proxy* const> FindAlong(const Ray& ray, float length);
 
     void Step();
+    void Interpolate(float share) { dynamics.Interpolate(share); }
 
 private:
     void ReadStale();

@@ -17,6 +17,8 @@ constexpr float StickSide = 230;
 constexpr float StickMargin = 90;
 constexpr float ZoneWidth = 560;
 constexpr float ZoneHeight = 520;
+/// About 130 degrees, so that the world moves a little faster than the finger and a price tag is easy to hit.
+constexpr float DragUnitsPerScreenHeight = 100;
 
 Node& AddDragArea(Node& parent, std::string name, const ui::Place& place) {
     engine::Image& area = AddPanel(parent, std::move(name), place, engine::Color());
@@ -52,7 +54,7 @@ Node& AddControls(Node& canvas, game::MainUIManager& screens) {
 
     auto& layouts = controls.Add<game::PlayerControllersUI>();
     Node& rotationArea = AddDragArea(controls, "RotationArea", {});
-    rotationArea.Add<game::ControllerRotationAreaUI>();
+    rotationArea.Add<game::ControllerRotationAreaUI>().scaleFactor = DragUnitsPerScreenHeight;
     layouts._alternativeControllersGroup = rotationArea;
 
     Node& twoSticks = AddGroup(controls, "SecondStick");

@@ -124,13 +124,14 @@ game::HoldControl& AddHoldRing(Node& hud) {
 }
 
 game::WashingProgressUI& AddWashingProgress(Node& hud) {
-    Node& card = AddView(hud, "WashingProgress", {Middle(620), Bottom(210, 92)});
+    Node& card = AddView(hud, "WashingProgress", {Middle(680), Bottom(110, 132)});
     MakePanel(card, color::Glass);
+    AddCaption(card, {Wide(96, 24), Top(14, 46)}, type::Body.Sized(28), "HUD_WASH_HOW");
     AddIcon(card, {Left(22, 54), Middle(54)}, "local_car_wash", palette::Sky);
     auto& progress = card.Add<game::WashingProgressUI>();
     progress.uiView = card.Get<engine::View>();
-    progress.fillImage = AddBar(card, {Wide(96, 144), Middle(26)}, palette::Sky);
-    progress.fillLabel = AddText(card, {Right(24, 108), Tall()}, type::Heading.Right(), "0%");
+    progress.fillImage = AddBar(card, {Wide(96, 144), Bottom(28, 26)}, palette::Sky);
+    progress.fillLabel = AddText(card, {Right(24, 108), Bottom(11, 60)}, type::Heading.Right(), "0%");
     return progress;
 }
 

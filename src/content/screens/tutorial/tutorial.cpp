@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "content/catalogue/catalogue.h"
+#include "content/kit/viewer_effects.h"
 #include "content/models/signs.h"
 #include "content/ui/kit.h"
-#include "engine/render/camera.h"
 #include "game/checkout/checkout.h"
 #include "game/checkout/price_label.h"
 #include "game/environment/environment.h"
@@ -39,20 +39,9 @@ const HandPose FromBelow{{44, -58, 0}, {0, 0, 20}};
 const HandPose FromAbove{{0, 78, 0}, {0, 0, 180}};
 const HandPose WithinRow{{88, -22, 0}, {0, 0, 45}};
 
-/// Keeps a marker about the same size on the screen, from across the lot to an arm's length.
-class SteadySize final : public engine::Component {
-private:
-    void OnLateFrame() override {
-        constexpr float TrueSizeDistance = 3.5f;
-        const float distance =
-            glm::distance(GetNode().Position(), engine::Camera::Main()->GetNode().Position());
-        GetNode().SetLocalScale(Vec3(glm::clamp(distance / TrueSizeDistance, 0.5f, 3.f)));
-    }
-};
-
 void BuildBobbingArrow(Node& node) {
     node.Add<FollowingObject>();
-    node.Add<SteadySize>();
+    node.Add<SteadySize>(3.5f, 0.5f, 3.f);
     Node& model = node.AddChild("Model");
     BuildArrow(model);
     auto& bobbing = model.Add<MovingObject>();
