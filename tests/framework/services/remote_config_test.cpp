@@ -19,17 +19,19 @@ using namespace Quorvel::Firebase;
 using RemoteConfigEngineHostHandler::InvokeOnMainThread;
 
 constexpr const char* WaitForRemoteConfig = R"({"servicesFacade": {"waitForRemoteConfig": true}})";
-constexpr const char* DelayUntilConsent = R"({"core_firebaseRemoteConfig": {"delayFetchUntilConsent": true}})";
+constexpr const char* DelayUntilConsent =
+    R"({"core_firebaseRemoteConfig": {"delayFetchUntilConsent": true}})";
 
 class RemoteConfigTest : public ServicesTest {
 protected:
     static IFirebaseRemoteConfigService& Remote() { return Get<IFirebaseRemoteConfigService>(); }
     static std::size_t Fetches() { return Calls(RemotePlugin().record, "Fetch").size(); }
     static std::string RuleSet() {
-        return Core::Config().GetConfigNode<Privacy::Usercentrics::Configuration::UsercentricsConfigNode>()->ruleSetId;
+        return Core::Config()
+            .GetConfigNode<Privacy::Usercentrics::Configuration::UsercentricsConfigNode>()
+            ->ruleSetId;
     }
 
-    void SetValues(const std::string& members) { SetStandIns(R"({"remoteConfig": {"values": {)" + members + "}}}"); }
     void SetPatch() { SetValues(R"("CORE_CONFIG_DIFF": "{\"usercentrics\": {\"ruleSetId\": \"remote\"}}")"); }
 
     void FetchWithCallbacks() {
@@ -66,9 +68,10 @@ TEST_F(RemoteConfigTest, AWaitingFrameworkStartsItsServicesAfterThePatch) {
 
 TEST_F(RemoteConfigTest, AWaitingFrameworkStartsWhateverIsWrongWithThePatch) {
     Configure(WaitForRemoteConfig);
-    for (const char* members : {R"("CORE_CONFIG_DIFF": "not json")", R"("CORE_CONFIG_DIFF": null, "other": "1")",
-                                R"("CORE_CONFIG_DIFF": null)",
-                                R"("CORE_CONFIG_DIFF": "{\"consent\": {\"consentTypeViewConfigurations\": {\"x\": {}}}}")"}) {
+    for (const char* members :
+         {R"("CORE_CONFIG_DIFF": "not json")", R"("CORE_CONFIG_DIFF": null, "other": "1")",
+          R"("CORE_CONFIG_DIFF": null)",
+          R"("CORE_CONFIG_DIFF": "{\"consent\": {\"consentTypeViewConfigurations\": {\"x\": {}}}}")"}) {
         SetValues(members);
         Restart();
         EXPECT_TRUE(Core::IsInitialized()) << members;
@@ -120,6 +123,27 @@ TEST_F(RemoteConfigTest, CallersShareTheFetchInFlightAndEachHearsOfItOnce) {
     EXPECT_FALSE(Remote().IsRemoteConfigLoaded());
 }
 
+/// Says of every result that the server was not asked again.
+struct ThrottledPlugin final : sdk::IRemoteConfigPlugin {
+    std::shared_ptr<IListener> listener;
+    int fetches = 0;
+
+    void SetListener(std::shared_ptr<IListener> value) override { listener = std::move(value); }
+    void Initialize(std::int64_t) override {}
+    void Fetch() override {
+        listener->FetchSucceeded({.changedEntries = {{"fetch", std::to_string(++fetches)}}});
+    }
+};
+
+TEST_F(RemoteConfigTest, AResultThatWasNotFetchedFillsOnlyAnEmptyMap) {
+    beforeStart = [] { sdk::Install<sdk::IRemoteConfigPlugin>(std::make_shared<ThrottledPlugin>()); };
+    Start();
+    FetchWithCallbacks();
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("success"));
+    EXPECT_EQ(Remote().RemoteConfig().At("fetch"), "1");
+}
+
 TEST_F(RemoteConfigTest, QuittingCancelsTheFetchWithoutACallback) {
     Start();
     RemotePlugin().behaviour.delay = 1;
@@ -162,7 +186,8 @@ TEST_F(RemoteConfigTest, AnUpdateChangesTheMapInPlaceAndNamesItsKeys) {
     SetValues(R"("a": "1", "b": "2", "c": "3")");
     Start();
     const RemoteValues& values = Remote().RemoteConfig();
-    Remote().RemoteConfigUpdated().Subscribe(&listening, [&](const RemoteValues&, const Lines& keys) { heard = keys; });
+    Remote().RemoteConfigUpdated().Subscribe(&listening,
+                                             [&](const RemoteValues&, const Lines& keys) { heard = keys; });
     SetValues(R"("a": "9", "c": "3")");
     engine::App().SetFocused(false);
     engine::App().SetFocused(true);

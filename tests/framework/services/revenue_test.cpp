@@ -19,15 +19,13 @@ protected:
     static BusinessLogicService& Service() { return Get<BusinessLogicService>(); }
 
     static void Earn(double revenue, std::string mediation = "LevelPlay") {
-        Service().TrackCustomAdImpression(
-            Advertisements::AdImpressionInfo(std::move(mediation), "level_end", revenue, "netA", "rewarded", "unit"));
+        Service().TrackCustomAdImpression(Advertisements::AdImpressionInfo(
+            std::move(mediation), "level_end", revenue, "netA", "rewarded", "unit"));
     }
 
     static Lines AnalyticsThresholds() { return Calls(AnalyticsPlugin().record, "Event ad_revenue_over_"); }
     static Lines AttributionEvents() { return Calls(AttributionPlugin().record, "Event "); }
     static Lines SocialEvents() { return Calls(SocialPlugin().record, "Event "); }
-
-    void SetValues(const std::string& members) { SetStandIns(R"({"remoteConfig": {"values": {)" + members + "}}}"); }
 };
 
 TEST_F(RevenueTest, AnImpressionYieldsItsEventsAndEachThresholdOnceAcrossRestarts) {
@@ -37,7 +35,8 @@ TEST_F(RevenueTest, AnImpressionYieldsItsEventsAndEachThresholdOnceAcrossRestart
                 ElementsAre("ad_revenue_over_0_1", "ad_revenue_over_0_2",
                             "ad_impression ad_platform=ironSource ad_source=netA ad_format=rewarded "
                             "ad_unit_name=level_end currency=USD value=0.25"));
-    EXPECT_THAT(Calls(AttributionPlugin().record, "AdRevenue "), ElementsAre("netA IronSource 0.25 USD ad_unit=rewarded"));
+    EXPECT_THAT(Calls(AttributionPlugin().record, "AdRevenue "),
+                ElementsAre("netA IronSource 0.25 USD ad_unit=rewarded"));
     EXPECT_THAT(SocialEvents(), ElementsAre("ad_revenue_0_10_usd", "ad_revenue_0_20_usd"));
 
     Restart();
@@ -117,19 +116,22 @@ TEST_F(RevenueTest, ImpressionsFromAnotherThreadAreAllCountedWhileConsentChanges
     constexpr int Count = 64;
     Start();
     std::jthread delivery([] {
-        for (int index = 0; index < Count; ++index) sdk::Get<sdk::IInWorldAds>().Impression.Raise({"wall", 0.0625});
+        for (int index = 0; index < Count; ++index)
+            sdk::Get<sdk::IInWorldAds>().Impression.Raise({"wall", 0.0625});
     });
     ChangeConsent(ConsentAnswer::AcceptAll);
     delivery.join();
     Settle();
     EXPECT_EQ(engine::Preferences().GetString("ZQ_LIFETIME_REVENUE"), "4");
     EXPECT_THAT(Calls(AnalyticsPlugin().record, "Event ad_impression "),
-                Contains("ad_platform=ironSource ad_source=gadsme ad_format=gadsme ad_unit_name=wall currency=USD value=0.0625")
+                Contains("ad_platform=ironSource ad_source=gadsme ad_format=gadsme ad_unit_name=wall "
+                         "currency=USD value=0.0625")
                     .Times(Count));
 }
 
 TEST_F(RevenueTest, ConversionDataBecomesUserPropertiesAndTheInstallSource) {
-    SetStandIns(R"({"attribution": {"conversionData": {"af_status": "Non-organic", "media_source": "netA", "campaign": 7}}})");
+    SetStandIns(
+        R"({"attribution": {"conversionData": {"af_status": "Non-organic", "media_source": "netA", "campaign": 7}}})");
     Start();
     BasicAnalyticsTracking& tracking = Service().AnalyticsTracking();
     const sdk::Values malformed{{"af_status", 1}, {"af_ad", "ignored"}};
@@ -138,8 +140,8 @@ TEST_F(RevenueTest, ConversionDataBecomesUserPropertiesAndTheInstallSource) {
     const sdk::Values sourceless{{"af_status", "Non-organic"}, {"media_source", nullptr}, {"af_ad", "video"}};
     tracking.ConversionDataReceived(&sourceless);
     EXPECT_THAT(Calls(AnalyticsPlugin().record, "Property "),
-                ElementsAre("ad_network=unknown", "allow_personalized_ads=true", "ad_network=netA", "campaign=7",
-                            "ad_network=organic", "creative=video"));
+                ElementsAre("ad_network=unknown", "allow_personalized_ads=true", "ad_network=netA",
+                            "campaign=7", "ad_network=organic", "creative=video"));
 }
 
 TEST_F(RevenueTest, ThePageShowsTheLatestTwentyEventsForAsLongAsItLives) {
@@ -147,9 +149,10 @@ TEST_F(RevenueTest, ThePageShowsTheLatestTwentyEventsForAsLongAsItLives) {
     auto page = std::make_unique<PageProbe>();
     VazezaDIDFoldouts::BusinessLogicFoldout().FillContent(*page);
     for (int press = 0; press < 25; ++press) page->Click("Track Dummy Ad Fill");
-    EXPECT_THAT(page->Texts(), testing::IsSupersetOf({"Ad Impression Tracking Event Log", "Nothing logged yet.",
-                                                      "Basic Analytics Tracking Event Log (25)",
-                                                      "(5 earlier entries removed)", "af: 1.0.0"}));
+    EXPECT_THAT(page->Texts(),
+                testing::IsSupersetOf({"Ad Impression Tracking Event Log", "Nothing logged yet.",
+                                       "Basic Analytics Tracking Event Log (25)",
+                                       "(5 earlier entries removed)", "af: 1.0.0"}));
     EXPECT_THAT(page->Texts(), Contains("2025-06-02  : 09:00:00: ad_fill: dummy_ad").Times(20));
     page->Click("Track Ad Impression");
     EXPECT_THAT(AnalyticsThresholds(), ElementsAre("0_1"));

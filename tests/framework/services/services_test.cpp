@@ -50,7 +50,12 @@ void ServicesTest::Register(base::TypeRegistry& registry) {
 void ServicesTest::SetStandIns(const std::string& json) {
     const auto file = Json::GetPropertyTreeFromJson(R"({"consent": {"answer": "AcceptAll"}})");
     file->Update(*Json::GetPropertyTreeFromJson(json));
-    engine::WriteFileDurably(settings.paths.data + "/" + standins::SettingsFile, Json::GetJsonFromPropertyTree(*file));
+    engine::WriteFileDurably(settings.paths.data + "/" + standins::SettingsFile,
+                             Json::GetJsonFromPropertyTree(*file));
+}
+
+void ServicesTest::SetValues(const std::string& members) {
+    SetStandIns(R"({"remoteConfig": {"values": {)" + members + "}}}");
 }
 
 void ServicesTest::Start() {

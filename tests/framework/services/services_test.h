@@ -35,6 +35,8 @@ protected:
 
     /// Writes the tester's settings file.
     void SetStandIns(const std::string& json);
+    /// The same, with nothing but these remote values.
+    void SetValues(const std::string& members);
     /// Runs frames until the stand-ins have nothing more to answer.
     void Settle() { RunFrames(8); }
     void Start();
