@@ -25,24 +25,30 @@ protected:
     ~AdControllerTest() override { RestartRuntime(); }
 
     void Start(Answer answer = Answer::Fill) {
-        Configure(R"({"AdvertisementsConfigNode": {"adUnitConfigs": [{"selectorType": "Quorvel.Advertisements.FirstReadySelector`1"}]}})");
+        Configure(
+            R"({"AdvertisementsConfigNode": {"adUnitConfigs": [{"selectorType": "Quorvel.Advertisements.FirstReadySelector`1"}]}})");
         Boot();
         auto& service = *Core::GetService<IAdvertisementsService>();
         unit = service.GetInterstitialController();
-        provider = dynamic_cast<ScriptedProvider*>(unit->Providers().at(0).get());
+        provider = std::dynamic_pointer_cast<ScriptedProvider>(unit->Providers().at(0));
         provider->answer = answer;
         RunFrames();
 
-        service.FullscreenAdShown.Subscribe(nullptr, [this](bool shown) { events.push_back(shown ? "cover" : "uncover"); });
-        unit->Finished.Subscribe(nullptr, [this](const IAdResult& result) { events.push_back("finished " + result.ErrorDescription); });
-        for (const auto& [event, name] : {std::pair(&unit->Ready, "ready"), {&unit->WillShow, "will show"},
-                                          {&unit->Showing, "showing"}, {&unit->ShowFailed, "show failed"}}) {
+        service.FullscreenAdShown.Subscribe(
+            nullptr, [this](bool shown) { events.push_back(shown ? "cover" : "uncover"); });
+        unit->Finished.Subscribe(nullptr, [this](const IAdResult& result) {
+            events.push_back("finished " + result.ErrorDescription);
+        });
+        for (const auto& [event, name] : {std::pair(&unit->Ready, "ready"),
+                                          {&unit->WillShow, "will show"},
+                                          {&unit->Showing, "showing"},
+                                          {&unit->ShowFailed, "show failed"}}) {
             event->Subscribe(nullptr, [this, name] { events.push_back(name); });
         }
     }
 
     IInterstitialController* unit = nullptr;
-    ScriptedProvider* provider = nullptr;
+    std::shared_ptr<ScriptedProvider> provider;
     std::vector<std::string> events;
 };
 
@@ -55,8 +61,11 @@ TEST_F(AdControllerTest, AShowRaisesItsEventsInOrderAndHoldsReadinessBack) {
     EXPECT_FALSE(unit->IsReady());
     RunFrames();
 
-    EXPECT_THAT(events, ElementsAre("cover", "will show", "showing", "uncover", "finished ",
-                                    "Result: WasSuccess: True Type: InterstitialAdResult Provider: ScriptedProvider  ", "ready"));
+    EXPECT_THAT(
+        events,
+        ElementsAre("cover", "will show", "showing", "uncover", "finished ",
+                    "Result: WasSuccess: True Type: InterstitialAdResult Provider: ScriptedProvider  ",
+                    "ready"));
     RunSeconds(1.1);
     EXPECT_TRUE(unit->IsReady());
 }
@@ -65,7 +74,8 @@ TEST_F(AdControllerTest, RetriesBackOffToACeilingAndAFillResetsThem) {
     Start(Answer::NoFill);
     const auto secondsToNextPrepare = [&] {
         const double start = clock->Seconds();
-        for (const int before = provider->prepares; provider->prepares == before; Poll()) clock->Advance(0.25);
+        for (const int before = provider->prepares; provider->prepares == before; Poll())
+            clock->Advance(0.25);
         return base::RoundToInt(clock->Seconds() - start);
     };
     for (const int expected : {1, 2, 4, 8, 16, 32, 64, 128, 128}) EXPECT_EQ(secondsToNextPrepare(), expected);
@@ -94,9 +104,11 @@ TEST_F(AdControllerTest, AShowThatBreaksEndsExactlyOnce) {
         events.clear();
         unit->Show();
         provider->Finish();
-        EXPECT_THAT(events, ElementsAre("cover", "will show", "show failed", "uncover", "finished Show Failed Provider was: ScriptedProvider"));
+        EXPECT_THAT(events, ElementsAre("cover", "will show", "show failed", "uncover",
+                                        "finished Show Failed Provider was: ScriptedProvider"));
     }
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Exception while showing"), HasSubstr("Exception while showing")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Exception while showing"), HasSubstr("Exception while showing")));
 }
 
 TEST_F(AdControllerTest, AShowWithoutAFillFailsAfterTheTimeOut) {
@@ -149,7 +161,8 @@ TEST_F(AdControllerTest, ACallbackMayAskAgainFromInsideItsAnswer) {
 }
 
 TEST_F(AdControllerTest, AUnitThatTheFileForgetsOrMisnamesStillGetsASelector) {
-    Configure(R"({"AdvertisementsConfigNode": {"adUnitConfigs": [{"selectorType": "NoSuchSelector"}, {"adUnitResultType": "IGoneAdResult"}]}})");
+    Configure(
+        R"({"AdvertisementsConfigNode": {"adUnitConfigs": [{"selectorType": "NoSuchSelector"}, {"adUnitResultType": "IGoneAdResult"}]}})");
     Boot();
 
     EXPECT_TRUE(Core::IsInitialized());
