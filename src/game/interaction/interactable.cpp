@@ -9,6 +9,19 @@
 
 namespace game {
 
+/// Comes with the first timed press, so that the thousands of things that nobody presses need no frame hook.
+class Interactable::PressWatcher final : public engine::Component {
+public:
+    explicit PressWatcher(Interactable& pressed) : pressed(pressed) {}
+
+private:
+    void OnFrame() override {
+        if (pressed && pressed->IsEnabled()) pressed->CheckLongClick();
+    }
+
+    engine::Ref<Interactable> pressed;
+};
+
 void Interactable::ShowOutline(bool flag) {
     ReadyForInteraction = flag;
     ShowOutlineImpl(flag);
@@ -56,6 +69,7 @@ void Interactable::Interaction(InteractionSystem& system) {
 }
 
 void Interactable::StartLongClickCheck() {
+    if (!pressWatcher) pressWatcher = GetNode().Add<PressWatcher>(*this);
     clickTime = 0;
     checkingLongClick = true;
     startClickPos = engine::Input().Primary().position;

@@ -67,16 +67,16 @@ public:
     virtual void LongClickEndBeforeFire(float /*heldSeconds*/) {}
 
 protected:
-    /// An override must call `CheckLongClick`.
-    void OnFrame() override { CheckLongClick(); }
-    void CheckLongClick();
-
     engine::Ref<engine::Outline> outline;
 
 private:
+    class PressWatcher;
+
+    void CheckLongClick();
     void EndPress();
     void HoldPress(engine::Vec2 pointer);
 
+    engine::Ref<engine::Component> pressWatcher;
     bool checkingLongClick = false;
     float clickTime = 0;
     engine::Vec2 startClickPos;

@@ -12,7 +12,8 @@ constexpr float TurnSeconds = 0.7f;
 
 }  // namespace
 
-void WorkerNPC::Setup(const WorkerNPCBaseData& data, std::unique_ptr<IWorkerBrain> newBrain, game::WorkerType type) {
+void WorkerNPC::Setup(const WorkerNPCBaseData& data, std::unique_ptr<IWorkerBrain> newBrain,
+                      game::WorkerType type) {
     _baseData = data;
     _brain = std::move(newBrain);
     workerType = type;
@@ -27,7 +28,6 @@ void WorkerNPC::StartWork() {
 }
 
 void WorkerNPC::OnFrame() {
-    CheckLongClick();
     if (state == WorkerState::Working) _brain->Tick();
 }
 

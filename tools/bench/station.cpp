@@ -1,0 +1,99 @@
+#include "bench/station.h"
+
+#include <filesystem>
+
+#include "app/boot.h"
+#include "app/folders.h"
+#include "base/log.h"
+#include "driver/chores_screens.h"
+#include "driver/saves.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "game/cars/client_car_manager.h"
+#include "game/environment/environment.h"
+#include "game/fuel/fuel_cistern.h"
+#include "game/manager/game_manager.h"
+#include "game/save/save_format.h"
+#include "game/save/save_slots.h"
+#include "game/shelving/shelf.h"
+#include "game/shoppers/client_manager.h"
+#include "game/shoppers/store_client.h"
+#include "game/supermarket/supermarket.h"
+#include "game/workers/worker_npc.h"
+
+namespace bench {
+namespace {
+
+constexpr float SecondsBetweenArrivals = 2;
+constexpr double WarmUpSeconds = 45;
+
+void BeginRushHour() {
+    game::ClientManager& shoppers = *game::ClientManager::Instance();
+    shoppers.baseClientsSpawnTime = SecondsBetweenArrivals;
+    shoppers.randomClientsSpawnTime = 0;
+    game::ClientCarManager& cars = *game::ClientCarManager::Instance();
+    cars.BaseSpawnTime = cars.RandomSpawnTime = 2 * SecondsBetweenArrivals;
+}
+
+template <class T>
+int CountAll() {
+    return static_cast<int>(engine::Scene::Current().FindAll<T>().size());
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder() : path(std::filesystem::temp_directory_path() / "forecourt-bench-XXXXXX") {
+    if (!mkdtemp(path.data())) throw engine::IoError("make", path, errno);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+Station::Station(int items) : runtime({app::ChooseFolders(folder.Path()), Seed, clock}) {
+    base::Static<base::LogStream>().Logged.Subscribe(nullptr, [this](const base::LogEntry& entry) {
+        if (entry.IsError()) NoteError(entry.text);
+    });
+    driver::UseAsFirstSave(driver::FullStationSave(items));
+    app::Boot();
+    BeginRushHour();
+    player.WaitUntil("the start-up", [] { return !game::GameManager::Instance()->ShouldStart(); });
+    player.Wait(WarmUpSeconds);
+    KeepBusy();
+}
+
+void Station::SaveInto(const std::string& dataFolder) {
+    const base::Runtime runtime({app::ChooseFolders(dataFolder), Seed});
+    engine::WriteFileDurably(game::save_slots::GetPath(0),
+                             game::WriteSave(driver::FullStationSave(UsualItems)));
+}
+
+void Station::KeepBusy() {
+    for (const auto& cistern : engine::Scene::Current().FindAll<game::FuelCistern>())
+        cistern->SetFillAmount(cistern->Capacity(), false);
+    driver::DismissPopups(player);
+}
+
+void Station::NoteError(const std::string& text) {
+    const std::lock_guard lock(errorMutex);
+    if (firstError.empty()) firstError = text;
+}
+
+void Station::RequireNoErrors() const {
+    const std::lock_guard lock(errorMutex);
+    if (!firstError.empty()) throw base::Error("The game logged an error: " + firstError);
+}
+
+Census TakeCensus() {
+    int items = 0;
+    for (const auto& shelf : engine::Scene::Current().FindAll<game::Shelf>())
+        items += shelf->Products().size();
+    return {items, CountAll<game::StoreClient>(), CountAll<game::ClientCar>(), CountAll<game::WorkerNPC>()};
+}
+
+game::Supermarket& Shop() {
+    return *game::Environment::Instance()->Supermarket;
+}
+
+}  // namespace bench

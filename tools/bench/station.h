@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "base/runtime.h"
+#include "driver/player.h"
+
+namespace game {
+class Supermarket;
+}
+
+namespace bench {
+
+/// A new, empty folder, which goes with all that it holds.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+};
+
+/// The full station without a window, on a stepped clock, in a rush hour that never ends: a shopper or a car
+/// comes whenever there is room for one. It has been playing for long enough to fill up.
+class Station {
+public:
+    static constexpr std::uint64_t Seed = 1;
+    /// Enough that 3,000 are left after a day's sales.
+    static constexpr int UsualItems = 3400;
+
+    explicit Station(int items = UsualItems);
+
+    /// Leaves the station's save in a data folder. No runtime may exist.
+    static void SaveInto(const std::string& dataFolder);
+
+    driver::Player& Player() { return player; }
+    /// Fills the tanks and closes what has popped up, either of which would bring trade to a halt.
+    void KeepBusy();
+    /// Throws when the game has logged an error: its figures would be those of a broken game.
+    void RequireNoErrors() const;
+
+private:
+    void NoteError(const std::string& text);
+
+    mutable std::mutex errorMutex;
+    std::string firstError;
+    ScratchFolder folder;
+    std::shared_ptr<base::SteppedClock> clock = std::make_shared<base::SteppedClock>();
+    base::Runtime runtime;
+    driver::Player player{*clock};
+};
+
+struct Census {
+    int items = 0;  ///< On the shelves.
+    int shoppers = 0;
+    int cars = 0;
+    int workers = 0;
+};
+
+Census TakeCensus();
+game::Supermarket& Shop();
+
+}  // namespace bench
