@@ -170,5 +170,19 @@ TEST_F(AdControllerTest, AUnitThatTheFileForgetsOrMisnamesStillGetsASelector) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not find selector type NoSuchSelector")));
 }
 
+TEST_F(AdControllerTest, AStopEndsAShowThatStillWaitsAndReleasesTheSelector) {
+    Start(Answer::Silence);
+    auto selector =
+        Core::GetService<AdvertisementsService>()->GetSelector(AdUnitType::Of<IInterstitialAdResult>());
+    const std::weak_ptr<ISelector> watched = selector;
+    unit->Initialize(unit->Providers(), std::move(selector));
+    unit->Show();
+
+    Core::Deinitialize([] { Core::Initialize(); });
+    RunSeconds(11);
+    EXPECT_THAT(events, ElementsAre("show failed", "uncover", "finished No provider available"));
+    EXPECT_TRUE(watched.expired());
+}
+
 }  // namespace
 }  // namespace tests

@@ -1,7 +1,9 @@
 #include "framework/foundation/json/json.h"
 
+#include "framework/foundation/config/serialized_config_node.h"
 #include "framework/foundation/diagnostics/exceptions.h"
 #include "framework/foundation/json/engine_types.h"
+#include "framework/foundation/json/schema_generator.h"
 #include "support/runtime_test.h"
 
 namespace Quorvel {
@@ -203,6 +205,43 @@ TEST_F(JsonTest, ATypeNameChoosesOnlyAmongTheDeclaredBasesClasses) {
     Utility::ReflectionUtility::AddFormerTypeName("Quorvel.Bird", "Older.Bird, Zoo");
     EXPECT_EQ(petOf("Older.Bird, Zoo"), bird);
     EXPECT_EQ(petOf("Quorvel.Record"), R"({"legs":2})");
+}
+
+BOOST_DEFINE_ENUM_CLASS(Grade, Regular, Super)
+
+struct Pump {
+    Grade grade{};
+    std::optional<float> price;
+    std::vector<std::shared_ptr<Pump>> neighbours;
+
+    void Fields(auto& f) {
+        f("grade", grade);
+        f("price", price, {.alias = "usd"});
+        f("neighbours", neighbours);
+    }
+};
+
+TEST_F(JsonTest, ASchemaNamesFieldsAsTheFileDoesAndDescribesEachClassOnce) {
+    const Schema schema = JsonSchemaGenerator::Generate<Pump>();
+    ASSERT_THAT(schema.fields, SizeIs(3));
+    EXPECT_THAT(schema.fields[0].definition.values, ElementsAre("Regular", "Super"));
+    EXPECT_THAT(schema.fields[1], FieldsAre("usd", testing::Field(&SchemaTypeDefinition::type, "decimal")));
+    EXPECT_EQ(schema.fields[2].definition.type, "array");
+    EXPECT_THAT(*schema.fields[2].definition.element,
+                FieldsAre("object", schema.className, IsEmpty(), IsEmpty(), nullptr));
+}
+
+TEST_F(JsonTest, ASectionsGenericDataIsWrittenBackOnlyOnceItIsMarkedDirty) {
+    Config::SerializedConfigNode section;
+    section.serializedGenericData = R"({"a": {"b": 1}})";
+    EXPECT_EQ(section.GetGenericData("a/c/d"), nullptr);
+    section.GetOrCreateGenericData("a/c/d")->AddProperty("e", "f");
+    section.UpdateIfDirty();
+    EXPECT_EQ(section.serializedGenericData, R"({"a": {"b": 1}})");
+
+    section.MarkDirty();
+    section.UpdateIfDirty();
+    EXPECT_EQ(section.serializedGenericData, R"({"a":{"b":1,"c":{"d":{"e":"f"}}}})");
 }
 
 }  // namespace

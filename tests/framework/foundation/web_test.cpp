@@ -102,6 +102,14 @@ TEST_F(WebTest, ADownloadCanBeCancelled) {
     EXPECT_EQ(events, "failed executed");
 }
 
+struct BrokenPayload : IWebRequestPayload {
+    std::string Payload() const override { return {}; }
+    std::string ContentType() const override { return {}; }
+    std::string DefaultMethod() const override { return "POST"; }
+    bool AttachToUri() const override { return false; }
+    std::optional<std::string> BinaryData() const override { throw base::Error("No body."); }
+};
+
 TEST_F(WebTest, ARequestCarriesItsPayloadAndAlwaysEndsWithAResponse) {
     const auto send = [&](const std::string& path, auto payload) {
         const auto request =
@@ -122,6 +130,9 @@ TEST_F(WebTest, ARequestCarriesItsPayloadAndAlwaysEndsWithAResponse) {
                                                     AllOf(Contains(Pair("Authorization", "Bearer t")),
                                                           Contains(Pair("Content-Type", "application/json"))),
                                                     "[1,2]"));
+
+    EXPECT_THAT(send("/file.txt", BrokenPayload()), FieldsAre(false, "No body."));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unhandled exception with request")));
 
     server.Stop();
     EXPECT_THAT(send("/file.txt", UrlEncodedPayload()), FieldsAre(false, Ne("")));

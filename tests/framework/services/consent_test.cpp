@@ -32,17 +32,20 @@ std::string Views(const std::string& legal, const std::string& identifier = "") 
 TEST_F(ConsentTest, AllDecisionsOfTheStartAreAppliedTogetherLegalOnesFirst) {
     Boot();
     Lines heard;
-    Consents().ConsentStatusChanged.Subscribe(&listening, [&](ConsentType type, const std::string& id, ConsentStatus status) {
-        heard.push_back(base::Format("{0} {1} {2}", type, id, status));
-    });
-    Consents().ConsentChanged.Subscribe(&listening, [&](ConsentType type) { heard.push_back(base::EnumName(type)); });
+    Consents().ConsentStatusChanged.Subscribe(
+        &listening, [&](ConsentType type, const std::string& id, ConsentStatus status) {
+            heard.push_back(base::Format("{0} {1} {2}", type, id, status));
+        });
+    Consents().ConsentChanged.Subscribe(&listening,
+                                        [&](ConsentType type) { heard.push_back(base::EnumName(type)); });
     EXPECT_FALSE(Consents().DidAskForConsent(ConsentType::Legal));
     EXPECT_EQ(Consents().AdvertisingIdentifierStatus(), ConsentStatus::Unknown);
 
     Settle();
     EXPECT_THAT(heard, ElementsAre("Legal 42vRvlulK96R-F Granted", "Legal GqhZxB-iiydzEk Granted",
-                                   "Legal b5UwVqnTvXtU4Q Granted", "Legal tyf2XWF_k Granted", "Legal 8xxjcF558 Granted",
-                                   "AdvertisingIdentifier  Granted", "Legal", "AdvertisingIdentifier"));
+                                   "Legal b5UwVqnTvXtU4Q Granted", "Legal tyf2XWF_k Granted",
+                                   "Legal 8xxjcF558 Granted", "AdvertisingIdentifier  Granted", "Legal",
+                                   "AdvertisingIdentifier"));
     EXPECT_THAT(Calls(ConsentPlugin().record), ElementsAre("FirstLayer pause=True layout=0 force=False"));
     EXPECT_TRUE(Consents().DidAskForConsent(ConsentType::All));
     EXPECT_FALSE(Consents().DidAskForConsent(ConsentType::None));
@@ -55,14 +58,18 @@ TEST_F(ConsentTest, AllDecisionsOfTheStartAreAppliedTogetherLegalOnesFirst) {
 struct FixedPlatform final : sdk::IConsentPlatform {
     std::function<void(IListener&)> answer;
 
-    void ShowFirstLayerIfNeeded(std::shared_ptr<IListener> listener, bool, int, bool) override { answer(*listener); }
+    void ShowFirstLayerIfNeeded(std::shared_ptr<IListener> listener, bool, int, bool) override {
+        answer(*listener);
+    }
     void ShowSecondLayer(std::shared_ptr<IListener>, bool) override {}
     void Reinitialize(const std::string&) override {}
 };
 
 TEST_F(ConsentTest, AnAnswerThatIsNoJsonOrAFailureWithoutTextCountsAsAskedAndBlocksNobody) {
     const std::function<void(sdk::IConsentPlatform::IListener&)> answers[] = {
-        [](auto& listener) { listener.ResponseReceived("<html>"); },
+        [](auto& listener) { listener.ResponseReceived("<html>{}"); },
+        [](auto& listener) { listener.ResponseReceived(R"({"consents": [)"); },
+        [](auto& listener) { listener.ResponseReceived(""); },
         [](auto& listener) { listener.ResponseFailed(""); }};
     for (const auto& answer : answers) {
         beforeStart = [&] {
@@ -77,7 +84,8 @@ TEST_F(ConsentTest, AnAnswerThatIsNoJsonOrAFailureWithoutTextCountsAsAskedAndBlo
         const auto request = Consents().AskForConsentAsync(ConsentType::All);
         Settle();
         EXPECT_EQ(request.Result().Error, "Error while showing consents in at least one consent view.");
-        EXPECT_THAT(request.Result().ConsentErrors, ElementsAre(testing::Pair(ConsentType::Legal, Not(IsEmpty()))));
+        EXPECT_THAT(request.Result().ConsentErrors,
+                    ElementsAre(testing::Pair(ConsentType::Legal, Not(IsEmpty()))));
         EXPECT_EQ(request.Result().Consents.size(), 1u);
         EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("OnResponseFailed")));
     }
@@ -90,12 +98,14 @@ TEST_F(ConsentTest, ATypeWithoutAViewIsUnavailableAndCannotBeAsked) {
     EXPECT_FALSE(Consents().DidAskForConsent(ConsentType::All));
     EXPECT_EQ(Consents().AskForConsentAsync(ConsentType::All).Result().Error,
               "Unable to ask for consent. Unsupported consent type.");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("type 'AdvertisingIdentifier'. Supported consent types are 'Legal'")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("type 'AdvertisingIdentifier'. Supported consent types are 'Legal'")));
 }
 
 TEST_F(ConsentTest, AViewThatCannotDoItsTypesEndsTheRequestAndDropsEarlierDecisions) {
     beforeStart = [] {
-        base::Types().Add<IConsentView>({{"NoView", {}, typeid(int)}, [] { return std::shared_ptr<IConsentView>(); }});
+        base::Types().Add<IConsentView>(
+            {{"NoView", {}, typeid(int)}, [] { return std::shared_ptr<IConsentView>(); }});
     };
     for (const std::string view : {"NoView", "Quorvel.Privacy.Usercentrics.UsercentricsConsentView"}) {
         Configure(Views("", R"("consentViewTypeName": ")" + view + '"'));
@@ -138,7 +148,8 @@ TEST_F(ConsentTest, IdentifierRequestsShareOneCallAndOnlyAChangeIsAnnounced) {
     Start();
     auto& service = Get<IAdvertisingIdService>();
     std::vector<ConsentStatus> changes;
-    service.ConsentStatusChanged.Subscribe(&listening, [&](ConsentStatus status) { changes.push_back(status); });
+    service.ConsentStatusChanged.Subscribe(&listening,
+                                           [&](ConsentStatus status) { changes.push_back(status); });
     const auto first = service.GetAdvertisingIdInfoAsync();
     const auto second = service.GetAdvertisingIdInfoAsync();
     Settle();
@@ -154,8 +165,10 @@ TEST_F(ConsentTest, IdentifierRequestsShareOneCallAndOnlyAChangeIsAnnounced) {
 
 TEST_F(ConsentTest, AfterAnIdentifierCallThatThrewTheNextCallerAsksAgain) {
     Start();
-    const auto plugin = std::exchange(base::Static<sdk::Installed<sdk::IAdvertisingIdPlugin>>().plugin, nullptr);
-    EXPECT_THROW(Get<IAdvertisingIdService>().GetAdvertisingIdInfoAsync().Result(), base::InvalidOperationException);
+    const auto plugin =
+        std::exchange(base::Static<sdk::Installed<sdk::IAdvertisingIdPlugin>>().plugin, nullptr);
+    EXPECT_THROW(Get<IAdvertisingIdService>().GetAdvertisingIdInfoAsync().Result(),
+                 base::InvalidOperationException);
     sdk::Install(plugin);
     const auto again = Get<IAdvertisingIdService>().GetAdvertisingIdInfoAsync();
     Settle();
@@ -245,7 +258,8 @@ TEST_F(ConsentDialogTest, HoldsGameTimeAndTimersAndHidesInputUntilItIsAnswered) 
 
 TEST_F(ConsentDialogTest, EveryTextFitsInEveryLanguage) {
     const auto expectFit = [] {
-        for (const auto& label : Dialog()->GetAllInChildren<engine::Label>()) EXPECT_TRUE(label->Fits()) << label->Text();
+        for (const auto& label : Dialog()->GetAllInChildren<engine::Label>())
+            EXPECT_TRUE(label->Fits()) << label->Text();
     };
     for (int language = 0; language < 3; ++language) {
         engine::Strings().Select(language);

@@ -13,7 +13,8 @@ public:
     virtual ~ISelector() = default;
 
     /// Null when there is none. `immediate` marks the attempt that a show starts; the token is cancelled when
-    /// a newer attempt starts. The selector may prepare candidates itself.
+    /// a newer attempt starts. The selector may prepare candidates itself. The caller holds it until the task
+    /// ends.
     virtual base::Task<ProviderPtr> SelectProvider(ProviderList providers, std::string placement,
                                                    bool immediate, base::CancellationToken token) = 0;
     /// Told of every finished show of the unit.

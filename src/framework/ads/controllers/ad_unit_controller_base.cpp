@@ -21,14 +21,16 @@ void AdUnitControllerBase::Initialize() {
     prepareOnFinished = config.AutoPrepareOnFinished();
     retryPrepareOnFailed = config.AutoPrepareOnPrepareFailed();
     ProviderList created = GetProviders();
-    if (config.autoPrepare) PrepareAfterStart();
+    if (config.autoPrepare) DelayedPrepare();
     Initialize(std::move(created), service ? service->GetSelector(unit) : nullptr);
 }
 
 void AdUnitControllerBase::Initialize(ProviderList suppliedProviders, std::shared_ptr<ISelector> selector) {
     providers = std::move(suppliedProviders);
     currentSelector = std::move(selector);
-    if (!currentSelector) Log::ErrorFormat("[Advertisements:{0}:Initialize] Selector returned from service was null.", ClassName());
+    if (!currentSelector)
+        Log::ErrorFormat("[Advertisements:{0}:Initialize] Selector returned from service was null.",
+                         ClassName());
 }
 
 void AdUnitControllerBase::Deinitialize() {
@@ -38,13 +40,16 @@ void AdUnitControllerBase::Deinitialize() {
     SetCurrentProvider(nullptr);
     prepareOnFinished = false;
     cancelTokenSource.Cancel();
+    // The controller outlives a restart of the framework; what its selector has subscribed to must not.
+    currentSelector.reset();
 }
 
 ProviderList AdUnitControllerBase::GetProviders() {
     ProviderList created;
     for (const auto& entry : base::Types().Of<IAdProvider>()) {
         const auto& info = std::any_cast<const ProviderInfo&>(entry.meta);
-        if (info.resultType != unit.resultType || (info.isDummy && !ConfigNode().useDummyProvidersOnDevice)) continue;
+        if (info.resultType != unit.resultType || (info.isDummy && !ConfigNode().useDummyProvidersOnDevice))
+            continue;
         try {
             const ProviderPtr provider = entry.create();
             provider->Initialize();
@@ -56,7 +61,7 @@ ProviderList AdUnitControllerBase::GetProviders() {
     return created;
 }
 
-base::Task<> AdUnitControllerBase::PrepareAfterStart() {
+base::Task<> AdUnitControllerBase::DelayedPrepare() {
     try {
         co_await base::Yield();
         if (prepareTask.IsCompleted()) co_await PrepareInternal("initialPlacement", false);
@@ -74,7 +79,8 @@ base::Task<> AdUnitControllerBase::PrepareInternal(std::string placement, bool i
     currentPlacement = placement;
     const base::CancellationToken token = RenewCancellation();
     StopListening();
-    const bool idle = State() == AdState::PreInitialization || State() == AdState::Finished || State() == AdState::Default;
+    const bool idle =
+        State() == AdState::PreInitialization || State() == AdState::Finished || State() == AdState::Default;
     if (!immediate && idle) StateChangedHandler(AdState::Preparing);
 
     const ProviderPtr provider = co_await AskSelector(placement, immediate, token);
@@ -84,45 +90,49 @@ base::Task<> AdUnitControllerBase::PrepareInternal(std::string placement, bool i
         LogAttempt(base::Format("Selector {0} returned null after {1}.", SelectorName(), elapsed));
         co_return StateChangedHandler(AdState::PrepareFailed);
     }
-    LogAttempt(base::Format("Selector {0} returned {1}, it's state is {2} after {3}.", SelectorName(), provider->ClassName(),
-                            provider->State(), elapsed));
+    LogAttempt(base::Format("Selector {0} returned {1}, it's state is {2} after {3}.", SelectorName(),
+                            provider->ClassName(), provider->State(), elapsed));
     provider->StateChanged.Subscribe(&listening, [this](AdState state) { StateChangedHandler(state); });
 
     if (!provider->IsReady()) {
         co_await PrepareProvider(provider, placement, token);
         if (token.IsCancellationRequested() || immediate) co_return;
-        LogAttempt(base::Format("Finished awaiting prepare, state is {0}, isReady={1} after {2}.", provider->State(),
-                                provider->IsReady(), elapsed));
+        LogAttempt(base::Format("Finished awaiting prepare, state is {0}, isReady={1} after {2}.",
+                                provider->State(), provider->IsReady(), elapsed));
     }
     if (!immediate) ReportOutcome(*provider, elapsed);
 }
 
 // A selector that throws leaves the choice as it was.
-base::Task<ProviderPtr> AdUnitControllerBase::AskSelector(std::string placement, bool immediate, base::CancellationToken token) {
-    if (!currentSelector) throw base::InvalidOperationException("The unit has no selector.");
+base::Task<ProviderPtr> AdUnitControllerBase::AskSelector(std::string placement, bool immediate,
+                                                          base::CancellationToken token) {
+    const std::shared_ptr<ISelector> selector = currentSelector;
+    if (!selector) throw base::InvalidOperationException("The unit has no selector.");
     try {
-        co_return co_await currentSelector->SelectProvider(providers, placement, immediate, token);
+        co_return co_await selector->SelectProvider(providers, placement, immediate, token);
     } catch (const std::exception& error) {
-        Log::ErrorFormat("[Advertisements:{0}] SelectProvider on {1} threw an exception {2}", ClassName(), SelectorName(),
-                         base::Describe(error));
+        Log::ErrorFormat("[Advertisements:{0}] SelectProvider on {1} threw an exception {2}", ClassName(),
+                         SelectorName(), base::Describe(error));
     }
     co_return currentProvider;
 }
 
-base::Task<> AdUnitControllerBase::PrepareProvider(ProviderPtr provider, std::string placement, base::CancellationToken token) {
+base::Task<> AdUnitControllerBase::PrepareProvider(ProviderPtr provider, std::string placement,
+                                                   base::CancellationToken token) {
     LogAttempt("Provider was not ready, trying to prepare async from Controller.");
     try {
         co_await AdvertisementsExtensions::PrepareOrTimeout(provider, placement, token);
     } catch (const std::exception& error) {
-        Log::ErrorFormat("[Advertisements:{0}:PrepareInternal] Provider {1} threw an exception on prepare {2}. Stack:",
-                         ClassName(), provider->ClassName(), error.what());
+        Log::ErrorFormat(
+            "[Advertisements:{0}:PrepareInternal] Provider {1} threw an exception on prepare {2}. Stack:",
+            ClassName(), provider->ClassName(), error.what());
     }
 }
 
 void AdUnitControllerBase::ReportOutcome(const IAdProvider& provider, const TimeTracker& elapsed) {
     if (provider.IsReady()) return StateChangedHandler(AdState::Ready);
-    Log::InfoFormat("[Advertisements:{0}:PrepareInternal Provider {1} failed to get ready after {2}.", ClassName(),
-                    provider.ClassName(), elapsed);
+    Log::InfoFormat("[Advertisements:{0}:PrepareInternal Provider {1} failed to get ready after {2}.",
+                    ClassName(), provider.ClassName(), elapsed);
     // Otherwise the provider has told of its failure itself.
     if (provider.State() != AdState::PrepareFailed) StateChangedHandler(AdState::PrepareFailed);
 }
@@ -139,8 +149,9 @@ base::CancellationToken AdUnitControllerBase::RenewCancellation() {
 
 void AdUnitControllerBase::SetCurrentProvider(ProviderPtr provider) {
     if (ConfigNode().debugProviderStateChanges && provider != currentProvider) {
-        Log::InfoFormat("[{0}] Changing current provider to {1}", ClassName(),
-                        provider ? base::Format("{0} isReady={1}", provider->ClassName(), provider->IsReady()) : "null");
+        Log::InfoFormat(
+            "[{0}] Changing current provider to {1}", ClassName(),
+            provider ? base::Format("{0} isReady={1}", provider->ClassName(), provider->IsReady()) : "null");
     }
     currentProvider = std::move(provider);
 }

@@ -57,7 +57,7 @@ protected:
 
 private:
     ProviderList GetProviders();
-    base::Task<> PrepareAfterStart();
+    base::Task<> DelayedPrepare();
     base::Task<ProviderPtr> AskSelector(std::string placement, bool immediate, base::CancellationToken token);
     void ReportOutcome(const IAdProvider& provider, const TimeTracker& elapsed);
     void LogAttempt(const std::string& text) const;

@@ -19,12 +19,14 @@ void TryCall(IAdProvider& provider, void (Capability::*action)(), const char* do
     try {
         if (auto* capable = dynamic_cast<Capability*>(&provider)) (capable->*action)();
     } catch (const std::exception& error) {
-        Log::InfoFormat("[{0}] Exception while {1} {2}: {3}", Prefix, doing, provider.ClassName(), error.what());
+        Log::InfoFormat("[{0}] Exception while {1} {2}: {3}", Prefix, doing, provider.ClassName(),
+                        error.what());
     }
 }
 
 bool IsOfAShow(AdState state) {
-    return state == AdState::WillShow || state == AdState::Showing || state == AdState::ShowFailed || state == AdState::Clicked;
+    return state == AdState::WillShow || state == AdState::Showing || state == AdState::ShowFailed ||
+           state == AdState::Clicked;
 }
 
 }  // namespace
@@ -48,7 +50,8 @@ void BannerController::Hide() {
 }
 
 void BannerController::Destroy() {
-    for (const ProviderPtr& provider : providers) TryCall(*provider, &IDestroyableAdProvider::Destroy, "destroying");
+    for (const ProviderPtr& provider : providers)
+        TryCall(*provider, &IDestroyableAdProvider::Destroy, "destroying");
     isCurrentlyShowing = hiddenByFocusLoss = false;
     StopRefreshing();
 }
@@ -75,7 +78,9 @@ std::shared_ptr<IAdResult> BannerController::GetDefaultResult() const {
 void BannerController::ShowInternal(const std::string& placement) {
     wasBannerShown = isCurrentlyShowing = true;
     if (isFullscrenAdShown) {
-        return Log::Info("[Advertisements:BannerController:ShowInternal] Not showing banner because isFullscreenAdShown is true");
+        return Log::Info(
+            "[Advertisements:BannerController:ShowInternal] Not showing banner because isFullscreenAdShown "
+            "is true");
     }
     StopRefreshing();
     SwapTimer(placement, refreshing.Token());
@@ -94,7 +99,8 @@ base::Task<> BannerController::SwapTimer(std::string placement, base::Cancellati
             co_await ShowBannerAsync(placement, token);
             StateChangedHandler(AdState::Finished);
         } catch (const std::exception& error) {
-            Log::ErrorFormat("{0} Exception while performing ShowInternal in SwapTimer: {1}", Prefix, error.what());
+            Log::ErrorFormat("{0} Exception while performing ShowInternal in SwapTimer: {1}", Prefix,
+                             error.what());
         }
         Log::InfoFormat("{0} SwapTimer Starting delay of {1} ms", Prefix, refreshTime);
         // Never zero, which would loop without a frame in between.
@@ -104,15 +110,18 @@ base::Task<> BannerController::SwapTimer(std::string placement, base::Cancellati
 }
 
 base::Task<> BannerController::ShowBannerAsync(std::string placement, base::CancellationToken token) {
-    if (!currentSelector) co_return Log::Info("[Advertisements:ShowBannerAsync] Current selector is nul ");
-    const ProviderPtr provider = co_await currentSelector->SelectProvider(providers, placement, false, token);
+    const std::shared_ptr<ISelector> selector = currentSelector;
+    if (!selector) co_return Log::Info("[Advertisements:ShowBannerAsync] Current selector is nul ");
+    const ProviderPtr provider = co_await selector->SelectProvider(providers, placement, false, token);
     if (!provider) {
-        co_return Log::InfoFormat("[Advertisements:ShowBannerAsync] Current provider is null (returned from selector {0}), cannot show.",
-                                  SelectorName());
+        co_return Log::InfoFormat(
+            "[Advertisements:ShowBannerAsync] Current provider is null (returned from selector {0}), cannot "
+            "show.",
+            SelectorName());
     }
     co_await AdvertisementsExtensions::PrepareOrTimeout(provider, placement, token);
-    Log::InfoFormat("[Advertisements:ShowBannerAsync] Selector {0} returned {1}, isReady = {2}", SelectorName(),
-                    provider->ClassName(), provider->IsReady());
+    Log::InfoFormat("[Advertisements:ShowBannerAsync] Selector {0} returned {1}, isReady = {2}",
+                    SelectorName(), provider->ClassName(), provider->IsReady());
     // A hide during the waits must not be undone.
     if (!token.IsCancellationRequested()) Display(provider, placement);
 }
@@ -124,12 +133,14 @@ void BannerController::Display(const ProviderPtr& provider, const std::string& p
     provider->StateChanged.Subscribe(&forwarding, [this](AdState state) {
         if (IsOfAShow(state)) StateChangedHandler(state);
     });
-    Log::InfoFormat("[Advertisements:ShowBannerAsync] Calling Show() using provider '{0}'.", provider->ClassName());
+    Log::InfoFormat("[Advertisements:ShowBannerAsync] Calling Show() using provider '{0}'.",
+                    provider->ClassName());
     try {
         provider->Show(placement);
         HideExcluding(provider.get());
     } catch (const std::exception& error) {
-        Log::ErrorFormat("[Advertisements:{0}:ShowInternal] Exception while showing {1}.", ClassName(), error.what());
+        Log::ErrorFormat("[Advertisements:{0}:ShowInternal] Exception while showing {1}.", ClassName(),
+                         error.what());
     }
 }
 
@@ -147,7 +158,8 @@ void BannerController::ListenToHost() {
     auto* host = Core::GetService<Engine::IEngineHostService>();
     if (!host) return;
     host->ApplicationQuit.Subscribe(&outsideEvents, [this] { CancelAndUnsubscribe(); });
-    if (destroyBannersOnFocusLost) host->ApplicationFocus.Subscribe(&outsideEvents, [this](bool focused) { OnFocus(focused); });
+    if (destroyBannersOnFocusLost)
+        host->ApplicationFocus.Subscribe(&outsideEvents, [this](bool focused) { OnFocus(focused); });
 }
 
 void BannerController::OnFocus(bool focused) {

@@ -18,12 +18,14 @@ namespace {
 using Privacy::ConsentStatus;
 using Privacy::ConsentType;
 
-sdk::IMediation& Sdk() { return sdk::Get<sdk::IMediation>(); }
+sdk::IMediation& Sdk() {
+    return sdk::Get<sdk::IMediation>();
+}
 
 void ImpressionDataReadyEvent(const sdk::IMediation::Impression& data) {
     if (const auto* service = Core::GetService<IAdvertisementsService>()) {
-        service->AdImpression.Raise(
-            AdImpressionInfo("LevelPlay", data.placement, data.revenue.value_or(0), data.adNetwork, data.adUnit, data.instanceName));
+        service->AdImpression.Raise(AdImpressionInfo("LevelPlay", data.placement, data.revenue.value_or(0),
+                                                     data.adNetwork, data.adUnit, data.instanceName));
     }
 }
 
@@ -56,7 +58,9 @@ public:
 private:
     void FollowNewServices() {
         if (Core::GetService<Privacy::IConsentService>() != consent) FollowConsent();
-        if (!attributionKnown) FollowAttribution();
+        if (!attributionKnown && Core::GetService<Attribution::IAttributionService>() != attribution) {
+            FollowAttribution();
+        }
     }
 
     void FollowConsent() {
@@ -70,8 +74,8 @@ private:
     }
 
     void OnAdvertisingConsent() {
-        const bool answered =
-            consent->GetConsentStatus(config->serviceId) != ConsentStatus::Unknown || consent->DidAskForConsent(ConsentType::Legal);
+        const bool answered = consent->GetConsentStatus(config->serviceId) != ConsentStatus::Unknown ||
+                              consent->DidAskForConsent(ConsentType::Legal);
         if (answered) ApplyStoredConsent();
         if (std::exchange(followsLegalConsent, true)) return;
         consent->ConsentChanged.Subscribe(this, [this](ConsentType type) {
@@ -83,7 +87,9 @@ private:
         });
     }
 
-    void ApplyStoredConsent() { ApplyConsent(consent->GetConsentStatus(config->serviceId) == ConsentStatus::Granted); }
+    void ApplyStoredConsent() {
+        ApplyConsent(consent->GetConsentStatus(config->serviceId) == ConsentStatus::Granted);
+    }
 
     void ApplyConsent(bool granted) {
         consentKnown = true;
@@ -102,14 +108,15 @@ private:
     }
 
     void FollowAttribution() {
-        auto* attribution = Core::GetService<Attribution::IAttributionService>();
-        const auto apply = [this, attribution] {
-            if (attribution) Sdk().SetUserId(attribution->UniqueDeviceId());
-            attributionKnown = true;
-            LaunchIfAllKnown();
-        };
-        if (!attribution || attribution->IsAttributionProviderStarted()) return apply();
-        attribution->AttributionProviderStarted.Subscribe(this, apply);
+        attribution = Core::GetService<Attribution::IAttributionService>();
+        if (!attribution || attribution->IsAttributionProviderStarted()) return ApplyAttribution();
+        attribution->AttributionProviderStarted.Subscribe(this, &SdkStart::ApplyAttribution);
+    }
+
+    void ApplyAttribution() {
+        if (attribution) Sdk().SetUserId(attribution->UniqueDeviceId());
+        attributionKnown = true;
+        LaunchIfAllKnown();
     }
 
     void LaunchIfAllKnown() const {
@@ -129,6 +136,7 @@ private:
 
     std::shared_ptr<LevelPlayConfigNode> config;
     Privacy::IConsentService* consent = nullptr;
+    Attribution::IAttributionService* attribution = nullptr;
     bool initStarted = false;
     bool consentKnown = false;
     bool attributionKnown = false;

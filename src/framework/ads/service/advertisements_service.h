@@ -5,6 +5,10 @@
 
 namespace Quorvel::Advertisements {
 
+namespace Configuration {
+class AdvertisementsConfigNode;
+}
+
 /// Creates and starts one controller for each ad unit, and carries events between them. It starts at its turn
 /// or at the first request for a controller, whichever is earlier, and only once.
 class AdvertisementsService final : public IAdvertisementsService {
@@ -24,7 +28,8 @@ public:
     template <std::derived_from<Events::IAdEvent> Event>
     void RaiseEvent() {
         for (const Unit& unit : units) {
-            if (auto* handler = dynamic_cast<Events::IAdEventHandler<Event>*>(unit.controller.get())) handler->OnAdEvent(Event());
+            if (auto* handler = dynamic_cast<Events::IAdEventHandler<Event>*>(unit.controller.get()))
+                handler->OnAdEvent(Event());
         }
         if constexpr (std::same_as<Event, Events::FullscreenAdShownEvent>) NotifyFullscreen(true);
         if constexpr (std::same_as<Event, Events::FullscreenAdHiddenEvent>) NotifyFullscreen(false);
@@ -38,6 +43,7 @@ private:
 
     void NotifyFullscreen(bool shown) const;
 
+    std::shared_ptr<Configuration::AdvertisementsConfigNode> configNode;
     std::vector<Unit> units;
     bool startTried = false;
     bool isInitialized = false;

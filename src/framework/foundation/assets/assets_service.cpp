@@ -94,8 +94,7 @@ const AssetsResourceVariant& AssetsService::GetVariant(const AssetsResource& res
     }
     throw base::ArgumentException(
         base::Format("Resource with identifier \"{0}\" contains at least one variant. None from default "
-                     "variants were found. Use "
-                     "GetVariant with variantName instead.",
+                     "variants were found. Use GetVariant with variantName instead.",
                      resource.identifier));
 }
 

@@ -41,6 +41,18 @@ std::vector<T> DistinctBy(const std::vector<T>& source, KeyOf keyOf) {
     return distinct;
 }
 
+/// A list of exactly that item.
+template <class T>
+std::vector<T> Yield(T item) {
+    return {std::move(item)};
+}
+
+/// Throws for an index outside the list.
+template <class T>
+void Swap(std::vector<T>& list, std::size_t indexA, std::size_t indexB) {
+    std::swap(list.at(indexA), list.at(indexB));
+}
+
 /// The default value for an empty list, as with `PickRandom`.
 template <class T>
 T Last(const std::vector<T>& list) {
@@ -55,7 +67,7 @@ T PickRandom(const std::vector<T>& list, base::RandomGenerator& random = base::R
 template <class T>
 void Shuffle(std::vector<T>& list, base::RandomGenerator& random = base::Random()) {
     for (int count = static_cast<int>(list.size()); count > 1; --count) {
-        std::swap(list[random.Range(0, count)], list[count - 1]);
+        Swap(list, random.Range(0, count), count - 1);
     }
 }
 

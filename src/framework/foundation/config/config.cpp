@@ -38,8 +38,7 @@ std::shared_ptr<void> Config::GetObjectFor(const Ptr& subtree, const Shape& shap
     if (cached.shape) {
         Log::ErrorFormat(
             "Requested property tree as type '{0}' is incompatible with instance cache (type '{1}'). This "
-            "error "
-            "might be caused because an incorrect type or property tree key was selected for getting a "
+            "error might be caused because an incorrect type or property tree key was selected for getting a "
             "deserialized property tree from Config.",
             base::TypeName(shape.type), base::TypeName(cached.shape->type));
     }

@@ -32,6 +32,9 @@ protected:
     virtual void OnContentExternallyUpdated() {}
 };
 
+/// The base of a section that names no key, and is filed under its class's full name.
+class JsonConfigNode : public ConfigNode {};
+
 /// For an object read from the whole configuration that wants to hear of every change to it.
 class IPropertyTreeUpdateWatcher {
 public:

@@ -10,6 +10,7 @@
 #include "framework/foundation/core/core.h"
 #include "framework/foundation/json/json_parser.h"
 #include "framework/foundation/logger/log.h"
+#include "framework/foundation/toolkit/constants.h"
 #include "framework/foundation/utility/file_utility.h"
 
 namespace Quorvel::Config::ConfigTools {
@@ -69,7 +70,7 @@ void DropStoredPatch() {
 /// The reader accepts text that ends early, so only the id tells a cut file from a whole one.
 bool MatchesStoredId(const std::string& text) {
     const std::string id = engine::Preferences().GetString(PatchIdKey);
-    return id.empty() || id == CryptographyUtility::MD5(text);
+    return id.empty() || id == GetChecksum(text);
 }
 
 /// Null when the patch cannot be used.
@@ -99,7 +100,7 @@ void StorePatch(const std::string& patchText, const PropertyTree& counterPatch) 
     if (!WritePatchFiles(patchText, counterPatch)) {
         return Log::Error("Could not save patch on the disk because of I/O Exception");
     }
-    engine::Preferences().SetString(PatchIdKey, CryptographyUtility::MD5(patchText));
+    engine::Preferences().SetString(PatchIdKey, GetChecksum(patchText));
     engine::Preferences().SetString(PatchedHashKey, GetConfigHash());
     engine::Preferences().Save();
 }
@@ -182,8 +183,8 @@ std::shared_ptr<Config> LoadConfigFromFile() {
 
 std::optional<std::string> LoadConfigText(bool checkStreamingAssets) {
     if (checkStreamingAssets) {
-        if (auto text = FileUtility::ReadTextFile("Core/config.json", TargetDirectory::StreamingAssets))
-            return text;
+        const std::string path = FileUtility::CombinePath({"Core", Constants::ConfigFilename});
+        if (auto text = FileUtility::ReadTextFile(path, TargetDirectory::StreamingAssets)) return text;
     }
     auto text = LoadShippedText();
     if (text) base::Static<State>().isConfigFileUnchanged = ValidateHash(*text);
@@ -198,8 +199,12 @@ void SetConfigHash(std::string hash) {
     base::Static<State>().buildHash = std::move(hash);
 }
 
+std::string GetChecksum(std::string_view text) {
+    return CryptographyUtility::MD5(text);
+}
+
 bool ValidateHash(std::string_view text) {
-    return CryptographyUtility::MD5(text) == GetConfigHash();
+    return GetChecksum(text) == GetConfigHash();
 }
 
 bool IsConfigFileUnchanged() {
@@ -207,7 +212,7 @@ bool IsConfigFileUnchanged() {
 }
 
 void ApplyPatch(const std::string& text, bool permanent) {
-    if (engine::Preferences().GetString(PatchIdKey) == CryptographyUtility::MD5(text) && HasStoredPatch()) {
+    if (engine::Preferences().GetString(PatchIdKey) == GetChecksum(text) && HasStoredPatch()) {
         return Log::Info("New patch is identical to currently applied one");
     }
     PropertyTree::Ptr update;

@@ -31,9 +31,14 @@ std::optional<std::string> LoadConfigText(bool checkStreamingAssets = false);
 /// The hash that the build took of the shipped text, unless another was set.
 const std::string& GetConfigHash();
 void SetConfigHash(std::string hash);
+/// The MD5 by which configuration texts and patches are told apart.
+std::string GetChecksum(std::string_view text);
 bool ValidateHash(std::string_view text);
 /// Whether the text last loaded matched the hash.
 bool IsConfigFileUnchanged();
+inline bool IsHashValid() {
+    return IsConfigFileUnchanged();
+}
 
 /// Changes `Core::Config()` and its live sections. It never throws: a bad patch is logged and changes
 /// nothing.

@@ -60,6 +60,12 @@ public:
         return nullptr;
     }
 
+    /// The older name of `GetService`.
+    template <class T>
+    static T* GetModule() {
+        return GetService<T>();
+    }
+
     /// Loaded at first use.
     static Quorvel::Config::Config& Config();
     /// Holds until the next start.
@@ -75,6 +81,7 @@ public:
     static Quorvel::Advertisements::IAdvertsService* Adverts();
     static Quorvel::Audio::IAudioService* Audio();
     static Quorvel::Localization::ILocalizationService* Localization();
+    static Quorvel::Localization::ILocalizationService* Locale() { return Localization(); }
     static Quorvel::Plugins::IPluginsService* Plugins();
     static Quorvel::UI::IUIService* UI();
     static Quorvel::Logging::ILoggerConfiguratorService* LoggerConfigurator();

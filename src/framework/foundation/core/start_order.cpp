@@ -99,8 +99,7 @@ bool CheckRequirements(const PlannedService& service, const ServiceList& all) {
 
     Log::ErrorFormat(
         "Cannot Initialize Core. Services required by '{0}' are not set up correctly.{1}{2}\nCheck Service "
-        "Facade "
-        "Config Node, install missing services or remove redundant implementations of services.",
+        "Facade Config Node, install missing services or remove redundant implementations of services.",
         service.implementation.name,
         missing.empty() ? "" : "\nMissing required services: " + base::Join(missing, ", ") + ".",
         redundant.empty() ? "" : "\nRedundant implementations found of required service types:" + redundant);
@@ -119,8 +118,7 @@ ServiceList Sort(const ServiceList& all) {
     } catch (const base::Error& cycle) {
         throw CyclicDependencyException(
             base::Format("Core initialization failed. Cyclic dependency between services found. Details can "
-                         "be found in inner "
-                         "exception:\n'{0}'",
+                         "be found in inner exception:\n'{0}'",
                          base::Describe(cycle)));
     }
 }

@@ -33,14 +33,8 @@ struct CategoryGroup {
     }
 };
 
-namespace Configuration {
-
-/// The "logger" section, which replaces the built-in output.
-class LoggerConfiguratorConfigNode final : public Config::ConfigNode,
-                                           public FilteredLogger::ILoggerOutputConfig {
-public:
-    static constexpr std::string_view Key = "logger";
-
+/// What the logger's section holds.
+struct LoggerSettings {
     BuildFilterSettings releaseBuildFilterSettings{
         .typeFilter = FilteredLogger::Severity::Warning | FilteredLogger::Severity::Error,
         .autogenerateCategories = false};
@@ -58,6 +52,19 @@ public:
         f("customCategories", customCategories);
         f("groupedCategories", groupedCategories);
     }
+};
+
+/// The section in its older form, filed under the name of this class.
+class LoggerConfiguratorLegacyJsonConfigNode final : public Config::JsonConfigNode, public LoggerSettings {};
+
+namespace Configuration {
+
+/// The "logger" section, which replaces the built-in output.
+class LoggerConfiguratorConfigNode final : public Config::ConfigNode,
+                                           public FilteredLogger::ILoggerOutputConfig,
+                                           public LoggerSettings {
+public:
+    static constexpr std::string_view Key = "logger";
 
     const BuildFilterSettings& CurrentBuildFilterSettings() const { return releaseBuildFilterSettings; }
 

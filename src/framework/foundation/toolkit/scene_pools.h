@@ -21,6 +21,7 @@ public:
 
     struct Options {
         engine::Ref<engine::Node> parent;
+        bool applyScale = false;  ///< The template's scale counts relative to the parent, not to the world.
         std::function<void(T&)> objectCreated;
         std::function<void(T&)> willDestroyObject;
         std::function<void(T&)> objectTaken;
@@ -47,7 +48,10 @@ private:
 
     Handle CreateElement() override {
         if (!recipe) return nullptr;
-        const Handle element = ElementOf(engine::Instantiate(recipe, engine::Pose(), options.parent.Get()));
+        engine::Node& node = engine::Instantiate(recipe, engine::Pose(), options.parent.Get());
+        if (options.parent && !options.applyScale)
+            node.SetLocalScale(node.LocalScale() / options.parent->WorldScale());
+        const Handle element = ElementOf(node);
         Call(options.objectCreated, element);
         return element;
     }

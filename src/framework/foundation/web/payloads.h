@@ -39,6 +39,16 @@ private:
     std::string query;
 };
 
+/// An object as the UTF-8 body of any HTTP message.
+struct JsonHttpContent {
+    static constexpr std::string_view MediaType = "application/json";
+
+    template <class T>
+    explicit JsonHttpContent(const T& object) : Text(Json::SerializeToString(object)) {}
+
+    std::string Text;
+};
+
 /// JSON text as the body of a POST request.
 class JsonPayload final : public IWebRequestPayload {
 public:
@@ -46,11 +56,11 @@ public:
 
     template <class T>
     static JsonPayload CreatePostFromObject(const T& object) {
-        return JsonPayload(Json::SerializeToString(object));
+        return JsonPayload(JsonHttpContent(object).Text);
     }
 
     std::string Payload() const override { return json; }
-    std::string ContentType() const override { return "application/json"; }
+    std::string ContentType() const override { return std::string(JsonHttpContent::MediaType); }
     std::string DefaultMethod() const override { return "POST"; }
     bool AttachToUri() const override { return false; }
     std::optional<std::string> BinaryData() const override { return json; }

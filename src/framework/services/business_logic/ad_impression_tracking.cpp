@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "engine/storage/preferences.h"
+#include "framework/foundation/json/scalars.h"
 #include "framework/foundation/logger/log.h"
 #include "framework/foundation/utility/thread_utility.h"
 
@@ -59,8 +60,8 @@ std::set<std::string> ReadSet(const RemoteValues* config, std::string_view key) 
 Advertisements::AdImpressionInfo CustomAdImpressionInfo(AdRevenueMediation mediation, std::string placement,
                                                         double revenue, std::string adNetwork,
                                                         std::string adFormat, std::string adUnitId) {
-    return {NameOf(mediation), std::move(placement), revenue, std::move(adNetwork), std::move(adFormat),
-            std::move(adUnitId)};
+    return {NameOf(mediation),    std::move(placement), revenue,
+            std::move(adNetwork), std::move(adFormat),  std::move(adUnitId)};
 }
 
 AdImpressionTracking::AdImpressionTracking(std::shared_ptr<Configuration::BusinessLogicConfigNode> section)
@@ -81,14 +82,16 @@ void AdImpressionTracking::TrackAdImpression(const Advertisements::IAdImpression
                                         {{"ad_unit", impressionData.AdFormat()}});
     }
     if (!sinks.analytics && !sinks.attribution) return;
-    eventHistory.AddToHistory(base::Format("ad impression :{0} revenue {1} ({2}/{3}) ", impressionData.AdFormat(),
-                                           revenue, mediation, impressionData.AdNetwork()));
+    eventHistory.AddToHistory(base::Format("ad impression :{0} revenue {1} ({2}/{3}) ",
+                                           impressionData.AdFormat(), revenue, mediation,
+                                           impressionData.AdNetwork()));
 }
 
 void AdImpressionTracking::AddRevenue(double revenue) {
     lifetimeRevenue.Increase(revenue);
     analyticsThresholds.CalculateThreshold([this](float threshold) { SendAnalyticsThreshold(threshold); });
-    attributionThresholds.CalculateThreshold([this](float threshold) { SendAttributionThreshold(threshold); });
+    attributionThresholds.CalculateThreshold(
+        [this](float threshold) { SendAttributionThreshold(threshold); });
     socialThresholds.CalculateThreshold([this](float threshold) { SendSocialThreshold(threshold); });
     CheckDynamicRevenue();
 }
@@ -137,7 +140,8 @@ void AdImpressionTracking::SetConfiguration(const Configuration::BusinessLogicCo
     facebookSources = {ReadSet(config, "FB_REVENUE_WHITELIST"), ReadSet(config, "FB_REVENUE_BLACKLIST")};
     mmpSources = {ReadSet(config, "AF_REVENUE_WHITELIST"), ReadSet(config, "AF_REVENUE_BLACKLIST")};
     if (config) ImportDynamicSettings(*config);
-    if (ReadSwitch(config, "AF_TRACKING_IMPRESSION").value_or(false)) attributionThresholds.SetEventsEnabled(true);
+    if (ReadSwitch(config, "AF_TRACKING_IMPRESSION").value_or(false))
+        attributionThresholds.SetEventsEnabled(true);
 }
 
 void AdImpressionTracking::ImportDynamicSettings(const RemoteValues& config) {
@@ -145,7 +149,8 @@ void AdImpressionTracking::ImportDynamicSettings(const RemoteValues& config) {
     dynamicAdRevenueMmp |= ReadSwitch(&config, "AD_REVENUE_DYNAMIC_MMP").value_or(false);
     if (!dynamicAdRevenueFacebook && !dynamicAdRevenueMmp) return;
     if (const std::string* level = config.Find("AD_REVENUE_DYNAMIC_THRESHOLD")) {
-        dynamicAdRevenueThreshold = base::ParseDouble(*level).value_or(DefaultDynamicThreshold);
+        dynamicAdRevenueThreshold =
+            Serialization::Json::ParseAnyNumber(*level).value_or(DefaultDynamicThreshold);
     }
     dynamicAdRevenueReached = lifetimeRevenue.Revenue() >= dynamicAdRevenueThreshold;
 }
@@ -153,8 +158,8 @@ void AdImpressionTracking::ImportDynamicSettings(const RemoteValues& config) {
 bool AdImpressionTracking::SourceFilter::Admits(const char* operation) const {
     const std::string source = engine::Preferences().GetString(AdSourcePreference, "unknown");
     const bool admitted = !blacklist.contains(source) && (whitelist.empty() || whitelist.contains(source));
-    Log::InfoFormat("{0} :: {1} :: source=>{2} :: isWhitelisted=>{3}", "AdImpressionTracking", operation, source,
-                    admitted);
+    Log::InfoFormat("{0} :: {1} :: source=>{2} :: isWhitelisted=>{3}", "AdImpressionTracking", operation,
+                    source, admitted);
     return admitted;
 }
 

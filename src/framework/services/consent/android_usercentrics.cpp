@@ -1,5 +1,6 @@
 #include "framework/services/consent/android_usercentrics.h"
 
+#include "base/text.h"
 #include "framework/foundation/config/config.h"
 #include "framework/foundation/core/core.h"
 #include "framework/foundation/json/json.h"
@@ -56,6 +57,9 @@ ConsentViewResult Failure(const std::string& message) {
 ConsentViewResult ReadResponse(const std::string& json) {
     Log::InfoFormat("{0}::{1}", ProxyName, "OnResponseReceived");
     Log::Info(json);
+    // The reader accepts text that ends early, which would pass for an answer without some of its decisions.
+    if (!base::Trim(json).ends_with('}'))
+        return Failure("The consent platform's answer is no whole JSON object.");
     try {
         const auto response = Json::DeserializeFromString<UsercentricsConsentResult>(json);
         Log::InfoFormat("shouldCollectConsent: {0} count: {1}", response.shouldCollectConsent,
@@ -75,8 +79,9 @@ std::shared_ptr<UsercentricsConfigNode> BeginCall(const char* operation) {
 }  // namespace
 
 /// Takes the plugin's answers to the main thread.
-class AndroidUsercentricsNativeProxy final : public sdk::IConsentPlatform::IListener,
-                                             public std::enable_shared_from_this<AndroidUsercentricsNativeProxy> {
+class AndroidUsercentricsNativeProxy final
+    : public sdk::IConsentPlatform::IListener,
+      public std::enable_shared_from_this<AndroidUsercentricsNativeProxy> {
 public:
     UsercentricsNativeProxyWrapper::ShowCallback showCallback;
 
@@ -98,8 +103,9 @@ AndroidUsercentricsNativeProxyWrapper::AndroidUsercentricsNativeProxyWrapper()
 void AndroidUsercentricsNativeProxyWrapper::ShowFirstLayerIfNeeded(ShowCallback callback) {
     const auto section = BeginCall("ShowFirstLayerIfNeeded");
     nativeProxy->showCallback = std::move(callback);
-    sdk::Get<sdk::IConsentPlatform>().ShowFirstLayerIfNeeded(
-        nativeProxy, section->shouldPauseEngine, static_cast<int>(section->popupLayout), section->forcePopupDisplay);
+    sdk::Get<sdk::IConsentPlatform>().ShowFirstLayerIfNeeded(nativeProxy, section->shouldPauseEngine,
+                                                             static_cast<int>(section->popupLayout),
+                                                             section->forcePopupDisplay);
 }
 
 void AndroidUsercentricsNativeProxyWrapper::ShowSecondLayer(ShowCallback callback) {
