@@ -18,7 +18,8 @@ public:
         std::optional<double> revenue;  ///< Of one impression.
 
         std::string ToString() const {
-            return base::Format("adUnit={0} adNetwork={1} instanceName={2} revenue={3}", adUnit, adNetwork, instanceName, revenue);
+            return base::Format("adUnit={0} adNetwork={1} instanceName={2} revenue={3}", adUnit, adNetwork,
+                                instanceName, revenue);
         }
     };
     struct Impression : AdInfo {
@@ -100,7 +101,8 @@ public:
 class ISocialAdSettings {
 public:
     virtual ~ISocialAdSettings() = default;
-    virtual void SetDataProcessingOptions(const std::vector<std::string>& options, int country, int state) = 0;
+    virtual void SetDataProcessingOptions(const std::vector<std::string>& options, int country,
+                                          int state) = 0;
 };
 
 }  // namespace sdk

@@ -83,7 +83,8 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual bool IsLoggedIn() const = 0;
     virtual void ActivateApp() = 0;
-    virtual void LogAppEvent(const std::string& name, std::optional<float> value, const Values& parameters) = 0;
+    virtual void LogAppEvent(const std::string& name, std::optional<float> value,
+                             const Values& parameters) = 0;
 
     virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                           Handler<LoginResult> handler) = 0;

@@ -17,7 +17,8 @@ void InstallPlatformStandIns() {
     const auto device = std::make_shared<LocalDevice>();
     sdk::Install<sdk::IDevice>(device);
     sdk::Install<sdk::IPermissionRequester>(device);
-    // Answers of one frame come in this order, and attribution wants the analytics id before consent is known.
+    // Answers of one frame come in this order, and attribution wants the analytics id before consent is
+    // known.
     sdk::Install<sdk::IAnalyticsPlugin>(std::make_shared<LocalAnalytics>());
     sdk::Install<sdk::IConsentPlatform>(std::make_shared<LocalConsentPlatform>());
     sdk::Install<sdk::IAdvertisingIdPlugin>(std::make_shared<LocalAdvertisingId>());

@@ -29,7 +29,8 @@ void StandIn::AnswerOnAnyThread(Work work) {
 
 void StandIn::OnAnyThread(Work work) const {
     if (!behaviour.otherThread) return work();
-    base::Static<base::Scheduler>().StartWorker([work = std::move(work)](base::CancellationToken) { work(); });
+    base::Static<base::Scheduler>().StartWorker(
+        [work = std::move(work)](base::CancellationToken) { work(); });
 }
 
 void StandIn::After(double seconds, Work work) {

@@ -24,9 +24,12 @@ void RegisterAdvertisements(base::TypeRegistry& registry) {
     RegisterAdUnit<InterstitialController>(registry);
     RegisterAdUnit<Rewarded::RewardedController>(registry);
     RegisterAdUnit<Banners::BannerController>(registry);
-    RegisterSelector<Selectors::FirstReadySelector>(registry, {"Quorvel.Advertisements.FirstReadySelector`1"});
-    RegisterSelector<Selectors::CrossPromoFirstSelector>(registry, {"Quorvel.Advertisements.CrossPromoFirst`1"});
-    RegisterSelector<Selectors::CrossPromoLastSelector>(registry, {"Quorvel.Advertisements.CrossPromoLast`1"});
+    RegisterSelector<Selectors::FirstReadySelector>(registry,
+                                                    {"Quorvel.Advertisements.FirstReadySelector`1"});
+    RegisterSelector<Selectors::CrossPromoFirstSelector>(registry,
+                                                         {"Quorvel.Advertisements.CrossPromoFirst`1"});
+    RegisterSelector<Selectors::CrossPromoLastSelector>(registry,
+                                                        {"Quorvel.Advertisements.CrossPromoLast`1"});
     RegisterSelector<Selectors::OrlixSelector>(registry);
     Quorvel::VazezaDID::RegisterFoldout<VazezaDID::AdvertisementsFoldout>(registry);
 }

@@ -16,7 +16,8 @@ LocalAdvertisingId::LocalAdvertisingId() : StandIn(Section) {
     });
 }
 
-void LocalAdvertisingId::FetchAdvertisingIdInfo(std::function<void(const sdk::AdvertisingIdAnswer&)> received) {
+void LocalAdvertisingId::FetchAdvertisingIdInfo(
+    std::function<void(const sdk::AdvertisingIdAnswer&)> received) {
     record.Add("Fetch");
     AnswerOnAnyThread([received, answer = MakeAnswer()] { received(answer); });
 }

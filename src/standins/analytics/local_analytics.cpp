@@ -8,7 +8,8 @@ namespace standins {
 
 void LocalAnalytics::GetAppInstanceId(std::function<void(const std::string&)> received) {
     if (behaviour.outcome == Outcome::Failure) return;
-    const std::string id = behaviour.outcome == Outcome::Garbage ? GarbageText : StoredId("standin_app_instance_id");
+    const std::string id =
+        behaviour.outcome == Outcome::Garbage ? GarbageText : StoredId("standin_app_instance_id");
     AnswerOnAnyThread([received, id] { received(id); });
 }
 

@@ -26,7 +26,8 @@ LocalAttribution::LocalAttribution() : StandIn(Section) {
     });
 }
 
-void LocalAttribution::InitSdk(const std::string& /*devKey*/, const std::string& appId, IListener& callbacks) {
+void LocalAttribution::InitSdk(const std::string& /*devKey*/, const std::string& appId,
+                               IListener& callbacks) {
     listener = callbacks;
     record.Add("Init " + appId);
 }
@@ -36,7 +37,8 @@ void LocalAttribution::StartSdk() {
     Answer([this] {
         if (!listener) return;
         if (behaviour.outcome == Outcome::Failure) return listener->OnConversionDataFail(FailureText);
-        listener->OnConversionDataSuccess(behaviour.outcome == Outcome::Garbage ? GarbageText : conversionData);
+        listener->OnConversionDataSuccess(behaviour.outcome == Outcome::Garbage ? GarbageText
+                                                                                : conversionData);
     });
 }
 

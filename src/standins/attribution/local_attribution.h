@@ -18,7 +18,9 @@ public:
     void SetCustomerUserId(const std::string& id) override { record.Add("UserId " + id); }
     void SetAppInviteOneLinkId(const std::string& id) override { record.Add("OneLink " + id); }
     void StartSdk() override;
-    void UpdateServerUninstallToken(const std::string& token) override { record.Add("UninstallToken " + token); }
+    void UpdateServerUninstallToken(const std::string& token) override {
+        record.Add("UninstallToken " + token);
+    }
     void SendEvent(const std::string& name, const sdk::Texts& parameters) override;
     void LogAdRevenue(const sdk::AdRevenueData& data, const sdk::Texts& parameters) override;
     void SetAdditionalData(const sdk::Texts& data) override;

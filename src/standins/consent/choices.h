@@ -13,7 +13,7 @@ struct Service {
 };
 
 inline constexpr std::array Services{
-    Service{"42vRvlulK96R-F", "Analytics", "insights"}, Service{"GqhZxB-iiydzEk", "Personalisation", "tune"},
+    Service{"42vRvlulK96R-F", "Analytics", "insights"},  Service{"GqhZxB-iiydzEk", "Personalisation", "tune"},
     Service{"b5UwVqnTvXtU4Q", "Billboards", "panorama"}, Service{"tyf2XWF_k", "Social", "groups"},
     Service{"8xxjcF558", "Ads", "smart_display"},
 };

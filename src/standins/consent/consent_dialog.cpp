@@ -35,18 +35,21 @@ void AddIntroduction(Node& window) {
     Node& promise = AddPanel(window, "Promise", {Wide(Margin), Top(428, 148)}, color::Well).GetNode();
     AddIcon(promise, {Left(32, 72), Tall()}, "cloud_off", 64, color::AccentText);
     AddText(promise, {Wide(136, 32), Top(22, 48)}, {34, Font::ExtraBold, color::AccentText}, Text("Local"));
-    AddText(promise, {Wide(136, 32), Bottom(14, 66)}, {28, Font::Regular, color::Muted}, Text("Local_Detail"));
+    AddText(promise, {Wide(136, 32), Bottom(14, 66)}, {28, Font::Regular, color::Muted},
+            Text("Local_Detail"));
 }
 
 engine::Toggle& AddServiceRow(Node& window, std::size_t index, bool allowed) {
     constexpr float RowHeight = 112;
     constexpr float RowPitch = RowHeight + 12;
     const std::string name = Services[index].name;
-    engine::Image& row = AddPanel(window, name + "Switch",
-                                  {Wide(Margin), Top(184 + RowPitch * static_cast<float>(index), RowHeight)}, color::Card);
+    engine::Image& row =
+        AddPanel(window, name + "Switch",
+                 {Wide(Margin), Top(184 + RowPitch * static_cast<float>(index), RowHeight)}, color::Card);
     AddBadge(row.GetNode(), {Left(20, 72), Middle(72)}, Services[index].icon);
     AddText(row.GetNode(), {Wide(116, 160), Top(12, 46)}, {32, Font::Bold}, Text(name));
-    AddText(row.GetNode(), {Wide(116, 160), Bottom(12, 42)}, {28, Font::Regular, color::Muted}, Text(name + "_Detail"));
+    AddText(row.GetNode(), {Wide(116, 160), Bottom(12, 42)}, {28, Font::Regular, color::Muted},
+            Text(name + "_Detail"));
     return MakeSwitch(row, allowed);
 }
 
@@ -61,11 +64,13 @@ void OpenFirstLayer(bool pausesScene, std::function<void(Choices)> decided) {
     ModalLayer::Open(NodeName, pausesScene, [&](ModalLayer& layer) {
         Node& window = AddWindow(layer.GetNode(), Size(WindowWidth, 760));
         AddIntroduction(window);
-        const auto addButton = [&](const std::string& name, Span span, engine::Color tone, std::function<void()> act) {
-            AddButton(window, name + "Button", {span, Foot}, Text(name), tone).Clicked.Subscribe(&layer, [&layer, act] {
-                layer.Close();
-                act();
-            });
+        const auto addButton = [&](const std::string& name, Span span, engine::Color tone,
+                                   std::function<void()> act) {
+            AddButton(window, name + "Button", {span, Foot}, Text(name), tone)
+                .Clicked.Subscribe(&layer, [&layer, act] {
+                    layer.Close();
+                    act();
+                });
         };
         constexpr float ButtonWidth = 364;
         addButton("Choose", Left(Margin, ButtonWidth), color::Raised, choose);
@@ -78,13 +83,13 @@ void OpenSecondLayer(bool pausesScene, Choices current, std::function<void(std::
     ModalLayer::Open(NodeName, pausesScene, [&](ModalLayer& layer) {
         Node& window = AddWindow(layer.GetNode(), Size(WindowWidth, 968));
         AddText(window, {Wide(128), Top(32, 76)}, Title, Text("Settings"));
-        AddText(window, {Wide(128), Top(108, 48)}, {30, Font::Bold, color::AccentText, Align::Center}, Text("Local"));
+        AddText(window, {Wide(128), Top(108, 48)}, {30, Font::Bold, color::AccentText, Align::Center},
+                Text("Local"));
 
         const auto choices = std::make_shared<Choices>(current);
         for (std::size_t index = 0; index < Services.size(); ++index) {
-            AddServiceRow(window, index, current[index]).Changed.Subscribe(&layer, [choices, index](bool allowed) {
-                choices->set(index, allowed);
-            });
+            AddServiceRow(window, index, current[index])
+                .Changed.Subscribe(&layer, [choices, index](bool allowed) { choices->set(index, allowed); });
         }
         const auto close = [&layer, closed](std::optional<Choices> result) {
             layer.Close();
@@ -94,7 +99,8 @@ void OpenSecondLayer(bool pausesScene, Choices current, std::function<void(std::
             .Clicked.Subscribe(&layer, [close, choices] { close(*choices); });
 
         const auto dismiss = [close] { close(std::nullopt); };
-        AddIconButton(window, "CloseConsentButton", {Right(24, 88), Top(24, 88)}, "close").Clicked.Subscribe(&layer, dismiss);
+        AddIconButton(window, "CloseConsentButton", {Right(24, 88), Top(24, 88)}, "close")
+            .Clicked.Subscribe(&layer, dismiss);
         layer.EscapePressed.Subscribe(&layer, dismiss);
     });
 }

@@ -24,7 +24,8 @@ bool HasStoredChoices() {
 }
 
 Choices StoredChoices() {
-    const std::vector<std::string> allowed = base::Split(engine::Preferences().GetString(ChoicesPreference), ',');
+    const std::vector<std::string> allowed =
+        base::Split(engine::Preferences().GetString(ChoicesPreference), ',');
     Choices choices;
     for (std::size_t index = 0; index < Services.size(); ++index) {
         choices[index] = std::ranges::count(allowed, Services[index].templateId) > 0;
@@ -81,7 +82,8 @@ void LocalConsentPlatform::ShowSecondLayer(std::shared_ptr<IListener> listener, 
     });
 }
 
-void LocalConsentPlatform::Serve(const std::shared_ptr<IListener>& listener, bool mustAsk, const Work& openDialog) {
+void LocalConsentPlatform::Serve(const std::shared_ptr<IListener>& listener, bool mustAsk,
+                                 const Work& openDialog) {
     if (behaviour.outcome != Outcome::Success || !mustAsk) return Respond(listener);
     awaitingPlayer.push_back(listener);
     if (awaitingPlayer.size() > 1) return;
@@ -97,7 +99,8 @@ void LocalConsentPlatform::Finish(std::optional<Choices> choices) {
 void LocalConsentPlatform::Respond(const std::shared_ptr<IListener>& listener) {
     const Outcome outcome = behaviour.outcome;
     OnAnyThread([listener, outcome, text = outcome == Outcome::Garbage ? GarbageText : ResponseText()] {
-        if (outcome == Outcome::Success || outcome == Outcome::Garbage) return listener->ResponseReceived(text);
+        if (outcome == Outcome::Success || outcome == Outcome::Garbage)
+            return listener->ResponseReceived(text);
         listener->ResponseFailed(FailureText);
     });
 }

@@ -13,7 +13,8 @@ constexpr const char* Section = "device";
 LocalDevice::LocalDevice() : StandIn(Section) {
     ReadSettings(Section, [this](const engine::JsonField& settings) {
         if (!settings.Has("declaredPermissions")) return;
-        for (const engine::JsonField& name : settings["declaredPermissions"].Items()) declared.insert(name.AsText());
+        for (const engine::JsonField& name : settings["declaredPermissions"].Items())
+            declared.insert(name.AsText());
     });
 }
 

@@ -18,12 +18,15 @@ public:
     std::string GetPackageName() override;
     sdk::DisplayMetrics GetDisplayMetrics() override;
     std::optional<sdk::Values> GetIntentExtras() override { return intentExtras; }
-    void StartActivity(const std::string& intentAction) override { record.Add("StartActivity " + intentAction); }
+    void StartActivity(const std::string& intentAction) override {
+        record.Add("StartActivity " + intentAction);
+    }
 
     bool HasPermission(const std::string& permission) override { return granted.contains(permission); }
     void RequestPermission(const std::string& permission,
                            std::function<void(sdk::PermissionAnswer)> answered) override;
-    void RequestAllPermissions(const std::string& packageName, std::function<void(const std::string&)>) override {
+    void RequestAllPermissions(const std::string& packageName,
+                               std::function<void(const std::string&)>) override {
         record.Add("RequestAllPermissions " + packageName);
     }
 

@@ -38,13 +38,15 @@ const Product& ProductNumber(int number) {
 
 void AddPicture(Node& parent, const Place& place, const Product& product, float radius) {
     Node& plate = AddPanel(parent, "Plate", place, product.color, radius).GetNode();
-    auto& picture = AddPanel(plate, "Picture", {Share(0.2f, 0.8f), Share(0.2f, 0.8f)}, engine::colors::White, 0);
+    auto& picture =
+        AddPanel(plate, "Picture", {Share(0.2f, 0.8f), Share(0.2f, 0.8f)}, engine::colors::White, 0);
     picture.sprite = engine::EmojiSprite(product.picture);
     picture.keepAspect = true;
 }
 
 void AddCountdown(ModalLayer& layer, Node& window, const FullscreenCard& card) {
-    engine::Label& text = AddText(window, {Wide(48, 140), Top(36, 72)}, {34, Font::Bold, color::AccentText}, "");
+    engine::Label& text =
+        AddText(window, {Wide(48, 140), Top(36, 72)}, {34, Font::Bold, color::AccentText}, "");
     Node& track = AddPanel(window, "Track", {Wide(48), Bottom(40, 16)}, color::Well, Round).GetNode();
     engine::Image& bar = AddPanel(track, "RewardBar", {}, color::Accent, Round);
     bar.fill = engine::Fill::Horizontal;
@@ -68,13 +70,15 @@ void FillCard(ModalLayer& layer, const FullscreenCard& card) {
     AddPicture(window, {Left(48, 440), Middle(440, -20)}, product, 40);
     AddText(window, {Wide(540, 48), Top(160, 100)}, {64, Font::ExtraBold}, product.brand);
     AddText(window, {Wide(540, 48), Top(260, 110)}, {38, Font::Regular, color::Muted}, product.slogan);
-    AddButton(window, "AdVisitButton", {Left(540, 340), Bottom(140, 96)}, "Learn more").Clicked.Subscribe(&layer, card.clicked);
+    AddButton(window, "AdVisitButton", {Left(540, 340), Bottom(140, 96)}, "Learn more")
+        .Clicked.Subscribe(&layer, card.clicked);
 
     const auto close = [&layer, closed = card.closed] {
         layer.Close();
         closed();
     };
-    AddIconButton(window, "AdCloseButton", {Right(32, 80), Top(32, 80)}, "close").Clicked.Subscribe(&layer, close);
+    AddIconButton(window, "AdCloseButton", {Right(32, 80), Top(32, 80)}, "close")
+        .Clicked.Subscribe(&layer, close);
     layer.EscapePressed.Subscribe(&layer, close);
 
     if (card.rewardSeconds > 0) return AddCountdown(layer, window, card);
@@ -90,13 +94,16 @@ void ShowFullscreenCard(FullscreenCard card) {
 engine::Node& MakeBannerCard(int number, std::function<void()> clicked) {
     constexpr float AboveTheGame = 50;
     const Product& product = ProductNumber(number);
-    return engine::Instantiate({"BannerAd", [&](Node& root) {
-        Node& strip = AddWindow(MakeScreenCanvas(root, AboveTheGame), {Middle(960), Bottom(8, 120)});
-        AddPicture(strip, {Left(14, 92), Middle(92)}, product, 18);
-        AddText(strip, {Wide(126, 270), Top(12, 52)}, {36, Font::ExtraBold}, product.brand);
-        AddText(strip, {Wide(126, 270), Bottom(14, 42)}, {26, Font::Regular, color::Muted}, product.slogan);
-        AddButton(strip, "BannerVisitButton", {Right(20, 230), Middle(76)}, "Learn more").Clicked.Subscribe(&root, clicked);
-    }});
+    return engine::Instantiate(
+        {"BannerAd", [&](Node& root) {
+             Node& strip = AddWindow(MakeScreenCanvas(root, AboveTheGame), {Middle(960), Bottom(8, 120)});
+             AddPicture(strip, {Left(14, 92), Middle(92)}, product, 18);
+             AddText(strip, {Wide(126, 270), Top(12, 52)}, {36, Font::ExtraBold}, product.brand);
+             AddText(strip, {Wide(126, 270), Bottom(14, 42)}, {26, Font::Regular, color::Muted},
+                     product.slogan);
+             AddButton(strip, "BannerVisitButton", {Right(20, 230), Middle(76)}, "Learn more")
+                 .Clicked.Subscribe(&root, clicked);
+         }});
 }
 
 }  // namespace standins

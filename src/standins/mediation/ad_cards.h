@@ -4,7 +4,8 @@
 
 #include "engine/scene/node.h"
 
-// What the mediation stand-in shows: cards for invented products. `number` picks the product, round and round.
+// What the mediation stand-in shows: cards for invented products. `number` picks the product, round and
+// round.
 namespace standins {
 
 struct FullscreenCard {

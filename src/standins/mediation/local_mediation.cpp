@@ -62,7 +62,9 @@ void LocalMediation::LaunchTestSuite() {
 
 void LocalMediation::LoadInterstitial() {
     record.Add("loadInterstitial");
-    Load(interstitialStock, [this](bool filled) { filled ? interstitial.Ready.Raise(InterstitialAd) : interstitial.LoadFailed.Raise(NoFill); });
+    Load(interstitialStock, [this](bool filled) {
+        filled ? interstitial.Ready.Raise(InterstitialAd) : interstitial.LoadFailed.Raise(NoFill);
+    });
 }
 
 void LocalMediation::ShowInterstitial(const std::string& placement) {
@@ -104,7 +106,8 @@ void LocalMediation::LoadBanner(const std::string& placement) {
     bannerPlacement = placement;
     // A banner that is loaded already is still told of: its provider may be a new one.
     if (bannerStock == Stock::Loaded) return Answer([this] { banner.Loaded.Raise(BannerAd); });
-    Load(bannerStock, [this](bool filled) { filled ? banner.Loaded.Raise(BannerAd) : banner.LoadFailed.Raise(NoFill); });
+    Load(bannerStock,
+         [this](bool filled) { filled ? banner.Loaded.Raise(BannerAd) : banner.LoadFailed.Raise(NoFill); });
 }
 
 void LocalMediation::DisplayBanner() {
@@ -147,7 +150,9 @@ bool LocalMediation::BeginShow(Stock& stock, FullscreenEvents& events, const AdI
     if (canStart) stock = Stock::None;
     if (canStart && behaviour.outcome != Outcome::Failure) return fullscreenUp = true;
 
-    const Error error = fullscreenUp ? Error{1036, "Another ad is showing"} : canStart ? Error{1022, "The ad broke"} : NoFill;
+    const Error error = fullscreenUp ? Error{1036, "Another ad is showing"}
+                        : canStart   ? Error{1022, "The ad broke"}
+                                     : NoFill;
     After(0, [&events, error, info] { events.ShowFailed.Raise(error, info); });
     return false;
 }

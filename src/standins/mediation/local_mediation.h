@@ -10,8 +10,8 @@ class Node;
 
 namespace standins {
 
-/// Serves cards of its own, whatever the consent. With the outcome `NoFill` nothing loads, with `Failure` every
-/// show fails, and with `Silence` it never answers.
+/// Serves cards of its own, whatever the consent. With the outcome `NoFill` nothing loads, with `Failure`
+/// every show fails, and with `Silence` it never answers.
 class LocalMediation : public sdk::IMediation, public StandIn {
 public:
     LocalMediation();
@@ -19,10 +19,16 @@ public:
     float rewardedSeconds = 6;
 
     void SetManualLoadRewardedVideo(bool manual) override;
-    void SetAdaptersDebug(bool enabled) override { record.Add(base::Format("setAdaptersDebug {0}", enabled)); }
-    void SetMetaData(const std::string& key, const std::string& value) override { record.Add("setMetaData " + key + " " + value); }
+    void SetAdaptersDebug(bool enabled) override {
+        record.Add(base::Format("setAdaptersDebug {0}", enabled));
+    }
+    void SetMetaData(const std::string& key, const std::string& value) override {
+        record.Add("setMetaData " + key + " " + value);
+    }
     void SetSegment(const std::string& name) override { record.Add("setSegment " + name); }
-    void ShouldTrackNetworkState(bool track) override { record.Add(base::Format("shouldTrackNetworkState {0}", track)); }
+    void ShouldTrackNetworkState(bool track) override {
+        record.Add(base::Format("shouldTrackNetworkState {0}", track));
+    }
     void SetUserId(const std::string& userId) override { record.Add("setUserId " + userId); }
     void SetConsent(bool granted) override { record.Add(base::Format("setConsent {0}", granted)); }
     void Init(const std::string& appKey) override;
@@ -72,7 +78,9 @@ class LocalAdQuality final : public sdk::IAdQuality {
 public:
     CallRecord record;
 
-    void Initialize(const std::string& appKey, const std::string& userId) override { record.Add("initialize " + appKey + " " + userId); }
+    void Initialize(const std::string& appKey, const std::string& userId) override {
+        record.Add("initialize " + appKey + " " + userId);
+    }
     void ChangeUserId(const std::string& userId) override { record.Add("changeUserId " + userId); }
 };
 

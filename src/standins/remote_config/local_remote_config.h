@@ -13,8 +13,8 @@ class LocalRemoteConfig final : public sdk::IRemoteConfigPlugin, public StandIn 
 public:
     LocalRemoteConfig();
 
-    /// Sends what has changed since the last fetch as a real-time update. It runs whenever the window gets the
-    /// focus back, so that a tester can edit the file while the game runs.
+    /// Sends what has changed since the last fetch as a real-time update. It runs whenever the window gets
+    /// the focus back, so that a tester can edit the file while the game runs.
     void Reload();
 
     void SetListener(std::shared_ptr<IListener> value) override { listener = std::move(value); }

@@ -16,7 +16,8 @@ void LocalSocial::Refuse(std::string call, Handler<Result> handler) {
     if (handler) Answer([handler, result] { handler(result); });
 }
 
-void LocalSocial::Init(const InitOptions& options, std::function<void(bool)>, std::function<void()> onInitComplete) {
+void LocalSocial::Init(const InitOptions& options, std::function<void(bool)>,
+                       std::function<void()> onInitComplete) {
     record.Add("Init " + options.appId);
     // The SDK has no way to report a failed start: it just never completes.
     if (behaviour.outcome == Outcome::Failure) return;
@@ -26,11 +27,13 @@ void LocalSocial::Init(const InitOptions& options, std::function<void(bool)>, st
     });
 }
 
-void LocalSocial::LogAppEvent(const std::string& name, std::optional<float> value, const sdk::Values& parameters) {
+void LocalSocial::LogAppEvent(const std::string& name, std::optional<float> value,
+                              const sdk::Values& parameters) {
     record.Add("Event " + name + (value ? " " + base::ToText(*value) : "") + Describe(parameters));
 }
 
-void LocalSocial::LogInWithReadPermissions(const std::vector<std::string>& permissions, Handler<LoginResult> handler) {
+void LocalSocial::LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                           Handler<LoginResult> handler) {
     Refuse("LogIn read " + base::Join(permissions, ","), std::move(handler));
 }
 
@@ -39,7 +42,8 @@ void LocalSocial::LogInWithPublishPermissions(const std::vector<std::string>& pe
     Refuse("LogIn publish " + base::Join(permissions, ","), std::move(handler));
 }
 
-void LocalSocial::Api(const std::string& query, HttpMethod method, const WebForm& form, Handler<GraphResult> handler) {
+void LocalSocial::Api(const std::string& query, HttpMethod method, const WebForm& form,
+                      Handler<GraphResult> handler) {
     Refuse(base::Format("Api {0} {1}{2}", method, query, Describe(form.fields)), std::move(handler));
 }
 

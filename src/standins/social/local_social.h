@@ -5,7 +5,8 @@
 
 namespace standins {
 
-/// A social network that is always offline: events and flags are recorded, and every request ends in an error.
+/// A social network that is always offline: events and flags are recorded, and every request ends in an
+/// error.
 class LocalSocial final : public sdk::social::ISocialSdk, public StandIn {
 public:
     template <class T>
@@ -18,7 +19,8 @@ public:
     bool IsInitialized() const override { return initialized; }
     bool IsLoggedIn() const override { return false; }
     void ActivateApp() override { record.Add("ActivateApp"); }
-    void LogAppEvent(const std::string& name, std::optional<float> value, const sdk::Values& parameters) override;
+    void LogAppEvent(const std::string& name, std::optional<float> value,
+                     const sdk::Values& parameters) override;
 
     void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                   Handler<sdk::social::LoginResult> handler) override;
@@ -31,8 +33,12 @@ public:
     void AppRequest(const std::string& message, Handler<sdk::social::AppRequestResult> handler) override;
 
     void SetDataProcessingOptions(const std::vector<std::string>& options) override;
-    void SetAutoLogAppEventsEnabled(bool enabled) override { record.Add(base::Format("AutoLog {0}", enabled)); }
-    void SetAdvertiserTrackingEnabled(bool enabled) override { record.Add(base::Format("Tracking {0}", enabled)); }
+    void SetAutoLogAppEventsEnabled(bool enabled) override {
+        record.Add(base::Format("AutoLog {0}", enabled));
+    }
+    void SetAdvertiserTrackingEnabled(bool enabled) override {
+        record.Add(base::Format("Tracking {0}", enabled));
+    }
 
 private:
     template <class Result>

@@ -7,7 +7,9 @@ namespace tests {
 using namespace Quorvel::Advertisements;
 
 /// A source of interstitials that does what the test tells it.
-class ScriptedProvider : public StateEventBase, public IAdUnitProvider<IInterstitialAdResult>, public IPlacementCap {
+class ScriptedProvider : public StateEventBase,
+                         public IAdUnitProvider<IInterstitialAdResult>,
+                         public IPlacementCap {
 public:
     enum class Answer { Fill, NoFill, Silence };
 
@@ -52,7 +54,9 @@ public:
 
 class ScriptedCrossPromo final : public ScriptedProvider, public ICrossPromoProvider {
 public:
-    void AddTrackingParameter(const std::string& key, const std::string& value) override { tag = key + "=" + value; }
+    void AddTrackingParameter(const std::string& key, const std::string& value) override {
+        tag = key + "=" + value;
+    }
     bool IsOfflineFill() const override { return false; }
 
     std::string tag;

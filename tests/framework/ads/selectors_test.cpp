@@ -15,11 +15,13 @@ protected:
 
     /// A new run with fresh providers. `policy` is JSON members of the interstitial unit's policy.
     void Use(const std::string& name, const std::string& policy = "") {
-        Configure(R"({"OrlixSelectorConfigNode": {"interstitialConfiguration": {"cpAdInterval": 0, "crossPromoMaxNumber": 0, "revenueThreshold": 0}}})");
+        Configure(
+            R"({"OrlixSelectorConfigNode": {"interstitialConfiguration": {"cpAdInterval": 0, "crossPromoMaxNumber": 0, "revenueThreshold": 0}}})");
         Configure(R"({"OrlixSelectorConfigNode": {"interstitialConfiguration": {)" + policy + "}}}");
         Relaunch();
-        selector = Quorvel::Utility::ReflectionUtility::CreateInstance<ISelector>("Quorvel.Advertisements.Selectors." + name + "Selector`1",
-                                                                                  AdUnitType::Of<IInterstitialAdResult>());
+        selector = Quorvel::Utility::ReflectionUtility::CreateInstance<ISelector>(
+            "Quorvel.Advertisements.Selectors." + name + "Selector`1",
+            AdUnitType::Of<IInterstitialAdResult>());
         mediation = std::make_shared<ScriptedProvider>();
         crossPromo = std::make_shared<ScriptedCrossPromo>();
     }
@@ -76,7 +78,8 @@ TEST_F(AdSelectorTest, EachSelectorFollowsItsRule) {
         Use(test.selector, test.policy);
         mediation->answer = test.mediation;
         crossPromo->answer = test.crossPromo;
-        EXPECT_EQ(Pick(static_cast<int>(test.picks.size())), test.picks) << test.selector << " " << test.policy;
+        EXPECT_EQ(Pick(static_cast<int>(test.picks.size())), test.picks)
+            << test.selector << " " << test.policy;
     }
 }
 

@@ -80,7 +80,8 @@ protected:
 };
 
 TEST_F(AdEventsTest, ShowsAreReportedWithAtMostOneClickEach) {
-    Configure(R"({"businessLogic": {"facebookMediationClickedEvents": true, "mmpMediationClickedEvents": true}})");
+    Configure(
+        R"({"businessLogic": {"facebookMediationClickedEvents": true, "mmpMediationClickedEvents": true}})");
     SetStandIns(R"({"remoteConfig": {"values": {"MEDIATION_CLICK_MMP": "yes"}}})");
     Start();
     WatchVideo(true, true, 2);
@@ -90,9 +91,11 @@ TEST_F(AdEventsTest, ShowsAreReportedWithAtMostOneClickEach) {
     Lines events = Calls(AnalyticsPlugin().record, "Event ");
     EXPECT_GT(std::erase(events, "ad_fill ad_type=rewarded"), 0u);
     EXPECT_THAT(events, ElementsAre("ad ad_type=rewarded ad_location=shop", "ad_video ad_location=shop",
-                                    "ad_fail ad_type=rewarded ad_location=shop", "ad ad_type=interstitial ad_location=break"));
+                                    "ad_fail ad_type=rewarded ad_location=shop",
+                                    "ad ad_type=interstitial ad_location=break"));
     EXPECT_THAT(Calls(SocialPlugin().record, "Event "), ElementsAre("mediation_click", "mediation_click"));
-    EXPECT_THAT(Calls(AttributionPlugin().record, "Event "), IsEmpty()) << "Only \"TRUE\" leaves the switch on.";
+    EXPECT_THAT(Calls(AttributionPlugin().record, "Event "), IsEmpty())
+        << "Only \"TRUE\" leaves the switch on.";
 }
 
 TEST_F(AdEventsTest, AfterARestartOfTheFrameworkCallsReachTheNewUnitsAndEventsComeOnce) {
@@ -105,7 +108,8 @@ TEST_F(AdEventsTest, AfterARestartOfTheFrameworkCallsReachTheNewUnitsAndEventsCo
     Orlix::StartOrlix();
     Reinitialize();
     WatchInterstitial();
-    Orlix::AdService()->AdImpression.Raise(AdImpressionInfo("LevelPlay", "break", 0.01, "net", "interstitial", ""));
+    Orlix::AdService()->AdImpression.Raise(
+        AdImpressionInfo("LevelPlay", "break", 0.01, "net", "interstitial", ""));
     EXPECT_THAT(heard, ElementsAre("display"));
     EXPECT_EQ(Calls(AnalyticsPlugin().record, "Event ad ").size(), 3u);
     EXPECT_EQ(Calls(AnalyticsPlugin().record, "Event ad_impression").size(), 1u);
@@ -133,7 +137,8 @@ TEST_F(AdEventsTest, TheFacadeRepublishesUnderTheOldNames) {
     engine::App().SetFocused(false);
     engine::App().SetFocused(true);
     EXPECT_THAT(heard, ElementsAre("start", "social", "success", "cancel", "fail", "close", "back"));
-    EXPECT_THAT(Calls(Plugin<standins::LocalCrashReports, sdk::ICrashReports>().record), Contains("Key consent=1.0.0"));
+    EXPECT_THAT(Calls(Plugin<standins::LocalCrashReports, sdk::ICrashReports>().record),
+                Contains("Key consent=1.0.0"));
 }
 
 TEST_F(AdEventsTest, WithoutServicesTheFacadeAndItsPagesDoNothing) {

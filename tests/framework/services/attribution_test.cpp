@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(AttributionTest, TheProviderStartsOnceInARunWhenConsentIsKnownEvenIfRefused) {
-    SetStandIns(R"({"consent": {"answer": "DenyAll"}, "advertisingId": {"limitAdTracking": true}, "messaging": {"delay": 1}})");
+    SetStandIns(
+        R"({"consent": {"answer": "DenyAll"}, "advertisingId": {"limitAdTracking": true}, "messaging": {"delay": 1}})");
     Boot();
     int starts = 0;
     Service().AttributionProviderStarted.Subscribe(&listening, [&] { ++starts; });
@@ -30,7 +31,8 @@ TEST_F(AttributionTest, TheProviderStartsOnceInARunWhenConsentIsKnownEvenIfRefus
     RunSeconds(2);
     EXPECT_EQ(starts, 1);
     EXPECT_THAT(SdkCalls("UserId "), ElementsAre(Get<Firebase::IFirebaseService>().AppInstanceId()));
-    EXPECT_THAT(SdkCalls("UninstallToken "), ElementsAre(*Get<Firebase::IFirebaseMessagingService>().PushToken()));
+    EXPECT_THAT(SdkCalls("UninstallToken "),
+                ElementsAre(*Get<Firebase::IFirebaseMessagingService>().PushToken()));
     EXPECT_THAT(SdkCalls("AdditionalData "), ElementsAre("ads=1.0.0 IS af=1.0.0 cp=1.0.0 zq"));
 
     Reinitialize();
@@ -43,7 +45,8 @@ TEST_F(AttributionTest, TheProviderStartsOnceInARunWhenConsentIsKnownEvenIfRefus
 }
 
 TEST_F(AttributionTest, AStartThatNeedsAUserIdWaitsForIt) {
-    Configure(R"({"appsFlyer": {"startRequiresCustomUserId": true, "userInviteAttribution": true, "oneLinkId": "abcd"}})");
+    Configure(
+        R"({"appsFlyer": {"startRequiresCustomUserId": true, "userInviteAttribution": true, "oneLinkId": "abcd"}})");
     Start();
     EXPECT_FALSE(Service().IsAttributionProviderStarted());
     Service().SetCustomUserId("player");
@@ -57,8 +60,8 @@ TEST_F(AttributionTest, MalformedConversionDataFailsUnlessThereIsEarlierData) {
     Start();
     EXPECT_EQ(Service().ConversionDataStatus(), ConversionStatus::Failed);
     Lines heard;
-    Service().ConversionDataReceived.Subscribe(&listening,
-                                               [&](const sdk::Values& data) { heard.push_back(sdk::TextOf(data.At("n"))); });
+    Service().ConversionDataReceived.Subscribe(
+        &listening, [&](const sdk::Values& data) { heard.push_back(sdk::TextOf(data.At("n"))); });
     Listener().OnConversionDataSuccess(R"({"n": 1})");
     Listener().OnConversionDataSuccess("[");
     EXPECT_THAT(heard, ElementsAre("1", "1"));
@@ -69,7 +72,8 @@ TEST_F(AttributionTest, DeepLinksAreAnnouncedByTheirStatus) {
     using enum sdk::DeepLinkOutcome;
     Start();
     Lines failures;
-    Service().DeepLinkDataFailed.Subscribe(&listening, [&](const std::string& error) { failures.push_back(error); });
+    Service().DeepLinkDataFailed.Subscribe(&listening,
+                                           [&](const std::string& error) { failures.push_back(error); });
     Listener().OnDeepLinking({.status = FOUND, .data = {{"page", "shop"}}});
     EXPECT_EQ(Service().DeepLinkDataStatus(), DeepLinkStatus::Found);
     Listener().OnDeepLinking({NOT_FOUND});
@@ -81,7 +85,8 @@ TEST_F(AttributionTest, DeepLinksAreAnnouncedByTheirStatus) {
 
 TEST_F(AttributionTest, RevenueOfAnUnknownMediationAndEmptyDataAreNotSent) {
     Start();
-    for (const auto mediation : {AdRevenueMediation::Direct, AdRevenueMediation::Other, AdRevenueMediation{-1}}) {
+    for (const auto mediation :
+         {AdRevenueMediation::Direct, AdRevenueMediation::Other, AdRevenueMediation{-1}}) {
         Service().LogAdRevenue("net", mediation, 0.5, "USD", {});
     }
     Service().SetAdditionalData({});

@@ -53,7 +53,8 @@ TEST_F(FirebaseTest, RefusalAndWithdrawalReachEveryConsumerAndStopTheEvents) {
     EXPECT_THAT(Events(), ElementsAre("granted"));
     EXPECT_TRUE(WasLogged("Firebase Consent Status is 'Denied'. Won't log Firebase events."));
     EXPECT_THAT(changes, ElementsAre(true, false));
-    EXPECT_THAT(Calls(AnalyticsPlugin().record, "Property allow_personalized_ads="), ElementsAre("false", "true", "false"));
+    EXPECT_THAT(Calls(AnalyticsPlugin().record, "Property allow_personalized_ads="),
+                ElementsAre("false", "true", "false"));
     EXPECT_THAT(Calls(CrashPlugin().record, "Collection "), ElementsAre("False", "True", "False"));
     EXPECT_THAT(Calls(SocialPlugin().record, "AutoLog "), ElementsAre("False", "True", "False"));
     EXPECT_THAT(Calls(Plugin<standins::LocalInWorldAds, sdk::IInWorldAds>().record, "GdprConsent "),
@@ -90,7 +91,8 @@ TEST_F(FirebaseTest, UserPropertiesAreCutToThirtySixUnitsOrCleared) {
     Analytics().SetUserPropertyString("p", longest);
     Analytics().SetUserPropertyString("p", longest + "y");
     Analytics().SetUserPropertyString("p", std::nullopt);
-    EXPECT_THAT(Calls(AnalyticsPlugin().record, "Property p"), ElementsAre("=" + longest, "=" + longest, " cleared"));
+    EXPECT_THAT(Calls(AnalyticsPlugin().record, "Property p"),
+                ElementsAre("=" + longest, "=" + longest, " cleared"));
 }
 
 TEST_F(FirebaseTest, TheTesterPagesReachThePlugins) {
@@ -114,8 +116,9 @@ TEST_F(FirebaseTest, ThePushTokenArrivesAndIsNeverLogged) {
 TEST_F(FirebaseTest, MessagesAnnounceThePublishersKeysOrNothing) {
     Start();
     std::vector<std::optional<sdk::Texts>> heard;
-    Messaging().MessageReceived.Subscribe(
-        &listening, [&](const sdk::Texts* data) { heard.push_back(data ? std::optional(*data) : std::nullopt); });
+    Messaging().MessageReceived.Subscribe(&listening, [&](const sdk::Texts* data) {
+        heard.push_back(data ? std::optional(*data) : std::nullopt);
+    });
 
     Device().intentExtras = sdk::Values{{"vantorp.gift", 5}};
     Messaging().FetchMessages();
@@ -124,13 +127,14 @@ TEST_F(FirebaseTest, MessagesAnnounceThePublishersKeysOrNothing) {
     Messaging().FetchMessages();
     Messaging().FetchMessages();
 
-    for (const std::string& json : {std::string(R"({"data": {"vantorp.n": 7, "other": "x"}})"), std::string("nonsense"),
-                                    std::string(R"({"data": 1})"), R"({"data": )" + std::string(100'000, '[')}) {
+    for (const std::string& json :
+         {std::string(R"({"data": {"vantorp.n": 7, "other": "x"}})"), std::string("nonsense"),
+          std::string(R"({"data": 1})"), R"({"data": )" + std::string(100'000, '[')}) {
         Plugin<standins::LocalPushMessaging, sdk::IPushMessaging>().InjectMessage(json);
     }
     Settle();
-    EXPECT_THAT(heard, ElementsAre(sdk::Texts{{"vantorp.gift", "5"}}, sdk::Texts{{"vantorp.n", "7"}}, std::nullopt,
-                                   std::nullopt, std::nullopt));
+    EXPECT_THAT(heard, ElementsAre(sdk::Texts{{"vantorp.gift", "5"}}, sdk::Texts{{"vantorp.n", "7"}},
+                                   std::nullopt, std::nullopt, std::nullopt));
     EXPECT_EQ(TakeErrors().size(), 3u);
 }
 
@@ -159,8 +163,9 @@ TEST_F(FirebaseTest, PermissionAnswersReachWhoeverSubscribedBeforeTheStart) {
     Start();
     Native::Permissions::Android::AndroidNativePermissionsService service;
     Lines heard;
-    service.PermissionRequestCompleted.Subscribe(
-        &listening, [&](const NativePermission& answer) { heard.push_back(base::Format("{0} {1}", answer.Name, answer.Status)); });
+    service.PermissionRequestCompleted.Subscribe(&listening, [&](const NativePermission& answer) {
+        heard.push_back(base::Format("{0} {1}", answer.Name, answer.Status));
+    });
     service.Initialize();
     service.RequestRuntimePermission("camera");
     std::jthread([&] { service.RequestRuntimePermission("android.permission.INTERNET"); }).join();

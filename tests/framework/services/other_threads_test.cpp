@@ -22,7 +22,8 @@ TEST_F(OtherThreadsTest, EveryPluginMayAnswerOnAThreadOfItsOwn) {
 
         auto& permissions = Get<Native::Permissions::INativePermissionsService>();
         const auto answered = std::make_shared<std::atomic<bool>>();
-        permissions.PermissionRequestCompleted.Subscribe(nullptr, [answered](const auto&) { *answered = true; });
+        permissions.PermissionRequestCompleted.Subscribe(nullptr,
+                                                         [answered](const auto&) { *answered = true; });
         permissions.RequestRuntimePermission("camera");
         EXPECT_TRUE(WaitUntil([&] {
             const auto& remote = Get<Firebase::IFirebaseRemoteConfigService>();

@@ -22,10 +22,11 @@ TEST_F(SocialTest, EarlyEventsAreSentInOrderAfterTheConsentsAndEarlyRequestsAreD
     Social().SdkInitialized.Subscribe(&listening, [] { Social().LogEvent("ready"); });
     Settle();
     EXPECT_THAT(Calls(SocialPlugin().record),
-                ElementsAre("Init placeholder", "DataProcessingOptions []", "AutoLog True", "Tracking False", "ActivateApp",
-                            "Event fb_mobile_level_achieved fb_level=3",
+                ElementsAre("Init placeholder", "DataProcessingOptions []", "AutoLog True", "Tracking False",
+                            "ActivateApp", "Event fb_mobile_level_achieved fb_level=3",
                             "Event fb_mobile_tutorial_completion fb_content_id=t1 fb_success=0",
-                            "Event fb_mobile_spent_credits 2.5 fb_content_id=pump fb_content_type=upgrade", "Event ready"));
+                            "Event fb_mobile_spent_credits 2.5 fb_content_id=pump fb_content_type=upgrade",
+                            "Event ready"));
 }
 
 TEST_F(SocialTest, WithoutTheAutomaticStartThePageStartsTheSdkOnce) {
@@ -53,7 +54,8 @@ TEST_F(SocialTest, RequestsCallBackWithTheSdksResult) {
     Social().ShareLink("https://example.org", {});
     Settle();
     EXPECT_THAT(errors, ElementsAre(HasSubstr("offline"), HasSubstr("offline"), HasSubstr("offline")));
-    EXPECT_THAT(Calls(SocialPlugin().record), testing::IsSupersetOf({"LogIn publish email", "Api Post /me a=1"}));
+    EXPECT_THAT(Calls(SocialPlugin().record),
+                testing::IsSupersetOf({"LogIn publish email", "Api Post /me a=1"}));
 }
 
 TEST_F(SocialTest, TheTextOfALoginShowsNoToken) {
@@ -62,7 +64,8 @@ TEST_F(SocialTest, TheTextOfALoginShowsNoToken) {
     answer.accessToken = {.text = "SECRET-ACCESS", .userId = "42"};
     answer.raw = R"({"auth": "SECRET", "access": "SECRET-ACCESS", "again": "SECRET-ACCESS"})";
     EXPECT_THAT(LoginResult(answer, true).ToString(),
-                testing::AllOf(HasSubstr("UserId=42"), HasSubstr(R"({"auth": "***", "access": "***", "again": "***"})")));
+                testing::AllOf(HasSubstr("UserId=42"),
+                               HasSubstr(R"({"auth": "***", "access": "***", "again": "***"})")));
 }
 
 }  // namespace

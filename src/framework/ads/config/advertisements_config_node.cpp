@@ -1,8 +1,7 @@
 #include "framework/ads/config/advertisements_config_node.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 #include "base/error.h"
 #include "framework/ads/contracts/registration.h"

@@ -10,8 +10,10 @@ namespace Quorvel::Advertisements {
 
 bool AdUnitStateMachine::IsReady() const {
     if (currentProvider) return currentProvider->IsReady();
-    Log::InfoFormat("[{0}] isReady returning false, as there is no provider (Selector not called? Or Prepare() not "
-                    "called with auto prepare off, or no providers)", ClassName());
+    Log::InfoFormat(
+        "[{0}] isReady returning false, as there is no provider (Selector not called? Or Prepare() not "
+        "called with auto prepare off, or no providers)",
+        ClassName());
     return false;
 }
 
@@ -22,11 +24,13 @@ void AdUnitStateMachine::Deinitialize() {
 
 void AdUnitStateMachine::Prepare(std::string placement) {
     if (isCurrentlyShowing || IsFullscreenShowUnderWay()) {
-        return Log::InfoFormat("[Advertisements:{0}:Prepare] Prepare was called while showing, is not allowed", ClassName());
+        return Log::InfoFormat(
+            "[Advertisements:{0}:Prepare] Prepare was called while showing, is not allowed", ClassName());
     }
     currentPlacement = placement;
     if (!prepareTask.IsCompleted()) {
-        return Log::InfoFormat("[Advertisements:{0}:Prepare] Prepare() was already running, doing nothing", ClassName());
+        return Log::InfoFormat("[Advertisements:{0}:Prepare] Prepare() was already running, doing nothing",
+                               ClassName());
     }
     prepareTask = PrepareAndLog(std::move(placement));
 }
@@ -35,7 +39,8 @@ base::Task<> AdUnitStateMachine::PrepareAndLog(std::string placement) {
     try {
         co_await PrepareInternal(placement, false);
     } catch (const std::exception& error) {
-        Log::ErrorFormat("[Advertisements:{0}]: Exception while preparing:{1}. Stack:", ClassName(), error.what());
+        Log::ErrorFormat("[Advertisements:{0}]: Exception while preparing:{1}. Stack:", ClassName(),
+                         error.what());
     }
 }
 
@@ -48,7 +53,8 @@ void AdUnitStateMachine::PrepareThen(PrepareCallback callback, std::string place
 void AdUnitStateMachine::Show(std::string placement) {
     currentPlacement = placement;
     if (!showTask.IsCompleted() || IsFullscreenShowUnderWay()) {
-        return Log::Error("[Advertisements] Show called while another Show was running. This error can be ignored.");
+        return Log::Error(
+            "[Advertisements] Show called while another Show was running. This error can be ignored.");
     }
     showTask = ShowAsync(std::move(placement));
 }
@@ -64,7 +70,8 @@ base::Task<> AdUnitStateMachine::ShowAsync(std::string placement) {
         if (prepareTask.IsCompleted()) co_await (prepareTask = PrepareInternal(placement, true));
         while (!prepareTask.IsCompleted()) co_await base::Yield();
     } catch (const std::exception& error) {
-        Log::ErrorFormat("[Advertisements:{0}:Show]: Exception while preparing {1}. Stack ", ClassName(), error.what());
+        Log::ErrorFormat("[Advertisements:{0}:Show]: Exception while preparing {1}. Stack ", ClassName(),
+                         error.what());
     }
     try {
         ShowInternal(placement);
@@ -75,22 +82,26 @@ base::Task<> AdUnitStateMachine::ShowAsync(std::string placement) {
 
 void AdUnitStateMachine::ShowInternal(const std::string& placement) {
     if (!currentProvider) {
-        Log::InfoFormat("[Advertisements:ShowInternal:{0}] Current provider is null (returned from selector {1}), cannot show.",
-                        ClassName(), SelectorName());
+        Log::InfoFormat(
+            "[Advertisements:ShowInternal:{0}] Current provider is null (returned from selector {1}), cannot "
+            "show.",
+            ClassName(), SelectorName());
         return HandleShowFailed("No provider available");
     }
     showUnderWay = true;
     try {
         Log::InfoFormat(currentProvider->IsReady()
                             ? "[Advertisements:{0}:ShowInternal] Calling Show() using provider '{1}'."
-                            : "[Advertisements:{0}:ShowInternal] Warning: Calling Show() when provider '{1}' is not ready. "
+                            : "[Advertisements:{0}:ShowInternal] Warning: Calling Show() when provider '{1}' "
+                              "is not ready. "
                               "Please check .IsReady or use Prepare callback before calling Show().",
                         ClassName(), currentProvider->ClassName());
         if (IsFullscreen() && service) service->RaiseEvent<Events::FullscreenAdShownEvent>();
         WillShow.Raise();
         if (const ProviderPtr provider = currentProvider) provider->Show(placement);
     } catch (const std::exception& error) {
-        Log::ErrorFormat("[Advertisements:{0}:ShowInternal] Exception while showing {1}. Stack ", ClassName(), error.what());
+        Log::ErrorFormat("[Advertisements:{0}:ShowInternal] Exception while showing {1}. Stack ", ClassName(),
+                         error.what());
         if (showUnderWay) HandleShowFailed("Show Failed");
     }
 }
@@ -105,7 +116,9 @@ void AdUnitStateMachine::StateChangedHandler(AdState state) {
             break;
         case AdState::ShowFailed: HandleShowFailed("Show Failed"); break;
         case AdState::Clicked: Clicked.Raise(); break;
-        case AdState::Finished: HandleFinish(currentProvider ? currentProvider->UntypedResult() : nullptr); break;
+        case AdState::Finished:
+            HandleFinish(currentProvider ? currentProvider->UntypedResult() : nullptr);
+            break;
         default: break;
     }
     StateChanged.Raise(state);
@@ -157,7 +170,8 @@ void AdUnitStateMachine::HandleFinish(std::shared_ptr<IAdResult> result) {
 
 std::shared_ptr<IAdResult> AdUnitStateMachine::Attributed(std::shared_ptr<IAdResult> result) const {
     if (!result) result = GetDefaultResult();
-    if (const IAdProvider* provider = currentProvider.get()) result->ProviderType = {typeid(*provider), provider->IsCrossPromo()};
+    if (const IAdProvider* provider = currentProvider.get())
+        result->ProviderType = {typeid(*provider), provider->IsCrossPromo()};
     return result;
 }
 
@@ -177,8 +191,9 @@ base::Task<> AdUnitStateMachine::RunDelayedExecutions() {
         co_await base::Yield();
         if (prepareOnFinished && !WasCancelled()) DelayedPrepareCall(currentPlacement);
     } catch (const std::exception& error) {
-        Log::ErrorFormat("[Advertisements:{0}:RunDelayedExecutions] Exception while executing delayed events {1}", ClassName(),
-                         base::Describe(error));
+        Log::ErrorFormat(
+            "[Advertisements:{0}:RunDelayedExecutions] Exception while executing delayed events {1}",
+            ClassName(), base::Describe(error));
     }
 }
 
@@ -187,7 +202,8 @@ base::Task<> AdUnitStateMachine::DelayedPrepareCall(std::string placement) {
     const int waited = retryDelayInterval;
     if (2 * waited <= LongestRetryDelayMs) {
         retryDelayInterval = 2 * waited;
-        Log::InfoFormat("[Advertisements:{0}] Retrying prepare after {1} ms, increasing time to {2}", ClassName(), waited, 2 * waited);
+        Log::InfoFormat("[Advertisements:{0}] Retrying prepare after {1} ms, increasing time to {2}",
+                        ClassName(), waited, 2 * waited);
     } else {
         Log::InfoFormat("[Advertisements:{0}] Retrying prepare after {1} ms.", ClassName(), waited);
     }

@@ -54,8 +54,9 @@ public:
     bool rewardedDynamicSegmentation = false;
     /// Highest first.
     std::vector<DynamicSegment> dynamicSegments{
-        {"HighestValuable", 300, 300}, {"HigherValuable", 130, 150}, {"HighValuable", 70, 90}, {"Valuable", 50, 60},
-        {"LowValuable", 30, 30},       {"LowerValuable", 20, 20},    {"LowestValuable", 0, 0},
+        {"HighestValuable", 300, 300}, {"HigherValuable", 130, 150}, {"HighValuable", 70, 90},
+        {"Valuable", 50, 60},          {"LowValuable", 30, 30},      {"LowerValuable", 20, 20},
+        {"LowestValuable", 0, 0},
     };
 
     static std::shared_ptr<LevelPlayConfigNode> Get();

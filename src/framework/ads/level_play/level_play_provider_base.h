@@ -11,7 +11,8 @@
 
 namespace Quorvel::Advertisements::LevelPlay {
 
-/// What the mediation's providers share. Each turns the SDK's events for one format into states and a `Result`.
+/// What the mediation's providers share. Each turns the SDK's events for one format into states and a
+/// `Result`.
 template <class T, class Result>
 class LevelPlayProviderBase : public StateEventBase, public IAdUnitProvider<T> {
 public:
@@ -29,13 +30,16 @@ public:
         currentPlacement = placement;
         if (!std::exchange(wereEventsAttached, true)) BindEvents();
         if (this->IsReady() && State() != AdState::PreInitialization) {
-            return Log::InfoFormat("[{0}]: Prepare not starting (already in state {1})", ClassName(), State());
+            return Log::InfoFormat("[{0}]: Prepare not starting (already in state {1})", ClassName(),
+                                   State());
         }
         SetState(AdState::Preparing);
         if (!LevelPlayUtils::IsIronSourceInitialized()) {
-            Log::InfoFormat("[{0}]: prepare starting, Initializing IronSource (state {1})", ClassName(), State());
+            Log::InfoFormat("[{0}]: prepare starting, Initializing IronSource (state {1})", ClassName(),
+                            State());
         }
-        LevelPlayUtils::EnsureIronSourceIsInitialized(&bound, [this, placement] { PrepareInternal(placement); });
+        LevelPlayUtils::EnsureIronSourceIsInitialized(&bound,
+                                                      [this, placement] { PrepareInternal(placement); });
     }
 
     void Show(const std::string& placement) final {

@@ -10,8 +10,8 @@ void LevelPlayInterstitialProvider::BindEvents() {
         SetState(AdState::Ready);
     });
     events.LoadFailed.Subscribe(&bound, [this](const Error& error) {
-        LogIronSource(" I got OnInterstitialAdLoadFailedEvent, code: {0}, description : {1} state is {2}", error.code,
-                      error.description, State());
+        LogIronSource(" I got OnInterstitialAdLoadFailedEvent, code: {0}, description : {1} state is {2}",
+                      error.code, error.description, State());
         SetState(AdState::PrepareFailed);
     });
     events.Opened.Subscribe(&bound, [this](const AdInfo& info) {
@@ -20,13 +20,14 @@ void LevelPlayInterstitialProvider::BindEvents() {
         SetState(AdState::Showing);
     });
     events.ShowSucceeded.Subscribe(&bound, [this](const AdInfo& info) {
-        LogIronSource(" I got OnInterstitialAdShowSucceededEvent  adInfo: {0} revenue {1}", info, info.revenue);
+        LogIronSource(" I got OnInterstitialAdShowSucceededEvent  adInfo: {0} revenue {1}", info,
+                      info.revenue);
         NoteShown(info);
         if (State() != AdState::Showing) SetState(AdState::Showing);
     });
     events.ShowFailed.Subscribe(&bound, [this](const Error& error, const AdInfo& info) {
-        LogIronSource(" I got OnInterstitialAdShowFailedEvent, adIndo {0} code :  {1}, description : {2}", info, error.code,
-                      error.description);
+        LogIronSource(" I got OnInterstitialAdShowFailedEvent, adIndo {0} code :  {1}, description : {2}",
+                      info, error.code, error.description);
         Outcome().adInfo = info;
         Outcome().WasSuccess = false;
         Outcome().ErrorDescription = error.description;
@@ -56,7 +57,9 @@ void LevelPlayInterstitialProvider::PrepareInternal(const std::string&) {
 }
 
 void LevelPlayInterstitialProvider::ShowInternal(const std::string& placement) {
-    if (!IsReady()) Log::InfoFormat("[{0}:ShowInternal] IronSource interstitial is not ready while calling show!", ClassName());
+    if (!IsReady())
+        Log::InfoFormat("[{0}:ShowInternal] IronSource interstitial is not ready while calling show!",
+                        ClassName());
     SetState(AdState::WillShow);
     Sdk().ShowInterstitial(placement);
 }
@@ -76,14 +79,16 @@ void LevelPlayRewardedProvider::BindEvents() {
         SetState(AdState::Showing);
     });
     events.Rewarded.Subscribe(&bound, [this](const Reward& reward, const AdInfo& info) {
-        LogIronSource(" I got OnRewardedVideoAdRewardedEvent, amount = {0} name = {1} adInfo = {2}", reward.amount, reward.name, info);
+        LogIronSource(" I got OnRewardedVideoAdRewardedEvent, amount = {0} name = {1} adInfo = {2}",
+                      reward.amount, reward.name, info);
         Outcome().adInfo = info;
         Outcome().WasRewarded = true;
     });
     events.ShowFailed.Subscribe(&bound, [this](const Error& error, const AdInfo& info) {
         Outcome().adInfo = info;
         Outcome().WasSuccess = false;
-        Outcome().ErrorDescription = base::Format("{0} description : {1} adInfo = {2}", error.code, error.description, info);
+        Outcome().ErrorDescription =
+            base::Format("{0} description : {1} adInfo = {2}", error.code, error.description, info);
         LogIronSource(" I got OnRewardedVideoAdShowFailedEvent, code :  {0}", Outcome().ErrorDescription);
         SetState(AdState::ShowFailed);
     });
@@ -112,7 +117,9 @@ void LevelPlayRewardedProvider::PrepareInternal(const std::string& placement) {
 }
 
 void LevelPlayRewardedProvider::ShowInternal(const std::string& placement) {
-    if (!IsReady()) Log::InfoFormat("[{0}:ShowInternal] IronSource rewarded is not ready while calling show!", ClassName());
+    if (!IsReady())
+        Log::InfoFormat("[{0}:ShowInternal] IronSource rewarded is not ready while calling show!",
+                        ClassName());
     SetState(AdState::WillShow);
     Sdk().ShowRewardedVideo(placement);
 }
@@ -121,7 +128,8 @@ void LevelPlayBannerProvider::BindEvents() {
     auto& events = Sdk().banner;
     events.Loaded.Subscribe(&bound, [this](const AdInfo& info) { OnLoaded(info); });
     events.LoadFailed.Subscribe(&bound, [this](const Error& error) {
-        LogIronSource(" I got BannerAdLoadFailedEvent, code: {0}, description : {1}", error.code, error.description);
+        LogIronSource(" I got BannerAdLoadFailedEvent, code: {0}, description : {1}", error.code,
+                      error.description);
         showAfterLoad = false;
         SetState(AdState::ShowFailed);
     });
@@ -129,9 +137,13 @@ void LevelPlayBannerProvider::BindEvents() {
         LogIronSource(" I got BannerAdClickedEvent  {0}", info);
         SetState(AdState::Clicked);
     });
-    events.ScreenPresented.Subscribe(&bound, [this](const AdInfo& info) { LogIronSource(" I got BannerAdScreenPresentedEvent  {0}", info); });
-    events.ScreenDismissed.Subscribe(&bound, [this](const AdInfo&) { LogIronSource("I got BannerAdScreenDismissedEvent"); });
-    events.LeftApplication.Subscribe(&bound, [this](const AdInfo&) { LogIronSource(" I got BannerAdLeftApplicationEvent"); });
+    events.ScreenPresented.Subscribe(&bound, [this](const AdInfo& info) {
+        LogIronSource(" I got BannerAdScreenPresentedEvent  {0}", info);
+    });
+    events.ScreenDismissed.Subscribe(
+        &bound, [this](const AdInfo&) { LogIronSource("I got BannerAdScreenDismissedEvent"); });
+    events.LeftApplication.Subscribe(
+        &bound, [this](const AdInfo&) { LogIronSource(" I got BannerAdLeftApplicationEvent"); });
 }
 
 void LevelPlayBannerProvider::OnLoaded(const AdInfo& info) {

@@ -14,11 +14,14 @@ struct LevelPlayRewardedAdResult : RewardedAdResult {
     sdk::IMediation::AdInfo adInfo;
 };
 
-class LevelPlayInterstitialProvider final : public LevelPlayProviderBase<IInterstitialAdResult, LevelPlayInterstitialAdResult>,
-                                            public IPlacementCap {
+class LevelPlayInterstitialProvider final
+    : public LevelPlayProviderBase<IInterstitialAdResult, LevelPlayInterstitialAdResult>,
+      public IPlacementCap {
 public:
     bool IsReady() const override { return Sdk().IsInterstitialReady(); }
-    bool IsCapped(const std::string& placement) const override { return Sdk().IsInterstitialPlacementCapped(placement); }
+    bool IsCapped(const std::string& placement) const override {
+        return Sdk().IsInterstitialPlacementCapped(placement);
+    }
 
 private:
     void BindEvents() override;
@@ -28,11 +31,14 @@ private:
 };
 
 /// Unless loading is manual, the SDK loads by itself and a prepare only waits for it.
-class LevelPlayRewardedProvider final : public LevelPlayProviderBase<IRewardedAdResult, LevelPlayRewardedAdResult>,
-                                        public IPlacementCap {
+class LevelPlayRewardedProvider final
+    : public LevelPlayProviderBase<IRewardedAdResult, LevelPlayRewardedAdResult>,
+      public IPlacementCap {
 public:
     bool IsReady() const override { return Sdk().IsRewardedVideoAvailable(); }
-    bool IsCapped(const std::string& placement) const override { return Sdk().IsRewardedVideoPlacementCapped(placement); }
+    bool IsCapped(const std::string& placement) const override {
+        return Sdk().IsRewardedVideoPlacementCapped(placement);
+    }
 
 private:
     void BindEvents() override;

@@ -3,8 +3,8 @@
 #include "base/lifetime.h"
 #include "framework/foundation/service/core_service.h"
 
-// Starts the mediation SDK once in a run, as soon as the player's consent and the attribution id are known, and
-// from then on hands its impressions to the advertisements service.
+// Starts the mediation SDK once in a run, as soon as the player's consent and the attribution id are known,
+// and from then on hands its impressions to the advertisements service.
 namespace Quorvel::Advertisements::LevelPlay::LevelPlayUtils {
 
 bool IsIronSourceInitialized();

@@ -5,8 +5,8 @@
 
 namespace Quorvel::Advertisements::Selectors {
 
-/// Chooses between a unit's mediation and its cross-promotion by the unit's policy, which remote keys may change,
-/// and tags a cross-promotion with the reason why it was used. Its counts start at zero in every run.
+/// Chooses between a unit's mediation and its cross-promotion by the unit's policy, which remote keys may
+/// change, and tags a cross-promotion with the reason why it was used. Its counts start at zero in every run.
 class OrlixSelector final : public ISelector {
 public:
     explicit OrlixSelector(const AdUnitType& unit);

@@ -33,8 +33,13 @@ void OrlixFirebaseConfigurationImporter::ImportConfig(const OrlixSelectorConfigN
 
     isWaitingForFirebaseConfig = true;
     const auto fetch = [this, remoteConfig, life = Life()] {
-        remoteConfig->FetchRemoteConfig([this, life](const sdk::Texts& remote) { if (life.IsAlive()) GetConfiguration(remote); },
-                                        [this, life] { if (life.IsAlive()) isWaitingForFirebaseConfig = false; });
+        remoteConfig->FetchRemoteConfig(
+            [this, life](const sdk::Texts& remote) {
+                if (life.IsAlive()) GetConfiguration(remote);
+            },
+            [this, life] {
+                if (life.IsAlive()) isWaitingForFirebaseConfig = false;
+            });
     };
     if (remoteConfig->IsRemoteConfigInitialized()) return fetch();
     remoteConfig->FirebaseRemoteConfigInitializedSuccessful().Subscribe(this, fetch);
@@ -42,10 +47,12 @@ void OrlixFirebaseConfigurationImporter::ImportConfig(const OrlixSelectorConfigN
 
 void OrlixFirebaseConfigurationImporter::GetConfiguration(const sdk::Texts& remote) {
     Log::InfoFormat("{0} RemoteConfig fetched.", Tag);
-    if (const auto most = FindInt(remote, unit.unitName + "MaxNumber")) adUnitConfig->crossPromoMaxNumber = *most;
+    if (const auto most = FindInt(remote, unit.unitName + "MaxNumber"))
+        adUnitConfig->crossPromoMaxNumber = *most;
     if (const auto interval = FindInt(remote, unit.unitName + "Interval")) {
         adUnitConfig->cpAdInterval = *interval;
-        Log::InfoFormat("{0} CrossPromoAdInterval set from firebase for {1} {2}.", Tag, unit.ResultName(), *interval);
+        Log::InfoFormat("{0} CrossPromoAdInterval set from firebase for {1} {2}.", Tag, unit.ResultName(),
+                        *interval);
     }
     if (const std::string* text = remote.Find("Mediation" + unit.unitName + "RevenueThreshold")) {
         adUnitConfig->revenueThreshold = base::ParseDouble(*text).value_or(adUnitConfig->revenueThreshold);

@@ -7,15 +7,16 @@ namespace Quorvel::Advertisements::Selectors {
 
 using AdvertisementsExtensions::PrepareAsync;
 
-ProviderPtr FirstProvider(const ProviderList& providers, const std::function<bool(const IAdProvider&)>& matches) {
+ProviderPtr FirstProvider(const ProviderList& providers,
+                          const std::function<bool(const IAdProvider&)>& matches) {
     for (const ProviderPtr& provider : providers) {
         if (matches(*provider)) return provider;
     }
     return nullptr;
 }
 
-base::Task<ProviderPtr> FirstReadySelector::SelectProvider(ProviderList providers, std::string placement, bool,
-                                                           base::CancellationToken token) {
+base::Task<ProviderPtr> FirstReadySelector::SelectProvider(ProviderList providers, std::string placement,
+                                                           bool, base::CancellationToken token) {
     if (const ProviderPtr ready = FirstProvider(providers, &IAdProvider::IsReady)) co_return ready;
 
     std::vector<base::Task<ProviderPtr>> pending;
@@ -28,16 +29,19 @@ base::Task<ProviderPtr> FirstReadySelector::SelectProvider(ProviderList provider
     co_return nullptr;
 }
 
-base::Task<ProviderPtr> CrossPromoFirstSelector::SelectProvider(ProviderList providers, std::string placement, bool immediate,
+base::Task<ProviderPtr> CrossPromoFirstSelector::SelectProvider(ProviderList providers, std::string placement,
+                                                                bool immediate,
                                                                 base::CancellationToken token) {
     if (const ProviderPtr crossPromo = FirstProvider(providers, &IAdProvider::IsCrossPromo)) {
         if (co_await PrepareAsync(crossPromo, placement, token)) co_return crossPromo;
-        Log::Info("[Advertisements:CrossPromoFirstSelector] CrossPromo provider was not ready, falling back.");
+        Log::Info(
+            "[Advertisements:CrossPromoFirstSelector] CrossPromo provider was not ready, falling back.");
     }
     co_return co_await FirstReadySelector::SelectProvider(providers, placement, immediate, token);
 }
 
-base::Task<ProviderPtr> CrossPromoLastSelector::SelectProvider(ProviderList providers, std::string placement, bool immediate,
+base::Task<ProviderPtr> CrossPromoLastSelector::SelectProvider(ProviderList providers, std::string placement,
+                                                               bool immediate,
                                                                base::CancellationToken token) {
     const ProviderPtr mediation = FirstProvider(providers, std::not_fn(&IAdProvider::IsCrossPromo));
     const ProviderPtr crossPromo = FirstProvider(providers, &IAdProvider::IsCrossPromo);

@@ -32,6 +32,7 @@ public:
 };
 
 /// Null when none matches.
-ProviderPtr FirstProvider(const ProviderList& providers, const std::function<bool(const IAdProvider&)>& matches);
+ProviderPtr FirstProvider(const ProviderList& providers,
+                          const std::function<bool(const IAdProvider&)>& matches);
 
 }  // namespace Quorvel::Advertisements::Selectors

@@ -29,8 +29,9 @@ private:
     bool update = true;
 };
 
-/// Adds a section with the live state of the controller and of each provider, and buttons that reach a provider
-/// past its controller.
-void AddAdUnitControllerStatus(IElementFactory& unitFactory, const AdUnitType& unit, const AdUnitStateMachine& controller);
+/// Adds a section with the live state of the controller and of each provider, and buttons that reach a
+/// provider past its controller.
+void AddAdUnitControllerStatus(IElementFactory& unitFactory, const AdUnitType& unit,
+                               const AdUnitStateMachine& controller);
 
 }  // namespace Quorvel::Advertisements::VazezaDID

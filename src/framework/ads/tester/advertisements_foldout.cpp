@@ -67,12 +67,14 @@ private:
     }
 
     void OnPrepare(bool ready) {
-        logPanel.LogIncoming(base::Format("PrepareResult Callback for {0} Ready : {1} {2}", unitName, ready, RealtimeSinceStartup()));
+        logPanel.LogIncoming(base::Format("PrepareResult Callback for {0} Ready : {1} {2}", unitName, ready,
+                                          RealtimeSinceStartup()));
     }
 
     void OnShowResult(const IAdResult& result) {
         const auto* rewarded = dynamic_cast<const IRewardedAdResult*>(&result);
-        const std::string start = rewarded ? base::Format("ShowResult Callback: {0} WasRewarded:{1}", unitName, rewarded->WasRewarded)
+        const std::string start = rewarded ? base::Format("ShowResult Callback: {0} WasRewarded:{1}",
+                                                          unitName, rewarded->WasRewarded)
                                            : "ShowResult Callback for " + unitName;
         logPanel.LogIncoming(base::Format("{0} Result: {1} {2}", start, result, RealtimeSinceStartup()));
     }
@@ -88,7 +90,8 @@ void AdvertisementsFoldout::FillContent(IElementFactory& factory) {
     auto* service = Core::GetService<IAdvertisementsService>();
     for (const AdUnitType& unit : GetAdResultTypes()) {
         IElementFactory& section = factory.AddSubFactory(unit.unitName);
-        if (auto* controller = service ? dynamic_cast<AdUnitStateMachine*>(service->GetAdUnitController(unit)) : nullptr) {
+        if (auto* controller =
+                service ? dynamic_cast<AdUnitStateMachine*>(service->GetAdUnitController(unit)) : nullptr) {
             subElements.push_back(std::make_shared<VazezaDIDAdUnitTester>(section, unit, *controller));
         } else {
             Log::ErrorFormat("[VazezaDIDAdUnitTester:{0}] Controller was not returned", unit.ResultName());

@@ -60,7 +60,8 @@ void LevelPlayFoldout::FillContent(IElementFactory& factory) {
     factory.AddCopiableValue("AdMob ID", config->adMobAppId);
     factory.AddCopiableValue("Service ID", config->serviceId);
     if (const auto* attribution = Core::GetService<IAttributionService>()) {
-        factory.AddCopiableValue("UserJourney Attribution Id (UniqueDeviceId)", attribution->UniqueDeviceId());
+        factory.AddCopiableValue("UserJourney Attribution Id (UniqueDeviceId)",
+                                 attribution->UniqueDeviceId());
     } else {
         factory.AddLabel("(No User Journey Attribution Id (UniqueDeviceId)).");
     }

@@ -16,7 +16,8 @@ void LevelPlayUserJourneyService::StartUserJourney(const std::string&) {
 namespace Android {
 
 ServiceInfo AndroidLevelPlayUserJourneyService::Info() {
-    return {.identity = typeid(IUserJourneyService), .required = Services<Attribution::IAttributionService>()};
+    return {.identity = typeid(IUserJourneyService),
+            .required = Services<Attribution::IAttributionService>()};
 }
 
 void AndroidLevelPlayUserJourneyService::ChangeUserId(std::string id) {

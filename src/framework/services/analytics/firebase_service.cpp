@@ -20,11 +20,13 @@ ServiceInfo FirebaseService::Info() {
 
 void FirebaseService::SetUserPropertyString(const std::string& name, std::optional<std::string> value) {
     if (!value) {
-        Log::WarningFormat("User-property '{0}' received a null value – passing null (clears property).", name);
+        Log::WarningFormat("User-property '{0}' received a null value – passing null (clears property).",
+                           name);
     } else if (base::Utf16Length(*value) > UserPropertyValueMaxLength) {
         const std::string cut(base::FirstUtf16Units(*value, UserPropertyValueMaxLength));
         Log::InfoFormat(
-            "Length of the value for '{0}' User Property exceeded {1} characters and will be truncated before "
+            "Length of the value for '{0}' User Property exceeded {1} characters and will be truncated "
+            "before "
             "sending to Firebase. Original value: '{2}', Truncated value: '{3}'.",
             name, UserPropertyValueMaxLength, *value, cut);
         value = cut;

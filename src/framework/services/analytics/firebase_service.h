@@ -36,7 +36,9 @@ public:
     void SetConsent(bool hasConsent) override { backend.SetConsent(hasConsent); }
     void SetUserId(const std::string& userID) override { backend.SetUserId(userID); }
     void SetUserPropertyString(const std::string& name, std::optional<std::string> value) override;
-    void SetSessionTimeoutDuration(std::int64_t seconds) override { backend.SetSessionTimeoutDuration(seconds); }
+    void SetSessionTimeoutDuration(std::int64_t seconds) override {
+        backend.SetSessionTimeoutDuration(seconds);
+    }
     const std::string& AppInstanceId() const override { return backend.AppInstanceId(); }
     void SetAppInstanceId(std::string id) override { backend.SetAppInstanceId(std::move(id)); }
     bool HasConsent() const override { return backend.HasConsent(); }

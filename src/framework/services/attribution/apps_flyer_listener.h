@@ -18,7 +18,9 @@ public:
     void OnConversionDataSuccess(const std::string& data) override { ConversionDataSuccess.Raise(data); }
     void OnConversionDataFail(const std::string& error) override { ConversionDataFail.Raise(error); }
     void OnAppOpenAttribution(const std::string& data) override { AppOpenAttribution.Raise(data); }
-    void OnAppOpenAttributionFailure(const std::string& error) override { AppOpenAttributionFailure.Raise(error); }
+    void OnAppOpenAttributionFailure(const std::string& error) override {
+        AppOpenAttributionFailure.Raise(error);
+    }
     void OnDeepLinking(const sdk::DeepLink& link) override { DeepLinkReceived.Raise(link); }
 };
 

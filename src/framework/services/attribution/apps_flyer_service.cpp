@@ -63,10 +63,11 @@ std::optional<sdk::MediationNetwork> NetworkOf(AdRevenueMediation mediation) {
 
 bool Configuration::AppsFlyerConfigNode::IsValid() const {
     constexpr std::size_t OneLinkIdLength = 4;
-    if (!userInviteAttribution || base::Utf16Length(oneLinkId) == OneLinkIdLength) return ConfigNode::IsValid();
-    Log::WarningFormat("{0} :: {1} :: one link ID {2}", "AppsFlyerConfigNode", "IsValid",
-                       oneLinkId.empty() ? "is empty."
-                                         : "didn't contain the correct format, and should have 4 characters.");
+    if (!userInviteAttribution || base::Utf16Length(oneLinkId) == OneLinkIdLength)
+        return ConfigNode::IsValid();
+    Log::WarningFormat(
+        "{0} :: {1} :: one link ID {2}", "AppsFlyerConfigNode", "IsValid",
+        oneLinkId.empty() ? "is empty." : "didn't contain the correct format, and should have 4 characters.");
     return false;
 }
 
@@ -108,7 +109,8 @@ void AppsFlyerService::StartAttributionProvider() {
     auto* consent = Core::GetService<IConsentService>();
     if (Provider().isStarted || !consent) return;
     if (!HasRequiredConsents(*consent)) {
-        consent->ConsentChanged.Subscribe(&waitingForConsent, [this](ConsentType) { StartAttributionProvider(); });
+        consent->ConsentChanged.Subscribe(&waitingForConsent,
+                                          [this](ConsentType) { StartAttributionProvider(); });
         return;
     }
     Log::InfoFormat("{0} :: {1}", ClassName, "StartAttributionProvider");
@@ -136,7 +138,8 @@ void AppsFlyerService::TrackUninstalls() {
     auto* messaging = Core::GetService<Firebase::IFirebaseMessagingService>();
     if (!messaging) return;
     if (messaging->PushToken()) return Sdk().UpdateServerUninstallToken(*messaging->PushToken());
-    messaging->TokenReceived.Subscribe(this, [](const std::string& token) { Sdk().UpdateServerUninstallToken(token); });
+    messaging->TokenReceived.Subscribe(
+        this, [](const std::string& token) { Sdk().UpdateServerUninstallToken(token); });
 }
 
 void AppsFlyerService::SetCustomUserId(const std::string& customUserId) {
@@ -167,8 +170,8 @@ void AppsFlyerService::LogAdRevenue(const std::string& monetizationNetwork, AdRe
     if (const auto network = NetworkOf(mediation)) {
         Sdk().LogAdRevenue({monetizationNetwork, *network, revenueCurrency, revenue}, revenueParameters);
     } else {
-        Log::WarningFormat("{0} :: {1} :: AppsFlyer will not log ad revenue for mediation type other.", ClassName,
-                           "LogAdRevenue");
+        Log::WarningFormat("{0} :: {1} :: AppsFlyer will not log ad revenue for mediation type other.",
+                           ClassName, "LogAdRevenue");
     }
 }
 

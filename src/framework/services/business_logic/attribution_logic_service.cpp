@@ -40,13 +40,14 @@ void AttributionLogicService::OnInitialize() {
 sdk::Texts AttributionLogicService::GetAdditionalData() {
     sdk::Texts data;
     try {
-        data.Set("ads", HasKey("ironsource") ? VersionOf("ironsource") + " IS" : VersionOf("applovin_max") + " AL");
+        data.Set("ads",
+                 HasKey("ironsource") ? VersionOf("ironsource") + " IS" : VersionOf("applovin_max") + " AL");
         data.Set("af", VersionOf("appsflyer_sdk"));
         data.Set("cp", VersionOf("ravazuvari_cross_promotion", "-") + " " + SelectorCode());
         Log::InfoFormat("{0} :: {1} :: cp :: {2}", ClassName, Operation, data.At("cp"));
     } catch (const std::exception& error) {
-        Log::ErrorFormat("{0} :: {1} :: Error while sending AppsFlyer Additional Metadata.\n{2}\n{3}", ClassName,
-                         Operation, error.what(), base::Describe(error));
+        Log::ErrorFormat("{0} :: {1} :: Error while sending AppsFlyer Additional Metadata.\n{2}\n{3}",
+                         ClassName, Operation, error.what(), base::Describe(error));
     }
     return data;
 }

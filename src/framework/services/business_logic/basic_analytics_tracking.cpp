@@ -16,7 +16,8 @@ bool IsTablet() {
     try {
         const sdk::DisplayMetrics metrics = sdk::Get<sdk::IDevice>().GetDisplayMetrics();
         const engine::Vec2 inches = engine::Screen().Size() / engine::Vec2(metrics.xdpi, metrics.ydpi);
-        return std::hypot(static_cast<double>(inches.x), static_cast<double>(inches.y)) >= SmallestTabletInches;
+        return std::hypot(static_cast<double>(inches.x), static_cast<double>(inches.y)) >=
+               SmallestTabletInches;
     } catch (const std::exception&) {
         return false;
     }
@@ -62,7 +63,8 @@ void BasicAnalyticsTracking::ConversionDataReceived(const sdk::Values* conversio
             engine::Preferences().SetString(AdSourcePreference, source);
         }
         for (const auto& [key, property] : {std::pair{"campaign", "campaign"}, {"af_ad", "creative"}}) {
-            if (const sdk::Value* value = FindSet(*conversionData, key)) SetUserProperty(property, sdk::TextOf(*value));
+            if (const sdk::Value* value = FindSet(*conversionData, key))
+                SetUserProperty(property, sdk::TextOf(*value));
         }
     } catch (const std::exception& error) {
         Log::WarningFormat("AppsFlyerProvider :: onConversionDataSuccess :: {0}", error.what());
@@ -70,8 +72,8 @@ void BasicAnalyticsTracking::ConversionDataReceived(const sdk::Values* conversio
 }
 
 void BasicAnalyticsTracking::ConversionDataFail(const std::string& error) {
-    Log::WarningFormat("{0} :: {1} :: Fail to received conversion data with error => {2}", "BasicAnalyticsTracking",
-                       "ConversionDataFail", error);
+    Log::WarningFormat("{0} :: {1} :: Fail to received conversion data with error => {2}",
+                       "BasicAnalyticsTracking", "ConversionDataFail", error);
     SetUserProperty("ad_network", "unknown");
 }
 

@@ -18,15 +18,18 @@ void BusinessLogicFoldout::FillContent(VazezaDID::IElementFactory& factory) {
         constexpr const char* Tester = "VazezaDID";
         // Single precision, like the thresholds, so that one press reaches the first of them.
         constexpr double Revenue = 0.1f;
-        impressions.TrackAdImpression(
-            CustomAdImpressionInfo(Attribution::AdRevenueMediation::Custom, Tester, Revenue, Tester, Tester, Tester));
+        impressions.TrackAdImpression(CustomAdImpressionInfo(Attribution::AdRevenueMediation::Custom, Tester,
+                                                             Revenue, Tester, Tester, Tester));
     });
     factory.AddButton("Track Dummy Ad Fill", [&analytics] { analytics.TrackAdFill("dummy_ad"); });
-    factory.AddButton("Track Dummy Ad Display", [&analytics] { analytics.TrackAdDisplay("dummy_ad", "dummy_placement"); });
-    factory.AddButton("Track Dummy Ad Fail", [&analytics] { analytics.TrackAdFail("dummy_ad", "dummy_placement"); });
+    factory.AddButton("Track Dummy Ad Display",
+                      [&analytics] { analytics.TrackAdDisplay("dummy_ad", "dummy_placement"); });
+    factory.AddButton("Track Dummy Ad Fail",
+                      [&analytics] { analytics.TrackAdFail("dummy_ad", "dummy_placement"); });
 
     VazezaDID::IElementFactory& additional = factory.AddSubFactory("Additional Data");
-    for (const auto& [key, text] : AttributionLogicService::GetAdditionalData()) additional.AddCopiableValue(key, text);
+    for (const auto& [key, text] : AttributionLogicService::GetAdditionalData())
+        additional.AddCopiableValue(key, text);
 }
 
 }  // namespace Quorvel::BusinessLogic::VazezaDIDFoldouts

@@ -39,7 +39,8 @@ void BusinessLogicService::OnInitialize() {
     FollowConversionData();
     FollowAdvertisements();
     if (auto* inWorldAds = sdk::Find<sdk::IInWorldAds>()) {
-        inWorldAds->Impression.Subscribe(&running, [this](const auto& impression) { GadsmeImpression(impression); });
+        inWorldAds->Impression.Subscribe(&running,
+                                         [this](const auto& impression) { GadsmeImpression(impression); });
     }
 }
 
@@ -72,9 +73,15 @@ void BusinessLogicService::FollowConversionData() {
     if (!attribution) return;
     BasicAnalyticsTracking& tracking = AnalyticsTracking();
     switch (attribution->ConversionDataStatus()) {
-        case ConversionStatus::Received: tracking.ConversionDataReceived(attribution->ConversionData()); break;
-        case ConversionStatus::Failed: tracking.ConversionDataFail("Error conversion status have status failed."); break;
-        case ConversionStatus::Unspecified: tracking.ConversionDataFail("Unexpected conversion status encountered."); break;
+        case ConversionStatus::Received:
+            tracking.ConversionDataReceived(attribution->ConversionData());
+            break;
+        case ConversionStatus::Failed:
+            tracking.ConversionDataFail("Error conversion status have status failed.");
+            break;
+        case ConversionStatus::Unspecified:
+            tracking.ConversionDataFail("Unexpected conversion status encountered.");
+            break;
     }
     attribution->ConversionDataReceived.Subscribe(
         &running, [&tracking](const sdk::Values& data) { tracking.ConversionDataReceived(&data); });
@@ -85,7 +92,8 @@ void BusinessLogicService::FollowConversionData() {
 void BusinessLogicService::FollowAdvertisements() {
     auto* ads = Core::GetService<IAdvertisementsService>();
     if (!ads) return;
-    ads->AdImpression.Subscribe(&running, [this](const IAdImpressionInfo& info) { TrackCustomAdImpression(info); });
+    ads->AdImpression.Subscribe(&running,
+                                [this](const IAdImpressionInfo& info) { TrackCustomAdImpression(info); });
     if (IInterstitialController* interstitial = ads->GetInterstitialController()) {
         FollowShows(*interstitial, InterstitialAdType, awaitingInterstitialClick);
     }
@@ -122,7 +130,8 @@ void BusinessLogicService::FollowShows(IAdUnitController<Result>& controller, co
     });
 }
 
-void BusinessLogicService::TrackClick(const IAdUnitControllerBase& controller, const std::string& handlerName) {
+void BusinessLogicService::TrackClick(const IAdUnitControllerBase& controller,
+                                      const std::string& handlerName) {
     const ProviderPtr provider = controller.CurrentProvider();
     AnalyticsTracking().TrackAdClick(provider && provider->IsCrossPromo());
     Log::InfoFormat("{0} :: {1} :: Current Provider Type => {2}", ClassName, handlerName,
@@ -131,8 +140,8 @@ void BusinessLogicService::TrackClick(const IAdUnitControllerBase& controller, c
 
 void BusinessLogicService::GadsmeImpression(const sdk::InWorldImpression& impression) {
     constexpr const char* Network = "gadsme";
-    TrackCustomAdImpression(CustomAdImpressionInfo(inWorldMediation, impression.placementId, impression.netRevenue,
-                                                   Network, Network, Network));
+    TrackCustomAdImpression(CustomAdImpressionInfo(inWorldMediation, impression.placementId,
+                                                   impression.netRevenue, Network, Network, Network));
 }
 
 }  // namespace Quorvel::BusinessLogic

@@ -25,7 +25,8 @@ private:
 /// calculator was made is never announced. Both arguments must outlive it.
 class ThresholdCalculator {
 public:
-    ThresholdCalculator(const LifetimeRevenue& lifetimeRevenue, ThresholdCalculatorConfiguration& configuration);
+    ThresholdCalculator(const LifetimeRevenue& lifetimeRevenue,
+                        ThresholdCalculatorConfiguration& configuration);
 
     /// Calls back for each, in ascending order. While events are off, thresholds are passed in silence.
     void CalculateThreshold(const std::function<void(float)>& thresholdReached);

@@ -26,7 +26,8 @@ public:
     std::vector<ConsentTypeViewConfiguration> consentTypeViewConfigurations;
 
     void Fields(auto& f) {
-        f("consentTypeViewConfigurations", consentTypeViewConfigurations, {.formerly = "consentViewDefinitions"});
+        f("consentTypeViewConfigurations", consentTypeViewConfigurations,
+          {.formerly = "consentViewDefinitions"});
     }
 };
 

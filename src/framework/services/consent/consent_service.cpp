@@ -19,7 +19,8 @@ constexpr const char* AskName = "AskForConsentAsync";
 constexpr std::array ConsentPriority{ConsentType::Legal, ConsentType::AdvertisingIdentifier};
 
 std::ptrdiff_t GetPriorityIndex(ConsentType types) {
-    return std::ranges::find_if(ConsentPriority, [types](ConsentType type) { return Overlaps(types, type); }) -
+    return std::ranges::find_if(ConsentPriority,
+                                [types](ConsentType type) { return Overlaps(types, type); }) -
            ConsentPriority.begin();
 }
 
@@ -37,7 +38,8 @@ std::string Describe(const ConsentViewResult& result) {
 void ConsentService::OnInitialize() {
     configNode = Core::Config().GetConfigNode<ConsentConfigNode>();
     if (!Core::Config().ContainsPropertyTreeKey(ConsentConfigNode::Key)) {
-        return Log::ErrorFormat("'{0}' is not set up. This is required for {1} to work.", SectionName, ClassName);
+        return Log::ErrorFormat("'{0}' is not set up. This is required for {1} to work.", SectionName,
+                                ClassName);
     }
     CreateViewsInfos();
     AskForConsentAutomatically();
@@ -64,7 +66,8 @@ ConsentService::ConsentViewInfo* ConsentService::GetOrCreateConsentViewInfo(cons
     if (typeName.empty()) return nullptr;
     const auto* viewType = Utility::ReflectionUtility::GetType<IConsentView>(typeName);
     if (!viewType) {
-        Log::ErrorFormat("{0} consent view type '{1}' not found. Check '{2}'.", ClassName, typeName, SectionName);
+        Log::ErrorFormat("{0} consent view type '{1}' not found. Check '{2}'.", ClassName, typeName,
+                         SectionName);
         return nullptr;
     }
     for (ConsentViewInfo& info : consentViewInfos) {
@@ -78,13 +81,15 @@ void ConsentService::AskForConsentAutomatically() {
     Log::InfoFormat("{0} {1}", ClassName, "AskForConsentAutomatically");
     ConsentType types = ConsentType::None;
     for (const auto& entry : configNode->consentTypeViewConfigurations) {
-        if (entry.askForConsentAutomatically && !entry.consentViewTypeName.empty()) types = types | entry.consentType;
+        if (entry.askForConsentAutomatically && !entry.consentViewTypeName.empty())
+            types = types | entry.consentType;
     }
     if (types != ConsentType::None) AskForConsentAsync(types);
 }
 
 base::Task<ConsentViewResult> ConsentService::AskForConsentAsync(ConsentType consentType) {
-    if (Without(consentType, supportedConsentTypes) != ConsentType::None) co_return RefuseUnsupported(consentType);
+    if (Without(consentType, supportedConsentTypes) != ConsentType::None)
+        co_return RefuseUnsupported(consentType);
 
     ConsentViewResult total;
     // A copy, since the service may be stopped while a view is open.
@@ -100,13 +105,15 @@ base::Task<ConsentViewResult> ConsentService::AskForConsentAsync(ConsentType con
         Collect(info, co_await view->Show(), total);
     }
     ApplyConsentChange(total.Consents);
-    if (!total.ConsentErrors.empty()) total.Error = "Error while showing consents in at least one consent view.";
+    if (!total.ConsentErrors.empty())
+        total.Error = "Error while showing consents in at least one consent view.";
     co_return total;
 }
 
 ConsentViewResult ConsentService::RefuseUnsupported(ConsentType requested) {
     Log::ErrorFormat(
-        "{0} {1} unable to ask for consent of type '{2}'. Supported consent types are '{3}'. Configure consent "
+        "{0} {1} unable to ask for consent of type '{2}'. Supported consent types are '{3}'. Configure "
+        "consent "
         "views for missing types in '{4}'.",
         ClassName, AskName, Without(requested, supportedConsentTypes), supportedConsentTypes, SectionName);
     return Refuse("Unable to ask for consent. Unsupported consent type.");
@@ -146,7 +153,8 @@ base::Task<ConsentViewResult> ConsentService::OpenConsentManagementAsync() {
     const auto legal = std::ranges::find(consentViewInfos, ConsentType::Legal, &ConsentViewInfo::consentType);
     const std::shared_ptr<IConsentView> view =
         legal == consentViewInfos.end() ? nullptr : legal->consentViewType.create();
-    if (!view) co_return {.Error = "Unable to open consent management: legal consent view is not configured."};
+    if (!view)
+        co_return {.Error = "Unable to open consent management: legal consent view is not configured."};
 
     const ConsentViewResult result = co_await view->ShowLegalConsentManagement();
     if (result.Succeeded()) ApplyConsentChange(result.Consents);
@@ -169,8 +177,9 @@ std::vector<Consent> ConsentService::GetConsents(ConsentType consentType) const 
         return {{.Type = consentType, .Status = ReadAdvertisingIdentifierStatus()}};
     }
     if (consentType != ConsentType::Legal) {
-        Log::WarningFormat("{0} {1} invalid '{2}'. {1} method does not support '{2}' parameter in form of bitmask.",
-                           ClassName, "GetConsents", "consentType");
+        Log::WarningFormat(
+            "{0} {1} invalid '{2}'. {1} method does not support '{2}' parameter in form of bitmask.",
+            ClassName, "GetConsents", "consentType");
         return {};
     }
     std::vector<Consent> legal;

@@ -22,7 +22,8 @@ void AndroidFirebaseCrashlyticsService::OnInitialize() {
     auto* consent = Core::GetService<IConsentService>();
     if (ApplyConsent(consent->GetConsentStatus(Vendor::FirebaseServices))) return;
     consent->ConsentChanged.Subscribe(&followingConsent, [this, consent](ConsentType types) {
-        if (Overlaps(types, ConsentType::Legal)) ApplyConsent(consent->GetConsentStatus(Vendor::FirebaseServices));
+        if (Overlaps(types, ConsentType::Legal))
+            ApplyConsent(consent->GetConsentStatus(Vendor::FirebaseServices));
     });
 }
 

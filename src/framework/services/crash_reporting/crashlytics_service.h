@@ -30,11 +30,15 @@ class AndroidFirebaseCrashlyticsService final : public CoreService, public IFire
 public:
     static ServiceInfo Info();
 
-    void SetCustomKey(const std::string& key, const sdk::Value& value) override { plugin->SetCustomKey(key, value); }
+    void SetCustomKey(const std::string& key, const sdk::Value& value) override {
+        plugin->SetCustomKey(key, value);
+    }
     void LogMessage(const std::string& message) override { plugin->LogMessage(message); }
     void SetUserId(const std::string& identifier) override { plugin->SetUserId(identifier); }
     void LogException(const std::exception& ex) override;
-    void LogException(const std::string& exceptionMessage) override { plugin->ReportException(exceptionMessage); }
+    void LogException(const std::string& exceptionMessage) override {
+        plugin->ReportException(exceptionMessage);
+    }
     void SetCrashlyticsCollectionEnabled(bool enabled) override { plugin->SetCollectionEnabled(enabled); }
 
 private:

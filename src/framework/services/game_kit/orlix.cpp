@@ -60,7 +60,8 @@ void Orlix::StartOrlix() {
 void Orlix::OnCoreInitialization() {
     Log::Info("Orlix :: OnCoreInitialization");
     if (auto* crashReports = Core::GetService<Firebase::IFirebaseCrashlyticsService>()) {
-        for (const auto& [moduleId, version] : ZQCoreModules::Modules()) crashReports->SetCustomKey(moduleId, version);
+        for (const auto& [moduleId, version] : ZQCoreModules::Modules())
+            crashReports->SetCustomKey(moduleId, version);
     }
     SetAdEvents();
     AwaitSocialSdk();

@@ -26,8 +26,8 @@ struct OrlixEvents {
     base::Event<> FbInitComplete;
 };
 
-/// Keeps a game that was written for the publisher's older game kit working on the framework. The static calls
-/// need no component, look their service up each time, and do nothing without it. Main thread only.
+/// Keeps a game that was written for the publisher's older game kit working on the framework. The static
+/// calls need no component, look their service up each time, and do nothing without it. Main thread only.
 class Orlix final : public engine::Component {
 public:
     /// Makes the component when there is none.

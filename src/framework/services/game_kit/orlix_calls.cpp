@@ -29,7 +29,8 @@ bool IsReadyOrPrepare(IAdUnitControllerBase* controller, const std::string& plac
 }
 
 base::Task<> AskFor(ConsentType types) {
-    if (auto* consent = Core::GetService<Privacy::IConsentService>()) co_await consent->AskForConsentAsync(types);
+    if (auto* consent = Core::GetService<Privacy::IConsentService>())
+        co_await consent->AskForConsentAsync(types);
 }
 
 }  // namespace
@@ -79,11 +80,13 @@ void Orlix::HideBanner() {
 }
 
 void Orlix::StartCachingInterstitial() {
-    if (auto* controller = InterstitialController()) controller->Prepare(std::string("StartCachingInterstitial"));
+    if (auto* controller = InterstitialController())
+        controller->Prepare(std::string("StartCachingInterstitial"));
 }
 
 void Orlix::SetCustomUserId(const std::string& customUserId) {
-    if (auto* attribution = Core::GetService<IAttributionService>()) attribution->SetCustomUserId(customUserId);
+    if (auto* attribution = Core::GetService<IAttributionService>())
+        attribution->SetCustomUserId(customUserId);
 }
 
 bool Orlix::HasConversionData() {

@@ -16,8 +16,8 @@ using Advertisements::DefaultPlacement;
 
 void SendTestEvent(IElementFactory& page) {
     auto* service = Core::GetService<Firebase::IFirebaseService>();
-    page.AddLabel(
-        base::Format("  var service = Core.GetService<IFirebaseService>(); return exists ? {0}", service != nullptr));
+    page.AddLabel(base::Format("  var service = Core.GetService<IFirebaseService>(); return exists ? {0}",
+                               service != nullptr));
     page.AddLabel(R"(valueDict =  { { "keyA", 1.0f }, { "keyB", "val2" }, { "keyC", 15 } };)");
     page.AddLabel(R"(Core.GetService<IFirebaseService>().LogEvent("testEvent", valueDict)");
     if (service) Firebase::FirebaseSDKFoldout::LogTestEvent(*service);
@@ -43,8 +43,10 @@ void OrlixAdsVazezaDID::FillContent(IElementFactory& factory) {
     factory.AddButton("Show Banner", [] { Kit::ShowBanner(); });
     factory.AddButton("Hide Banner", Kit::HideBanner);
     factory.AddLabel("IsReady");
-    factory.AddButton("Is Rewarded ready", [] { base::LogInfo("{0}", Kit::IsRewardedReady(DefaultPlacement, false)); });
-    factory.AddButton("Is Interstitial ready", [] { base::LogInfo("{0}", Kit::IsInterstitialReady(DefaultPlacement)); });
+    factory.AddButton("Is Rewarded ready",
+                      [] { base::LogInfo("{0}", Kit::IsRewardedReady(DefaultPlacement, false)); });
+    factory.AddButton("Is Interstitial ready",
+                      [] { base::LogInfo("{0}", Kit::IsInterstitialReady(DefaultPlacement)); });
 }
 
 void FirebaseFoldout::FillContent(IElementFactory& factory) {

@@ -12,11 +12,12 @@ namespace Quorvel::Firebase {
 
 bool FirebaseCloudMessagingConfigNode::ImportConfigurationFromPublisherSdk(
     const Config::IPublisherSdkConfigurationImporter& importer) {
-    return importer.Import("FirebaseCloudMessagingConfigNode", "push_manual", [this](const std::string& text) {
-        const std::optional<bool> value = base::ParseBool(text);
-        if (!value) throw base::FormatException("'" + text + "' is not a boolean.");
-        pushManual = *value;
-    });
+    return importer.Import("FirebaseCloudMessagingConfigNode", "push_manual",
+                           [this](const std::string& text) {
+                               const std::optional<bool> value = base::ParseBool(text);
+                               if (!value) throw base::FormatException("'" + text + "' is not a boolean.");
+                               pushManual = *value;
+                           });
 }
 
 namespace Android {
@@ -30,7 +31,8 @@ constexpr std::string_view DataKeyPrefix = "vantorp.";
 }  // namespace
 
 /// What the plugin finds on the node, and sends its messages to.
-class AndroidFirebaseMessagingComponent final : public engine::Component, public sdk::IPushMessaging::IReceiver {
+class AndroidFirebaseMessagingComponent final : public engine::Component,
+                                                public sdk::IPushMessaging::IReceiver {
 public:
     AndroidFirebaseMessagingService* Service = nullptr;
 
@@ -60,7 +62,8 @@ ServiceInfo AndroidFirebaseMessagingService::Info() {
 void AndroidFirebaseMessagingService::OnInitialize() {
     plugin.Open();
     sceneNodeName = plugin->SceneNodeName();
-    Native::NativeProxyUtility::GetOrAddNativeProxy<AndroidFirebaseMessagingComponent>(sceneNodeName).Service = this;
+    Native::NativeProxyUtility::GetOrAddNativeProxy<AndroidFirebaseMessagingComponent>(sceneNodeName)
+        .Service = this;
     plugin->FetchToken();
     ProcessIntentExtras();
 }
@@ -107,7 +110,8 @@ void AndroidFirebaseMessagingService::OnMessageReceived(const std::string& json)
         ReadMessageData(json);
         MessageReceived.Raise(&lastMessageData);
     } catch (const std::exception& error) {
-        Log::ErrorFormat("{0} Error while loading json\n{1}\n{2}", ClassName, error.what(), base::Describe(error));
+        Log::ErrorFormat("{0} Error while loading json\n{1}\n{2}", ClassName, error.what(),
+                         base::Describe(error));
         MessageReceived.Raise(nullptr);
     }
 }
@@ -116,7 +120,8 @@ void AndroidFirebaseMessagingService::ReadMessageData(const std::string& json) {
     const PropertyTree::Ptr message = Json::GetPropertyTreeFromJson(json);
     lastMessageData.clear();
     const PropertyTree::Ptr* data = message->PropertyTrees().Find("data");
-    if (!data || (*data)->HasSequentialLayout) throw base::FormatException("The message has no \"data\" object.");
+    if (!data || (*data)->HasSequentialLayout)
+        throw base::FormatException("The message has no \"data\" object.");
 
     const auto take = [this](const std::string& key, const std::string& text) {
         Log::InfoFormat("Notification data {0} = {1}", key, text);

@@ -28,7 +28,8 @@ public:
     }
 
     /// Throws `FormatException` for a value that is no boolean.
-    bool ImportConfigurationFromPublisherSdk(const Config::IPublisherSdkConfigurationImporter& importer) override;
+    bool ImportConfigurationFromPublisherSdk(
+        const Config::IPublisherSdkConfigurationImporter& importer) override;
 };
 
 namespace Android {

@@ -25,7 +25,8 @@ void AndroidNativePermissionsService::AskSystem(const std::string& permission) {
     sdk::Get<sdk::IDevice>().RequestPermission(permission, [this, permission](sdk::PermissionAnswer answer) {
         if (answer == sdk::PermissionAnswer::DeniedForGood) return;
         const bool granted = answer == sdk::PermissionAnswer::Granted;
-        PermissionRequestCompleted.Raise({permission, granted ? PermissionStatus::Granted : PermissionStatus::Denied});
+        PermissionRequestCompleted.Raise(
+            {permission, granted ? PermissionStatus::Granted : PermissionStatus::Denied});
     });
 }
 

@@ -65,7 +65,8 @@ class RemoteConfigEngineHost final : public engine::Component {
 
 void CreateRemoteConfigEngineHost() {
     try {
-        base::Static<Fallback>().Open(engine::CreateNode("RemoteConfigEngineHost").Add<RemoteConfigEngineHost>());
+        base::Static<Fallback>().Open(
+            engine::CreateNode("RemoteConfigEngineHost").Add<RemoteConfigEngineHost>());
     } catch (...) {
         throw base::Error("Failed to create RemoteConfigEngineHost.", std::current_exception());
     }

@@ -37,7 +37,8 @@ void FirebaseAsyncFetchOperation::SetStatus(FetchStatus value) {
     Log::InfoFormat("Fetching status change: '{0}'.", status);
 }
 
-bool FirebaseAsyncFetchOperation::TryComplete(const char* signal, FetchStatus outcome, const RemoteValues* values) {
+bool FirebaseAsyncFetchOperation::TryComplete(const char* signal, FetchStatus outcome,
+                                              const RemoteValues* values) {
     Log::InfoFormat("{0} {1}.", ClassName, signal);
     SetStatus(outcome);
     return fetchToken.TrySetResult(values);

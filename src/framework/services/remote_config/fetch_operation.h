@@ -8,7 +8,8 @@ namespace Quorvel::Firebase {
 BOOST_DEFINE_ENUM_CLASS(FetchStatus, Ready, Running, Success, Fail, Canceled)
 
 /// One fetch, which all who ask while it is pending share. The first signal decides the task and the event; a
-/// later one only changes the status. Whoever signals must hold the operation, since a listener may replace it.
+/// later one only changes the status. Whoever signals must hold the operation, since a listener may replace
+/// it.
 class FirebaseAsyncFetchOperation {
 public:
     explicit FirebaseAsyncFetchOperation(Callback fetchDelegate);

@@ -54,10 +54,11 @@ void AddOverrideSwitch(IElementFactory& page, const Section& section, std::size_
     using engine::document::Display;
     const auto restart = page.GetButton("Restart App to apply changes", [] { engine::App().RequestQuit(); });
     restart->style.display = Display::None;
-    page.AddToggle(base::Format("Use {0} overrides", overrideCount), section.UseOverrideValues(), [restart](bool use) {
-        restart->style.display = Display::Flex;
-        Section::Current()->SetUseOverrideValues(use);
-    });
+    page.AddToggle(base::Format("Use {0} overrides", overrideCount), section.UseOverrideValues(),
+                   [restart](bool use) {
+                       restart->style.display = Display::Flex;
+                       Section::Current()->SetUseOverrideValues(use);
+                   });
     page.Add(restart);
 }
 
@@ -85,8 +86,8 @@ void FirebaseRemoteConfigFoldout::FillContent(IElementFactory& factory) {
     }
     IElementFactory& list = factory.AddSubFactory(ListTitle);
     list.AddLabel("No values received (Please fetch).");
-    service->RemoteConfigUpdated().Subscribe(&list,
-                                             [&list](const RemoteValues& values, const auto&) { ShowValues(list, values); });
+    service->RemoteConfigUpdated().Subscribe(
+        &list, [&list](const RemoteValues& values, const auto&) { ShowValues(list, values); });
     factory.AddButton("Fetch Remote Config", [service, &factory, &list] { Fetch(*service, factory, list); });
     AddOverrides(factory, *Section::Current());
 }

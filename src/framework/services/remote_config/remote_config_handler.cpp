@@ -21,11 +21,13 @@ bool FirebaseRemoteConfigHandler::IsAwaitable() const {
 void FirebaseRemoteConfigHandler::Initialize(Callback configDownloadedCallback) {
     coreConfigPatchingCompletedCallback = std::move(configDownloadedCallback);
     coreDiffKey = FirebaseRemoteConfigConfigNode::Current()->coreDiffKey;
-    const bool frameworkWaits = Core::Config().GetConfigNode<Config::ServicesFacadeConfigNode>()->waitForRemoteConfig;
+    const bool frameworkWaits =
+        Core::Config().GetConfigNode<Config::ServicesFacadeConfigNode>()->waitForRemoteConfig;
 
     if (coreDiffKey.empty()) {
         constexpr const char* Complaint =
-            "Core remote config key is empty in Firebase Remote Config Config Node. Cannot download remote diff.";
+            "Core remote config key is empty in Firebase Remote Config Config Node. Cannot download remote "
+            "diff.";
         if (frameworkWaits) throw base::Error(Complaint);
         Log::Warning(Complaint);
         Complete();
@@ -46,7 +48,8 @@ void FirebaseRemoteConfigHandler::StartBackendsEarly() {
     firebase.Initialize();
     // After a start that failed the backend is still ready, and would not say so again.
     if (firebaseRemoteConfig.IsInitialized()) return Fetch();
-    firebaseRemoteConfig.FirebaseRemoteConfigInitializedSuccessful().Subscribe(this, &FirebaseRemoteConfigHandler::Fetch);
+    firebaseRemoteConfig.FirebaseRemoteConfigInitializedSuccessful().Subscribe(
+        this, &FirebaseRemoteConfigHandler::Fetch);
     firebaseRemoteConfig.Initialize();
 }
 
@@ -67,8 +70,9 @@ void FirebaseRemoteConfigHandler::OnFetched(const RemoteValues& values) {
         if (!diff->empty()) base::Guarded([&] { Config::ConfigTools::ApplyPatch(*diff, true); });
         Log::Info("Core Config patched with remote diff from Firebase Remote Config.");
     } else {
-        Log::WarningFormat("Cannot apply remote diff from Firebase Remote Config. No Core Config diff with key: {0}",
-                           coreDiffKey);
+        Log::WarningFormat(
+            "Cannot apply remote diff from Firebase Remote Config. No Core Config diff with key: {0}",
+            coreDiffKey);
     }
     Complete();
 }

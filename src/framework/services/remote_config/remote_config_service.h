@@ -43,7 +43,9 @@ public:
     void FetchRemoteConfig(FetchSucceeded success, Callback fail) override {
         backend.FetchRemoteConfig(std::move(success), std::move(fail));
     }
-    base::Task<const RemoteValues*> FetchRemoteConfigAsync() override { return backend.FetchRemoteConfigAsync(); }
+    base::Task<const RemoteValues*> FetchRemoteConfigAsync() override {
+        return backend.FetchRemoteConfigAsync();
+    }
 
 private:
     void OnInitialize() override { backend.Initialize(); }

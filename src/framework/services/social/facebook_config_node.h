@@ -31,9 +31,11 @@ public:
         f("enableContentProvider", enableContentProvider);
     }
 
-    bool ImportConfigurationFromPublisherSdk(const Config::IPublisherSdkConfigurationImporter& importer) override {
+    bool ImportConfigurationFromPublisherSdk(
+        const Config::IPublisherSdkConfigurationImporter& importer) override {
         const auto importInto = [&](std::string& field, const std::string& key) {
-            return importer.Import("FacebookConfigNode", key, [&](const std::string& value) { field = value; });
+            return importer.Import("FacebookConfigNode", key,
+                                   [&](const std::string& value) { field = value; });
         };
         return importInto(displayName, "Facebook_displayName") && importInto(appId, "Facebook_appId");
     }

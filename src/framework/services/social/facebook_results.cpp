@@ -7,14 +7,20 @@
 namespace Quorvel::Facebook {
 
 Result::Result(const sdk::social::Result& result)
-    : Error(result.error), Cancelled(result.cancelled), ResultDictionary(result.dictionary), RawResult(result.raw) {}
+    : Error(result.error),
+      Cancelled(result.cancelled),
+      ResultDictionary(result.dictionary),
+      RawResult(result.raw) {}
 
 std::string Result::ToString() const {
-    return base::Format("{0} :: Error={1}, Cancelled={2}\nRawResult:\n{3}\n", "Result", Error, Cancelled, RawResult);
+    return base::Format("{0} :: Error={1}, Cancelled={2}\nRawResult:\n{3}\n", "Result", Error, Cancelled,
+                        RawResult);
 }
 
 LoginResult::LoginResult(const sdk::social::LoginResult& result, bool isLoggedIn)
-    : Result(result), IsLoggedIn(isLoggedIn), AuthenticationTokenString(result.authenticationToken.value_or("")) {
+    : Result(result),
+      IsLoggedIn(isLoggedIn),
+      AuthenticationTokenString(result.authenticationToken.value_or("")) {
     if (const auto& token = result.accessToken) {
         UserId = token->userId;
         AccessTokenString = token->text;
@@ -39,7 +45,8 @@ GraphApiResult::GraphApiResult(const sdk::social::GraphResult& result)
     : Result(result), ResultList(result.list), Texture(result.texture) {}
 
 std::string GraphApiResult::ToString() const {
-    return base::Format("{0} :: HasTexture={1}\n{2}", "GraphApiResult", Texture != nullptr, Result::ToString());
+    return base::Format("{0} :: HasTexture={1}\n{2}", "GraphApiResult", Texture != nullptr,
+                        Result::ToString());
 }
 
 ShareResult::ShareResult(const sdk::social::ShareResult& result) : Result(result), PostId(result.postId) {}

@@ -85,15 +85,16 @@ bool FacebookService::HasAdvertisingIdConsents() const {
 
 void FacebookService::InitializeSdk() {
     if (IsSdkInitialized() || std::exchange(initStarted, true)) return;
-    Sdk().Init({.appId = configNode->appId,
-                .clientToken = configNode->clientToken,
-                .cookie = configNode->cookie,
-                .logging = Log::CanDisplayLog(Log::Severity::Info),
-                .status = configNode->status,
-                .xfbml = configNode->xfbml,
-                .frictionlessRequests = true,
-                .scriptLocale = "en_US"},
-               [this](bool isHidden) { OnHideEngine(isHidden); }, [this] { OnInitComplete(); });
+    Sdk().Init(
+        {.appId = configNode->appId,
+         .clientToken = configNode->clientToken,
+         .cookie = configNode->cookie,
+         .logging = Log::CanDisplayLog(Log::Severity::Info),
+         .status = configNode->status,
+         .xfbml = configNode->xfbml,
+         .frictionlessRequests = true,
+         .scriptLocale = "en_US"},
+        [this](bool isHidden) { OnHideEngine(isHidden); }, [this] { OnInitComplete(); });
 }
 
 void FacebookService::OnInitComplete() {
@@ -148,8 +149,8 @@ void FacebookService::LogLevelEvent(int level) {
 }
 
 void FacebookService::LogCompletedTutorial(const std::string& contentId, bool success) {
-    SendOrQueue("LogCompletedTutorial",
-                {"fb_mobile_tutorial_completion", {{"fb_content_id", contentId}, {"fb_success", success ? 1 : 0}}});
+    SendOrQueue("LogCompletedTutorial", {"fb_mobile_tutorial_completion",
+                                         {{"fb_content_id", contentId}, {"fb_success", success ? 1 : 0}}});
 }
 
 void FacebookService::LogSpentCreditsEvent(const std::string& contentId, const std::string& contentType,
@@ -203,7 +204,8 @@ void FacebookFoldout::FillContent(VazezaDID::IElementFactory& factory) {
     factory.AddSubFactory("Initialize").AddButton("Initialize", [service] { service->InitializeSdk(); });
 
     VazezaDID::IElementFactory& login = factory.AddSubFactory("Login");
-    login.AddButton("Is Login In", [service] { Log::InfoFormat("FACEBOOK LOGGED IN? :: {0}", service->IsLoggedIn()); });
+    login.AddButton("Is Login In",
+                    [service] { Log::InfoFormat("FACEBOOK LOGGED IN? :: {0}", service->IsLoggedIn()); });
     login.AddButton("Login", [service] {
         service->FacebookLogin({}, [](const LoginResult& result) {
             Log::InfoFormat("FACEBOOK LOGGED IN? :: {0} whole result {1}", result.IsLoggedIn, result);
@@ -211,7 +213,8 @@ void FacebookFoldout::FillContent(VazezaDID::IElementFactory& factory) {
     });
     login.AddButton("Logout", [service] { service->FacebookLogout(); });
 
-    factory.AddSubFactory("Events").AddButton("Send test event", [service] { service->LogEvent("Test event"); });
+    factory.AddSubFactory("Events").AddButton("Send test event",
+                                              [service] { service->LogEvent("Test event"); });
 }
 
 }  // namespace Quorvel::Facebook

@@ -55,8 +55,8 @@ public:
     virtual void LogSpentCreditsEvent(const std::string& contentId, const std::string& contentType,
                                       float totalValue) = 0;
 
-    virtual void GraphApiCall(const std::string& query, HttpMethod httpMethod, const sdk::social::WebForm& form,
-                              Handler<GraphApiResult> callback) = 0;
+    virtual void GraphApiCall(const std::string& query, HttpMethod httpMethod,
+                              const sdk::social::WebForm& form, Handler<GraphApiResult> callback) = 0;
     void GraphApiCall(const std::string& query, HttpMethod httpMethod, const sdk::Texts& formData,
                       Handler<GraphApiResult> callback) {
         GraphApiCall(query, httpMethod, sdk::social::WebForm{.fields = formData}, std::move(callback));
