@@ -90,12 +90,12 @@ void AdUnitStateMachine::ShowInternal(const std::string& placement) {
     }
     showUnderWay = true;
     try {
-        Log::InfoFormat(currentProvider->IsReady()
-                            ? "[Advertisements:{0}:ShowInternal] Calling Show() using provider '{1}'."
-                            : "[Advertisements:{0}:ShowInternal] Warning: Calling Show() when provider '{1}' "
-                              "is not ready. "
-                              "Please check .IsReady or use Prepare callback before calling Show().",
-                        ClassName(), currentProvider->ClassName());
+        Log::InfoFormat(
+            currentProvider->IsReady()
+                ? "[Advertisements:{0}:ShowInternal] Calling Show() using provider '{1}'."
+                : "[Advertisements:{0}:ShowInternal] Warning: Calling Show() when provider '{1}' "
+                  "is not ready. Please check .IsReady or use Prepare callback before calling Show().",
+            ClassName(), currentProvider->ClassName());
         if (IsFullscreen() && service) service->RaiseEvent<Events::FullscreenAdShownEvent>();
         WillShow.Raise();
         if (const ProviderPtr provider = currentProvider) provider->Show(placement);

@@ -56,8 +56,9 @@ protected:
 
     static sdk::IMediation& Sdk() { return sdk::Get<sdk::IMediation>(); }
 
-    /// Subscribes to the SDK's events with `bound` as the owner.
-    virtual void BindEvents() = 0;
+    /// These subscribe to the SDK's events with `bound` as the owner.
+    virtual void BindLoadEvents() = 0;
+    virtual void BindShowEvents() = 0;
     virtual void PrepareInternal(const std::string& placement) = 0;
     virtual void ShowInternal(const std::string& placement) = 0;
 
@@ -86,6 +87,11 @@ protected:
     base::Lifetime bound;  ///< Ends when the provider is stopped.
 
 private:
+    void BindEvents() {
+        BindLoadEvents();
+        BindShowEvents();
+    }
+
     std::shared_ptr<Result> currentResult;
     double expectedRevenue = 0;
     bool wereEventsAttached = false;

@@ -2,7 +2,7 @@
 
 namespace Quorvel::Advertisements::LevelPlay {
 
-void LevelPlayInterstitialProvider::BindEvents() {
+void LevelPlayInterstitialProvider::BindLoadEvents() {
     auto& events = Sdk().interstitial;
     events.Ready.Subscribe(&bound, [this](const AdInfo& info) {
         LogIronSource(" I got OnInterstitialAdReadyEvent, state is {0}", State());
@@ -14,6 +14,10 @@ void LevelPlayInterstitialProvider::BindEvents() {
                       error.code, error.description, State());
         SetState(AdState::PrepareFailed);
     });
+}
+
+void LevelPlayInterstitialProvider::BindShowEvents() {
+    auto& events = Sdk().interstitial;
     events.Opened.Subscribe(&bound, [this](const AdInfo& info) {
         LogIronSource(" I got OnInterstitialAdOpenedEvent, not triggering the response  adInfo: {0}", info);
         NoteShown(info);
@@ -64,14 +68,18 @@ void LevelPlayInterstitialProvider::ShowInternal(const std::string& placement) {
     Sdk().ShowInterstitial(placement);
 }
 
-void LevelPlayRewardedProvider::BindEvents() {
-    using Reward = sdk::IMediation::Reward;
+void LevelPlayRewardedProvider::BindLoadEvents() {
     auto& events = Sdk().rewarded;
     events.Available.Subscribe(&bound, [this](const AdInfo& info) {
         LogIronSource(" I got OnRewardedVideoAvailabilityChangedEvent, adInfo: {0}", info);
         OnReady(info);
     });
     events.Ready.Subscribe(&bound, [this](const AdInfo& info) { OnReady(info); });
+}
+
+void LevelPlayRewardedProvider::BindShowEvents() {
+    using Reward = sdk::IMediation::Reward;
+    auto& events = Sdk().rewarded;
     events.Opened.Subscribe(&bound, [this](const AdInfo& info) {
         LogIronSource(" I got OnRewardedVideoAdOpenedEvent adInfo: {0}", info);
         Outcome().adInfo = info;
@@ -124,7 +132,7 @@ void LevelPlayRewardedProvider::ShowInternal(const std::string& placement) {
     Sdk().ShowRewardedVideo(placement);
 }
 
-void LevelPlayBannerProvider::BindEvents() {
+void LevelPlayBannerProvider::BindLoadEvents() {
     auto& events = Sdk().banner;
     events.Loaded.Subscribe(&bound, [this](const AdInfo& info) { OnLoaded(info); });
     events.LoadFailed.Subscribe(&bound, [this](const Error& error) {
@@ -133,6 +141,10 @@ void LevelPlayBannerProvider::BindEvents() {
         showAfterLoad = false;
         SetState(AdState::ShowFailed);
     });
+}
+
+void LevelPlayBannerProvider::BindShowEvents() {
+    auto& events = Sdk().banner;
     events.Clicked.Subscribe(&bound, [this](const AdInfo& info) {
         LogIronSource(" I got BannerAdClickedEvent  {0}", info);
         SetState(AdState::Clicked);

@@ -24,7 +24,8 @@ public:
     }
 
 private:
-    void BindEvents() override;
+    void BindLoadEvents() override;
+    void BindShowEvents() override;
     void PrepareInternal(const std::string& placement) override;
     void ShowInternal(const std::string& placement) override;
     void NoteShown(const AdInfo& info);
@@ -41,7 +42,8 @@ public:
     }
 
 private:
-    void BindEvents() override;
+    void BindLoadEvents() override;
+    void BindShowEvents() override;
     void PrepareInternal(const std::string& placement) override;
     void ShowInternal(const std::string& placement) override;
     void OnReady(const AdInfo& info);
@@ -57,7 +59,8 @@ public:
     void Destroy() override;
 
 private:
-    void BindEvents() override;
+    void BindLoadEvents() override;
+    void BindShowEvents() override;
     void PrepareInternal(const std::string& placement) override;
     void ShowInternal(const std::string& placement) override;
     void OnLoaded(const AdInfo& info);

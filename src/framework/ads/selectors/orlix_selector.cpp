@@ -191,8 +191,7 @@ private:
     base::Task<bool> TryFallback() const {
         if (!crossPromoMaxImpressionsNotReached && fallback != nonCrossPromo) co_return false;
         Say("conditions crossPromoMaxImpressionsNotReached={0} crossPromoPossibleFirst={1} "
-            "firstNonCpFired={2} "
-            "fallbackProvider == nonCrossPromo {3}",
+            "firstNonCpFired={2} fallbackProvider == nonCrossPromo {3}",
             crossPromoMaxImpressionsNotReached, Policy::CrossPromoPossibleFirst, selector.firstNonCpFired,
             fallback == nonCrossPromo);
         if (!co_await Try(fallback)) co_return false;

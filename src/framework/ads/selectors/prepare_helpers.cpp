@@ -43,8 +43,7 @@ struct PrepareWait {
                 state == AdState::PrepareFailed
                     ? "[Advertisements:PrepareOrTimeout] Prepare FAILED for {0}, state:{1} after {2} {3}."
                     : "[Advertisements:PrepareOrTimeout] Prepare FAILED - didn't result with provider {0}  "
-                      "being "
-                      "ready, state:{1}, returning null after {2} {3}.",
+                      "being ready, state:{1}, returning null after {2} {3}.",
                 provider.ClassName(), state, elapsed, TimeSinceStartup());
         }
     }

@@ -26,8 +26,7 @@ void FirebaseService::SetUserPropertyString(const std::string& name, std::option
         const std::string cut(base::FirstUtf16Units(*value, UserPropertyValueMaxLength));
         Log::InfoFormat(
             "Length of the value for '{0}' User Property exceeded {1} characters and will be truncated "
-            "before "
-            "sending to Firebase. Original value: '{2}', Truncated value: '{3}'.",
+            "before sending to Firebase. Original value: '{2}', Truncated value: '{3}'.",
             name, UserPropertyValueMaxLength, *value, cut);
         value = cut;
     }

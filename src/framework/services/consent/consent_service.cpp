@@ -113,8 +113,7 @@ base::Task<ConsentViewResult> ConsentService::AskForConsentAsync(ConsentType con
 ConsentViewResult ConsentService::RefuseUnsupported(ConsentType requested) {
     Log::ErrorFormat(
         "{0} {1} unable to ask for consent of type '{2}'. Supported consent types are '{3}'. Configure "
-        "consent "
-        "views for missing types in '{4}'.",
+        "consent views for missing types in '{4}'.",
         ClassName, AskName, Without(requested, supportedConsentTypes), supportedConsentTypes, SectionName);
     return Refuse("Unable to ask for consent. Unsupported consent type.");
 }
