@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/site_plan.h"
+#include "driver/chores_office.h"
 #include "driver/chores_screens.h"
 #include "engine/canvas/controls.h"
 #include "engine/platform/application.h"
@@ -21,15 +22,7 @@ using testing::SizeIs;
 using enum ActionType;
 
 /// Everything here is done with the pointer and the keys alone.
-class ShopkeepingTest : public tests::ShopTest {
-protected:
-    void BuyAtComputer(std::string_view tab, std::string_view subTab, std::string_view button) {
-        driver::OpenComputerAt(Player(), tab);
-        if (!subTab.empty()) Player().Click(subTab);
-        Player().Click(button);
-        if (driver::FindWidget("CloseShopButton")) Player().Click("CloseShopButton");
-    }
-};
+class ShopkeepingTest : public tests::ShopTest {};
 
 TEST_F(ShopkeepingTest, GoodsGoFromOrderToShelfToTillAndTheDayEnds) {
     SetSaved(keys::Checkouts, 1);
@@ -64,18 +57,12 @@ TEST_F(ShopkeepingTest, StockGoesIntoTheWarehouseAndComesOutAgain) {
     Start();
     driver::OrderBoxes(Player(), *Product(Crisps));
     driver::FetchBox(Player(), *Product(Crisps));
-    const Vec3 gate = content::site::Warehouse.position;
-    Player().WalkTo(gate - Vec3(0, 0, 2));
-    Player().LookAt(gate + Vec3(0, 0.5f, 1));
-    Player().Perform(THROW);
-    RunSeconds(2);
+    driver::ThrowCarriedBoxIntoWarehouse(Player());
     EXPECT_THAT(Store().GetAllCardboxes(), SizeIs(0));
 
     Restart();
     EXPECT_THAT(Save().GetWarehouseProducts(), ElementsAre(testing::FieldsAre(Crisps, 8)));
-    Player().WalkTo(gate - Vec3(0, 0, 3));
-    Player().LookAt(gate + Vec3(0, 1, 1));
-    Player().Tap(engine::Screen().Size() / 2.f);
+    driver::OpenWarehouse(Player());
     Player().Click("TakeButton");
     Restart();
     EXPECT_EQ(driver::FindBoxOf(*Product(Crisps))->GetProductsNumber(), 8);
@@ -87,8 +74,8 @@ TEST_F(ShopkeepingTest, ShopGrowsByALicenceASectionAndFurniture) {
     SetSaved(keys::StoreLevel, 3);
     SetSaved(keys::Checkouts, 30);
     Start();
-    BuyAtComputer("LicensesTab", "", "BuyLicenseButton");
-    BuyAtComputer("ManagementTab", "SectionsTab", "BuySectionButton");
+    driver::BuyLicense(Player(), content::TheCatalogue().productLicenses[1]);
+    driver::BuyNextSection(Player());
     driver::OrderBoxes(Player(), *FurnitureKind(FridgeKind));
     driver::FetchBox(Player(), *FurnitureKind(FridgeKind));
     const Vec3 inAnnex{-2, 0, content::site::ShopBaseDepth + 1.5f};

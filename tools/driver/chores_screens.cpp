@@ -4,6 +4,7 @@
 #include "engine/canvas/graphics.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/scene.h"
+#include "game/catalogue/general_product.h"
 #include "game/environment/fixtures.h"
 #include "game/fuel/fuel_cistern.h"
 #include "game/manager/game_manager.h"
@@ -12,6 +13,7 @@
 #include "game/screens/dialogs/shop_customization_screen.h"
 #include "game/screens/main_ui_manager.h"
 #include "game/screens/screen_support.h"
+#include "game/screens/shop/product_entry.h"
 #include "game/screens/shop/shop_screen.h"
 #include "game/screens/trade/edit_price_screen.h"
 #include "game/tutorial/tutorial_message_screen.h"
@@ -47,12 +49,32 @@ void DismissPopups(Player& player) {
     if (FindWidget("ClaimButton")) player.Click("ClaimButton");
 }
 
+void LeaveTill(Player& player) {
+    if (FindAction(game::ActionType::LEAVE)) player.Perform(game::ActionType::LEAVE);
+}
+
 void OpenComputerAt(Player& player, std::string_view tab) {
     if (!game::MainUi().ShopScreen->IsVisible()) {
-        if (FindAction(game::ActionType::LEAVE)) player.Perform(game::ActionType::LEAVE);
+        LeaveTill(player);
         player.Use(*engine::Scene::Current().FindFirst<game::Computer>());
     }
     player.Click(tab);
+}
+
+void OpenManagementAt(Player& player, std::string_view tab) {
+    OpenComputerAt(player, "ManagementTab");
+    player.Click(tab);
+}
+
+void CloseComputer(Player& player) {
+    if (game::MainUi().ShopScreen->IsVisible()) player.Click("CloseShopButton");
+}
+
+Node& CardOf(const game::GeneralProduct& product) {
+    for (const auto& entry : engine::Scene::Current().FindAll<game::BaseProductEntry>()) {
+        if (entry->CurrentProduct() == &product) return entry->GetNode();
+    }
+    throw Stuck("The computer does not list " + product.GetName());
 }
 
 void OrderFuel(Player& player) {

@@ -19,7 +19,6 @@
 #include "game/interaction/interaction_system.h"
 #include "game/manager/game_manager.h"
 #include "game/screens/main_ui_manager.h"
-#include "game/screens/shop/product_entry.h"
 #include "game/screens/trade/edit_price_screen.h"
 #include "game/shelving/cupboard.h"
 #include "game/shelving/shelf.h"
@@ -40,13 +39,6 @@ game::InteractionSystem& Hands() {
 
 game::Supermarket& Shop() {
     return *game::Environment::Instance()->Supermarket;
-}
-
-Node& CardOf(const game::GeneralProduct& product) {
-    for (const auto& entry : engine::Scene::Current().FindAll<game::BaseProductEntry>()) {
-        if (entry->CurrentProduct() == &product) return entry->GetNode();
-    }
-    throw Stuck("The computer does not list " + product.GetName());
 }
 
 /// Aims over the items at the shelf's back, which is all that a full box can target.
@@ -80,7 +72,7 @@ void OrderBoxes(Player& player, const game::GeneralProduct& product, int boxes) 
     OpenComputerAt(player, dynamic_cast<const game::ProductData*>(&product) ? "ProductsTab" : "FurnitureTab");
     for (int box = 0; box < boxes; ++box) player.Click(*CardOf(product).Find("AddToCartButton"));
     player.Click("CartBuyButton");
-    if (FindWidget("CloseShopButton")) player.Click("CloseShopButton");
+    CloseComputer(player);
 }
 
 Ref<game::CardboxGeneral> FindBoxOf(const game::GeneralProduct& product) {
@@ -181,7 +173,7 @@ void SitAtTill(Player& player) {
     player.Wait(GlideToSeat);
 }
 
-void ServeClient(Player& player) {
+void SellToClient(Player& player) {
     constexpr double LongestWait = 180;
     constexpr double ArmComesUp = 1;
     game::Checkout& till = Till();
@@ -202,6 +194,10 @@ void ServeClient(Player& player) {
         GiveChange(player, base::RoundToInt(till.RequiredChange() * 100));
     }
     player.WaitUntil("the sale to be booked", [&] { return till.CurrentClient() != client || !client; }, 1);
+}
+
+void ServeClient(Player& player) {
+    SellToClient(player);
     DismissPopups(player);
 }
 

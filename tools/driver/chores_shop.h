@@ -35,8 +35,9 @@ void UnpackFurniture(Player& player, Vec3 place, Vec3 facing);
 
 game::Checkout& Till();
 void SitAtTill(Player& player);
-/// Seated: waits for the next client, scans the goods, and takes the payment to the cent, and closes any
-/// popup.
+/// Seated: waits for the next client, scans the goods, and takes the payment to the cent.
+void SellToClient(Player& player);
+/// The same, and then closes any popup.
 void ServeClient(Player& player);
 /// These two need their screen to be open.
 void GiveChange(Player& player, int cents);

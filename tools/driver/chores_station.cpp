@@ -1,8 +1,10 @@
 #include "driver/chores_station.h"
 
+#include "driver/chores_screens.h"
 #include "engine/platform/application.h"
 #include "game/cars/client_car.h"
 #include "game/checkout/payment_object.h"
+#include "game/checkout/price_label.h"
 #include "game/fuel/fuel_filler.h"
 #include "game/fuel/fueling_minigame_manager.h"
 #include "game/fuel/gas_pump.h"
@@ -13,12 +15,20 @@
 
 namespace driver {
 
+void TapPriceTag(Player& player, game::ServicePoint& place) {
+    player.Use(*place.GetNode().GetInChildren<game::PriceLabel>());
+}
+
+std::vector<Ref<game::ClientCar>> CarsWaitingForHelp() {
+    std::vector<Ref<game::ClientCar>> cars;
+    for (const auto helpType : {game::HelpTypes::WithFueling, game::HelpTypes::WithWashing})
+        std::ranges::copy(game::GasPumpsManager::Instance()->HelpNeededClients(helpType), std::back_inserter(cars));
+    return cars;
+}
+
 Ref<game::ClientCar> CarWaitingForHelp() {
-    for (const auto helpType : {game::HelpTypes::WithFueling, game::HelpTypes::WithWashing}) {
-        const auto& cars = game::GasPumpsManager::Instance()->HelpNeededClients(helpType);
-        if (!cars.empty()) return cars.front();
-    }
-    return nullptr;
+    const auto cars = CarsWaitingForHelp();
+    return cars.empty() ? nullptr : cars.front();
 }
 
 void PlugPistolIn(Player& player, game::ClientCar& car) {
@@ -71,6 +81,7 @@ void HelpDriver(Player& player, game::ClientCar& car) {
     } else {
         WashByHand(player, car);
     }
+    DismissPopups(player);
     TakeCashFromDriver(player, car);
 }
 

@@ -4,12 +4,18 @@
 
 namespace game {
 class ClientCar;
-}
+class ServicePoint;
+}  // namespace game
 
 // What a player does on the forecourt.
 namespace driver {
 
-/// A car that calls the player, those at the pumps first; empty when none does.
+/// Opens the price editor of a pump or of the wash.
+void TapPriceTag(Player& player, game::ServicePoint& place);
+
+/// The cars that call the player, those at the pumps first.
+std::vector<Ref<game::ClientCar>> CarsWaitingForHelp();
+/// The first of them; empty when there is none.
 Ref<game::ClientCar> CarWaitingForHelp();
 
 /// Takes the pistol from the car's pump, opens the flap and plugs it in.

@@ -10,7 +10,6 @@
 #include "game/cars/client_car.h"
 #include "game/catalogue/product_data.h"
 #include "game/checkout/checkout.h"
-#include "game/checkout/price_label.h"
 #include "game/environment/open_shop.h"
 #include "game/fuel/fuel_cistern.h"
 #include "game/fuel/gas_pump.h"
@@ -38,7 +37,7 @@ const game::ProductData& FirstProduct() {
 void JustWait(Player&) {}
 
 void TapPumpTag(Player& player) {
-    player.Use(*First<game::GasPump>().GetNode().GetInChildren<game::PriceLabel>());
+    TapPriceTag(player, First<game::GasPump>());
 }
 
 void PricePump(Player& player) {
@@ -50,7 +49,7 @@ void ServeFirstCustomer(Player& player) {
     player.WaitUntil(
         "a customer", [] { return Till().GetQueueLength() > 0 || CarWaitingForHelp(); }, LongestWait);
     if (const auto car = CarWaitingForHelp()) {
-        if (FindAction(ActionType::LEAVE)) player.Perform(ActionType::LEAVE);
+        LeaveTill(player);
         HelpDriver(player, *car);
     } else {
         SitAtTill(player);

@@ -18,14 +18,13 @@ namespace {
 using engine::Input;
 using engine::PointerPhase;
 
-Ref<Node> FindOnShow(std::span<Node* const> nodes, std::string_view name) {
+void CollectOnShow(std::span<Node* const> nodes, std::string_view name, std::vector<Ref<Node>>& matches) {
     for (Node* node : nodes) {
         if (!node->IsActiveInHierarchy()) continue;
         if (node->Name() == name && node->Get<engine::RectTransform>() && engine::IsOnShow(*node))
-            return node;
-        if (Ref<Node> match = FindOnShow(node->Children(), name)) return match;
+            matches.emplace_back(node);
+        CollectOnShow(node->Children(), name, matches);
     }
-    return nullptr;
 }
 
 }  // namespace
@@ -35,8 +34,15 @@ bool IsAdUp() {
     return modal && modal->GetNode().Name() == "FullscreenAd";
 }
 
+std::vector<Ref<Node>> FindWidgets(std::string_view name, Node* root) {
+    std::vector<Ref<Node>> matches;
+    CollectOnShow(root ? root->Children() : engine::Scene::Current().Roots(), name, matches);
+    return matches;
+}
+
 Ref<Node> FindWidget(std::string_view name, Node* root) {
-    return FindOnShow(root ? root->Children() : engine::Scene::Current().Roots(), name);
+    const auto matches = FindWidgets(name, root);
+    return matches.empty() ? nullptr : matches.front();
 }
 
 std::optional<Vec2> ReachablePoint(Node& widget) {
@@ -125,6 +131,20 @@ void Player::PressKey(engine::Key key) {
 void Player::Type(std::string text) {
     Input().Push(engine::TextInput{std::move(text)});
     RunFrames();
+}
+
+void Player::LetGo() {
+    const auto pointers = Input().Pointers();
+    for (const engine::Pointer& held : std::vector(pointers.begin(), pointers.end())) {
+        if (held.held) Input().Push(engine::PointerInput{held.id, PointerPhase::Up, held.position});
+    }
+    for (int index = 0; index <= static_cast<int>(engine::Key::End); ++index) {
+        const auto key = static_cast<engine::Key>(index);
+        if (Input().IsKeyHeld(key)) Input().Push(engine::KeyInput{key, false});
+    }
+    for (const auto stick : {engine::Stick::Left, engine::Stick::Right})
+        Input().Push(engine::StickInput{stick, {}});
+    RunFrames(2);
 }
 
 void Player::CloseAd() {

@@ -50,6 +50,8 @@ public:
     void Drag(Vec2 from, Vec2 to);
     void PressKey(engine::Key key);
     void Type(std::string text);
+    /// Lets go of every pointer, key and stick, as after a chore that was broken off.
+    void LetGo();
 
     /// Closes a fullscreen ad, if one is up. Tapping, clicking, walking and looking do so first by
     /// themselves.
@@ -87,7 +89,9 @@ private:
 };
 
 bool IsAdUp();
-/// The first widget of that name that is on show, under `root` if one is given.
+/// The widgets of that name that are on show, under `root` if one is given.
+std::vector<Ref<Node>> FindWidgets(std::string_view name, Node* root = nullptr);
+/// The first of them.
 Ref<Node> FindWidget(std::string_view name, Node* root = nullptr);
 /// A point at which a press would reach the widget now.
 std::optional<Vec2> ReachablePoint(Node& widget);

@@ -1,0 +1,108 @@
+#include <filesystem>
+
+#include <malloc.h>
+
+#include "driver/saves.h"
+#include "engine/scene/scene.h"
+#include "playtest/holdings.h"
+#include "playtest/journeys/journeys.h"
+#include "playtest/ledger.h"
+#include "playtest/playthrough.h"
+#include "playtest/shopkeeper.h"
+#include "playtest/station.h"
+
+namespace playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int DefaultDays = 10;
+/// By then every cache has filled.
+constexpr int SettledDay = 3;
+constexpr double MostGrowth = 0.05;
+
+/// What the run takes up.
+struct Footprint {
+    double nodes = 0;
+    double megabytes = 0;  ///< Of the heap in use, which unlike the resident size also goes down.
+};
+
+int CountNodes(std::span<engine::Node* const> nodes) {
+    int count = static_cast<int>(nodes.size());
+    for (const engine::Node* node : nodes) count += CountNodes(node->Children());
+    return count;
+}
+
+Footprint MeasureFootprint() {
+    const struct mallinfo2 heap = mallinfo2();
+    return {static_cast<double>(CountNodes(engine::Scene::Current().Roots())),
+            static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6};
+}
+
+/// An evening as a quit would have left it. The restarts from these come after the last day, since a restart
+/// in between would hide whatever piles up in a long run.
+struct Evening {
+    Holdings holdings;
+    fs::path files;
+};
+
+void CopyFiles(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const fs::path& file : fs::directory_iterator(from)) {
+        if (fs::is_regular_file(file)) fs::copy(file, to, fs::copy_options::overwrite_existing);
+    }
+}
+
+Evening KeepEvening(Playthrough& run) {
+    engine::App().SetFocused(false);
+    const Evening evening{TakeStock(), base::Format("{0}/day_{1}", run.Folders().data, DayNumber())};
+    CopyFiles(run.Folders().data, evening.files);
+    engine::App().SetFocused(true);
+    return evening;
+}
+
+void RestartFromEach(Playthrough& run, const std::vector<Evening>& evenings) {
+    for (const Evening& evening : evenings) {
+        run.Quit();
+        run.Step("a restart from " + evening.files.filename().string());
+        CopyFiles(evening.files, run.Folders().data);
+        run.Start();
+        RequireSame(evening.holdings, TakeStock());
+    }
+}
+
+void RequireSteady(Playthrough& run, const std::string& what, double settled, double last) {
+    run.figures.Set(what + "_settled", settled);
+    run.figures.Set(what + "_last", last);
+    Require(last <= settled * (1 + MostGrowth), "The {0} grew from {1:F1} to {2:F1}.", what, settled, last);
+}
+
+}  // namespace
+
+void PlaySoak(Playthrough& run) {
+    const int days = run.options.days.value_or(DefaultDays);
+    run.StartNewGame([] { return driver::FullStationSave(); });
+    Shopkeeper shopkeeper(run, {.hires = true});
+    std::vector<Evening> evenings;
+    std::vector<Footprint> footprints;
+    for (int day = 1; day <= days; ++day) {
+        run.Step(base::Format("day {0}", day));
+        const Ledger ledger(run);
+        shopkeeper.WorkOutTheDay();
+        ledger.Audit();
+        Require(ledger.Profit() > 0, "A day with three workers made no profit.");
+        footprints.push_back(MeasureFootprint());
+        run.Step(base::Format("closing: profit ${0:F0}, {1} walked out, {2} nodes, {3:F1} MB", ledger.Profit(),
+                              ledger.Walkouts(), footprints.back().nodes, footprints.back().megabytes));
+        run.figures["profit"] += ledger.Profit();
+        evenings.push_back(KeepEvening(run));
+        shopkeeper.EndDay();
+    }
+    const Footprint& settled = footprints.at(std::min(SettledDay, days) - 1);
+    RequireSteady(run, "nodes", settled.nodes, footprints.back().nodes);
+    RequireSteady(run, "heap_mb", settled.megabytes, footprints.back().megabytes);
+    run.figures.Set("days", days);
+    RestartFromEach(run, evenings);
+}
+
+}  // namespace playtest
