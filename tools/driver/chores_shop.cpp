@@ -32,6 +32,7 @@ namespace {
 using game::ActionType;
 
 constexpr double LongestDelivery = 600;
+constexpr double BoxSettles = 1.5;
 
 game::InteractionSystem& Hands() {
     return *game::InteractionSystem::Instance();
@@ -39,6 +40,35 @@ game::InteractionSystem& Hands() {
 
 game::Supermarket& Shop() {
     return *game::Environment::Instance()->Supermarket;
+}
+
+/// False when other boxes hide it.
+bool TakeAim(Player& player, game::CardboxGeneral& box) {
+    try {
+        player.Face(box);
+    } catch (const Stuck&) {
+        player.LetGo();
+        return false;
+    }
+    return Hands().Focus() == &box;
+}
+
+void ThrowAsideTopOfPile(Player& player, const game::CardboxGeneral& buried) {
+    constexpr float PileRadius = 1.2f;
+    const Vec3 pile = buried.GetNode().Position();
+    auto boxes = game::Environment::Instance()->GetAllCardboxes();
+    std::erase_if(boxes, [&](const auto& box) {
+        return box == &buried || glm::distance(box->GetNode().Position(), pile) > PileRadius;
+    });
+    std::ranges::sort(boxes, std::greater(), [](const auto& box) { return box->GetNode().Position().y; });
+    for (const auto& box : boxes) {
+        if (!TakeAim(player, *box)) continue;
+        player.Use(*box);
+        // Away from the road and from the warehouse.
+        player.LookAt(pile + Vec3(0, 1, 8));
+        player.Perform(ActionType::THROW);
+        return player.Wait(BoxSettles);
+    }
 }
 
 /// Aims over the items at the shelf's back, which is all that a full box can target.
@@ -85,10 +115,14 @@ Ref<game::CardboxGeneral> FindBoxOf(const game::GeneralProduct& product) {
 }
 
 game::CardboxGeneral& FetchBox(Player& player, const game::GeneralProduct& product) {
-    constexpr double BoxSettles = 1.5;
+    constexpr int MostBoxesInTheWay = 10;
     player.WaitUntil("the delivery", [&] { return static_cast<bool>(FindBoxOf(product)); }, LongestDelivery);
     player.Wait(BoxSettles);
     game::CardboxGeneral& box = *FindBoxOf(product);
+    for (int moved = 0; !TakeAim(player, box); ++moved) {
+        if (moved == MostBoxesInTheWay) throw Stuck("The box cannot be dug out.");
+        ThrowAsideTopOfPile(player, box);
+    }
     player.Use(box);
     player.WaitUntil("the box to be in hand", [&] { return box.IsGrabbed(); }, 1);
     return box;

@@ -58,9 +58,11 @@ void CountSupplies(Holdings& holdings) {
         holdings["boxed " + product.GetName()] = CountSpare(product);
         holdings["price of " + product.GetName()] = product.MyStorePrice();
     }
-    for (const auto& [id, count] : Save().GetWarehouseProducts()) holdings[Format("stored product {0}", id)] = count;
+    for (const auto& [id, count] : Save().GetWarehouseProducts())
+        holdings[Format("stored product {0}", id)] = count;
     for (const game::FuelType& fuel : TheCatalogue().fuels) {
-        holdings[Format("fuel {0}", fuel.Id())] = CountFuel(fuel);
+        // A save keeps whole gallons.
+        holdings[Format("fuel {0}", fuel.Id())] = std::trunc(CountFuel(fuel));
         holdings[Format("price of fuel {0}", fuel.Id())] = fuel.MyStorePrice();
     }
     holdings["fluid"] = CountFluid();

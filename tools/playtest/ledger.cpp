@@ -8,6 +8,7 @@
 #include "game/fuel/fuel_cistern.h"
 #include "game/fuel/fuel_orders_manager.h"
 #include "game/orders/orders_manager.h"
+#include "game/orders/product_manager.h"
 #include "game/shelving/shelf.h"
 #include "game/shoppers/client_manager.h"
 #include "game/shoppers/store_client.h"
@@ -25,8 +26,11 @@ std::map<const ProductData*, int> CountItems() {
     std::map<const ProductData*, int> counts;
     for (const ProductData& product : TheCatalogue().products) counts[&product] = CountSpare(product);
     for (const auto& shelf : AllShelves()) {
-        if (shelf->HasProducts()) counts[shelf->CurrentProductType()] += static_cast<int>(shelf->Products().size());
+        if (shelf->HasProducts())
+            counts[shelf->CurrentProductType()] += static_cast<int>(shelf->Products().size());
     }
+    for (const auto& [id, count] : Save().GetWarehouseProducts())
+        counts[ProductManager::Instance()->GetProductData(id)] += count;
     return counts;
 }
 
@@ -79,9 +83,12 @@ void Ledger::OnLeavesShop(StoreClient& client) {
 
 void Ledger::OnDrivesOff(StoreClient& driver) {
     const ClientCar& car = *driver.ClientCar();
-    if (car.FuelUpFuelType) {
-        fuel[car.FuelUpFuelType] -= car.FueledFuelAmount;
-        costOfSales += car.FueledFuelAmount * car.FuelUpFuelType->unitPrice;
+    if (const FuelType* type = car.WantedFuelType) {
+        // An attendant notes only the price.
+        const float gallons =
+            car.FuelUpFuelType ? car.FueledFuelAmount : car.FueledFuelPrice / type->MyStorePrice();
+        fuel[type] -= gallons;
+        costOfSales += gallons * type->unitPrice;
     }
     if (unpaidCars.erase(&car) == 0)
         takings += car.FueledFuelPrice + (car.DidWashing ? TheCatalogue().wash.MyStorePrice() : 0);
@@ -133,7 +140,8 @@ void Ledger::Audit() const {
     }
     for (const auto& [type, amount] : fuel) {
         Require(std::abs(CountFuel(*type) - amount) < FuelTolerance,
-                "There are {0} gallons of {1}, and {2} in the books.", CountFuel(*type), type->GetName(), amount);
+                "There are {0} gallons of {1}, and {2} in the books.", CountFuel(*type), type->GetName(),
+                amount);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/boot.h"
 #include "app/folders.h"
 #include "base/log.h"
+#include "driver/chores_screens.h"
 #include "driver/saves.h"
 #include "engine/render/offscreen.h"
 #include "engine/storage/files.h"
@@ -21,7 +22,8 @@ namespace fs = std::filesystem;
 std::string MakeDataFolder(const std::optional<std::string>& wanted) {
     if (wanted) {
         fs::create_directories(*wanted);
-        Require(fs::is_empty(*wanted), "A journey overwrites its data folder, so {0} must be empty.", *wanted);
+        Require(fs::is_empty(*wanted), "A journey overwrites its data folder, so {0} must be empty.",
+                *wanted);
         return *wanted;
     }
     std::string folder = fs::temp_directory_path() / "forecourt-playtest-XXXXXX";
@@ -55,6 +57,8 @@ void Playthrough::Start(const SaveMaker& firstSave) {
     app::Boot();
     player.emplace(*clock);
     player->FrameEnded.Subscribe(nullptr, [this] { EndFrame(); });
+    player->Wait(CoverLifts);
+    if (driver::FindWidget("AcceptAllButton")) driver::AnswerConsent(*player, true);
     player->WaitUntil("the start-up", [] { return !Game().ShouldStart(); }, 5);
     player->Wait(CoverLifts);
 }
@@ -117,8 +121,9 @@ void Playthrough::Step(std::string what) {
 std::string Playthrough::Whereabouts() const {
     if (!player) return step;
     const int minutes = static_cast<int>(DayClock().CurrentTime()) / 60;
-    return base::Format("{0} (day {1}, {2:00}:{3:00}, at {4})", step, DayNumber(), minutes / 60, minutes % 60,
-                        engine::VectorText(game::PlayerManager::Instance()->PlayerObject()->GetNode().Position()));
+    return base::Format(
+        "{0} (day {1}, {2:00}:{3:00}, at {4})", step, DayNumber(), minutes / 60, minutes % 60,
+        engine::VectorText(game::PlayerManager::Instance()->PlayerObject()->GetNode().Position()));
 }
 
 void Playthrough::Photograph(const std::string& name) {

@@ -42,7 +42,7 @@ public:
 
     /// Empties the data folder and boots, from the shipped save unless `firstSave` makes another.
     void StartNewGame(const SaveMaker& firstSave = {});
-    /// Boots from what is in the data folder, and runs until the first screen shows.
+    /// Boots from what is in the data folder, consents if asked, and runs until the game has the screen.
     void Start(const SaveMaker& firstSave = {});
     /// In good order. Does nothing when no game runs.
     void Quit();

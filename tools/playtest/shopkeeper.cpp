@@ -50,19 +50,21 @@ const Order* ChooseLoad(const std::deque<Order>& orders, Matches matches) {
 }  // namespace
 
 void Shopkeeper::DoChore() {
-    constexpr double IdleSeconds = 0.5;
+    // Long enough for the popup that a sale may bring.
+    constexpr double Breather = 0.5;
     static constexpr std::array Urgent{&Shopkeeper::ServeAtTill, &Shopkeeper::HelpDriver};
-    static constexpr std::array ByDay{
-        &Shopkeeper::Hire,       &Shopkeeper::OpenUp,          &Shopkeeper::SetPrices,
-        &Shopkeeper::OrderFuel,  &Shopkeeper::OrderFluid,      &Shopkeeper::OrderGoods,
-        &Shopkeeper::ShelveBox,  &Shopkeeper::UnpackFurniture, &Shopkeeper::OrderFurniture,
-        &Shopkeeper::Expand};
+    static constexpr std::array ByDay{&Shopkeeper::Hire,           &Shopkeeper::OpenUp,
+                                      &Shopkeeper::SetPrices,      &Shopkeeper::OrderFuel,
+                                      &Shopkeeper::OrderFluid,     &Shopkeeper::UnpackFurniture,
+                                      &Shopkeeper::OrderFurniture, &Shopkeeper::Expand,
+                                      &Shopkeeper::ShelveBox,      &Shopkeeper::OrderGoods};
     const auto doFirst = [this](const auto& chores) {
         return std::ranges::any_of(chores, [this](auto chore) { return (this->*chore)(); });
     };
     try {
         driver::DismissPopups(Player());
-        if (!doFirst(Urgent) && !(IsDay() && doFirst(ByDay))) Player().Wait(IdleSeconds);
+        if (!doFirst(Urgent) && IsDay()) doFirst(ByDay);
+        Player().Wait(Breather);
     } catch (const driver::Stuck&) {
         // A worker's sale can bring a level-up down on any chore.
         if (!driver::FindWidget("ClaimButton")) throw;
@@ -70,9 +72,11 @@ void Shopkeeper::DoChore() {
     }
 }
 
-void Shopkeeper::DoChoresUntil(std::string_view what, const std::function<bool()>& done, double limitSeconds) {
+void Shopkeeper::DoChoresUntil(std::string_view what, const std::function<bool()>& done,
+                               double limitSeconds) {
     for (const double end = base::RealClock().Seconds() + limitSeconds; !done(); DoChore())
-        Require(base::RealClock().Seconds() < end, "Worked {0} s and waited in vain for {1}.", limitSeconds, what);
+        Require(base::RealClock().Seconds() < end, "Worked {0} s and waited in vain for {1}.", limitSeconds,
+                what);
 }
 
 void Shopkeeper::WorkOutTheDay() {
@@ -83,7 +87,8 @@ void Shopkeeper::WorkOutTheDay() {
 void Shopkeeper::WorkUntil(std::string_view what, const std::function<bool()>& done) {
     constexpr int MostDays = 4;
     for (int day = 0; day < MostDays; ++day, EndDay()) {
-        DoChoresUntil(what, [&] { return done() || (!IsDay() && IsDeserted()); }, LongestDay + LongestEvening);
+        DoChoresUntil(
+            what, [&] { return done() || (!IsDay() && IsDeserted()); }, LongestDay + LongestEvening);
         if (done()) return;
     }
     throw Failure(base::Format("Worked {0} days and waited in vain for {1}.", MostDays, what));
@@ -150,7 +155,8 @@ bool Shopkeeper::OrderFuel() {
     if (FuelOrdersManager::Instance()->FuelOrderData()) return false;
     for (const auto& cistern : CisternsManager::Instance()->GetActiveCisterns()) {
         const auto fits = [&](const FuelOrderData& order) { return order.fuelType == cistern->FuelType; };
-        const auto* load = cistern->FillAmount() < LowFuel ? ChooseLoad(TheCatalogue().fuelOrders, fits) : nullptr;
+        const auto* load =
+            cistern->FillAmount() < LowFuel ? ChooseLoad(TheCatalogue().fuelOrders, fits) : nullptr;
         if (!load) continue;
         driver::OrderFuel(Player(), *load);
         return true;
@@ -160,7 +166,8 @@ bool Shopkeeper::OrderFuel() {
 
 bool Shopkeeper::OrderFluid() {
     const bool inUse = habits.expands || TheCatalogue().wash.HasAvailablePrice();
-    if (!inUse || CountFluid() >= LowFluid || CleaningFluidOrdersManager::Instance()->CleaningFluidOrderData())
+    if (!inUse || CountFluid() >= LowFluid ||
+        CleaningFluidOrdersManager::Instance()->CleaningFluidOrderData())
         return false;
     const auto* load = ChooseLoad(TheCatalogue().fluidOrders, [](const auto&) { return true; });
     if (load) driver::OrderFluid(Player(), *load);

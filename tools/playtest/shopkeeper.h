@@ -28,7 +28,7 @@ public:
     void EndDay();
 
 private:
-    /// The most urgent one, or a short wait when there is none.
+    /// The most urgent one, if there is any, and a short rest.
     void DoChore();
     void DoChoresUntil(std::string_view what, const std::function<bool()>& done, double limitSeconds);
 

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "base/random.h"
-#include "driver/chores_recovery.h"
 #include "driver/saves.h"
 #include "engine/storage/files.h"
 #include "game/save/save_format.h"
@@ -23,7 +22,9 @@ namespace {
 namespace slots = game::save_slots;
 
 constexpr int Items = 300;
-constexpr int LongestLifeMicroseconds = 400'000;
+/// A life is counted in saves, so that a busy machine gets as far as an idle one.
+constexpr int MostSavesInALife = 30;
+constexpr int LongestPauseMicroseconds = 50'000;
 /// Somewhat longer than the two writes of a save take.
 constexpr int LongestSaveMicroseconds = 1'000;
 constexpr int PatienceMilliseconds = 60'000;
@@ -114,7 +115,8 @@ public:
     std::optional<Notice> NextNotice(int milliseconds) const {
         pollfd waiting{.fd = notices, .events = POLLIN};
         Notice notice{};
-        const bool came = poll(&waiting, 1, milliseconds) > 0 && read(notices, &notice, sizeof notice) == sizeof notice;
+        const bool came =
+            poll(&waiting, 1, milliseconds) > 0 && read(notices, &notice, sizeof notice) == sizeof notice;
         return came ? std::optional(notice) : std::nullopt;
     }
 
@@ -137,19 +139,17 @@ struct Expectation {
 
     bool Allows(std::size_t loaded) const {
         if (loaded == completed) return true;
-        return begun && loaded != begun->fingerprint && loaded == Fingerprint(engine::ReadFile(slots::GetPath(begun->slot)));
+        return begun && loaded != begun->fingerprint &&
+               loaded == Fingerprint(engine::ReadFile(slots::GetPath(begun->slot)));
     }
 };
 
-/// A save takes a sliver of the time, so with `inMidSave` the kill waits for the next one to begin.
+/// A save takes a sliver of the time, so with `inMidSave` the kill follows closely on the start of one.
 void PlayAndKill(Playthrough& run, Expectation& expected, base::RandomGenerator& dice, bool inMidSave) {
     Child child(run);
-    usleep(dice.Range(0, LongestLifeMicroseconds));
-    if (inMidSave) {
-        while (expected.Take(child.NextNotice(0))) continue;
-        while (expected.Take(child.NextNotice(PatienceMilliseconds)) && !expected.begun) continue;
-        usleep(dice.Range(0, LongestSaveMicroseconds));
-    }
+    for (int saves = dice.Range(0, MostSavesInALife); saves > 0; saves -= expected.begun.has_value())
+        Require(expected.Take(child.NextNotice(PatienceMilliseconds)), "The game has stopped saving.");
+    usleep(dice.Range(0, inMidSave ? LongestSaveMicroseconds : LongestPauseMicroseconds));
     Require(child.Kill(), "The game ended before it was killed.");
     while (expected.Take(child.NextNotice(0))) continue;
 }
@@ -175,7 +175,8 @@ void PlayCrash(Playthrough& run) {
         run.figures["kills_in_a_save"] += expected.begun.has_value();
         run.Inspect([&] {
             const std::size_t loaded = FingerprintOfNextLoad();
-            Require(expected.Allows(loaded), "The save that loads is neither the last completed one nor the next.");
+            Require(expected.Allows(loaded),
+                    "The save that loads is neither the last completed one nor the next.");
             expected = {.completed = loaded};
         });
     }

@@ -22,6 +22,8 @@
 #include "playtest/playthrough.h"
 #include "playtest/shopkeeper.h"
 #include "playtest/station.h"
+#include "sdk/plugins.h"
+#include "standins/game_analytics/local_game_analytics.h"
 
 namespace playtest {
 namespace {
@@ -54,7 +56,8 @@ void UseTheWarehouse(Player& player) {
     Require(CountStored() == product.AmountInBox(), "The warehouse did not take the box.");
     driver::OpenWarehouse(player);
     player.Click("TakeButton");
-    Require(CountStored() == 0 && CountSpare(product) == product.AmountInBox(), "The box did not come back out.");
+    Require(CountStored() == 0 && CountSpare(product) == product.AmountInBox(),
+            "The box did not come back out.");
     player.LookAt(content::site::DeliveryPad);
     player.Perform(ActionType::THROW);
 
@@ -69,7 +72,8 @@ void HurryADeliveryWithAVideo(Player& player, const game::GeneralProduct& produc
     driver::OrderBoxes(player, product);
     player.Click("DeliveryVideoButton");
     player.WatchRewardedAd();
-    player.WaitUntil("the hurried delivery", [&] { return static_cast<bool>(driver::FindBoxOf(product)); }, 3);
+    player.WaitUntil(
+        "the hurried delivery", [&] { return static_cast<bool>(driver::FindBoxOf(product)); }, 3);
 }
 
 void PlaceMoveAndSellAFridge(Player& player) {
@@ -92,9 +96,10 @@ void PlaceMoveAndSellAFridge(Player& player) {
     player.Perform(ActionType::PACK);
     player.Perform(ActionType::SELL);
     player.Click("AcceptButton");
-    Require(Shop().GetCupboards().size() == pieces &&
-                Save().GetDollars() == dollars + static_cast<float>(game::FurnitureManager::GetSellPrice(kind)),
-            "The fridge was not sold.");
+    Require(
+        Shop().GetCupboards().size() == pieces &&
+            Save().GetDollars() == dollars + static_cast<float>(game::FurnitureManager::GetSellPrice(kind)),
+        "The fridge was not sold.");
 }
 
 void RepaintAndRename(Player& player) {
@@ -106,18 +111,21 @@ void RepaintAndRename(Player& player) {
     player.Click(*game::MainUi().ShopCustomizationScreen->colorSelectionPanel->Children()[1]);
     player.Click("ConfirmNameButton");
     player.Click("ConfirmSettingsButton");
-    Require(Save().GetShopName().ends_with(" West") && Save().GetStoreSkinIdByType(game::StoreSkinType::Celling) != 0,
+    Require(Save().GetShopName().ends_with(" West") &&
+                Save().GetStoreSkinIdByType(game::StoreSkinType::Celling) != 0,
             "The shop kept its name or its colour.");
 }
 
 /// Turns every switch and goes round the languages, so that a second call undoes the switches.
 void TurnEverySetting(Player& player) {
     const auto switches = [] {
-        return std::array{Save().HasMusicOff(), Save().HasSoundOff(), Save().HasDoubleJoystick(), Save().HasLowerResolution()};
+        return std::array{Save().HasMusicOff(), Save().HasSoundOff(), Save().HasDoubleJoystick(),
+                          Save().HasLowerResolution()};
     };
     const auto before = switches();
     player.Click("SettingsButton");
-    for (const char* name : {"MusicSwitch", "SoundSwitch", "TwoSticksSwitch", "LowerResolutionSwitch"}) player.Click(name);
+    for (const char* name : {"MusicSwitch", "SoundSwitch", "TwoSticksSwitch", "LowerResolutionSwitch"})
+        player.Click(name);
     for (std::size_t left = engine::Strings().Languages().size(); left > 0; --left) {
         const std::string greeting = engine::Strings().Get("SETTINGS_LANGUAGE");
         player.Click("NextLanguageButton");
@@ -136,29 +144,39 @@ void ChangeSettings(Playthrough& run) {
     TurnEverySetting(run.Player());
 }
 
-/// Serves until a popup with that button interrupts.
-void ServeUntil(Shopkeeper& shopkeeper, std::string_view button) {
-    shopkeeper.WorkUntil(button, [&] { return static_cast<bool>(driver::FindWidget(button)); });
+void WithdrawConsent(Player& player) {
+    player.Click("SettingsButton");
+    player.Click("PrivacyButton");
+    player.Click("AnalyticsSwitch");
+    player.Click("SaveChoicesButton");
+    player.Click("ConfirmSettingsButton");
+    const auto& analytics = dynamic_cast<standins::LocalGameAnalytics&>(sdk::Get<sdk::IGameAnalytics>());
+    Require(std::ranges::count(analytics.record.Calls(), "Submission off") > 0,
+            "The analytics carry on without consent.");
 }
 
-void DoubleALevelsReward(Player& player, Shopkeeper& shopkeeper) {
+bool IsLevelUpShown() {
+    return static_cast<bool>(driver::FindWidget("ClaimTwiceButton"));
+}
+
+bool DoesADriverWantFuel() {
+    const auto car = driver::CarWaitingForHelp();
+    return car && car->TargetGasPump();
+}
+
+void DoubleALevelsReward(Player& player) {
     constexpr double RewardsAppear = 3;
-    ServeUntil(shopkeeper, "ClaimTwiceButton");
     player.Wait(RewardsAppear);
     const int premium = Save().GetPremium();
     player.Click("ClaimTwiceButton");
     player.WatchRewardedAd();
-    Require(Save().GetPremium() == premium + TheCatalogue().levels.back().EnergyReward, "The video paid no reward.");
+    Require(Save().GetPremium() == premium + TheCatalogue().levels.back().EnergyReward,
+            "The video paid no reward.");
 }
 
-void FuelByHandAndRate(Player& player, Shopkeeper& shopkeeper) {
-    shopkeeper.WorkUntil("a driver who wants fuel", [] {
-        const auto car = driver::CarWaitingForHelp();
-        return car && car->TargetGasPump();
-    });
+void FuelByHandAndRate(Player& player) {
     game::ClientCar& car = *driver::CarWaitingForHelp();
     const float dollars = Save().GetDollars();
-    driver::DismissPopups(player);
     driver::LeaveTill(player);
     driver::PlugPistolIn(player, car);
     driver::FillUp(player);
@@ -167,6 +185,26 @@ void FuelByHandAndRate(Player& player, Shopkeeper& shopkeeper) {
     player.WaitUntil("the review to go through", [] { return Save().GetAppRated(); }, 5);
     driver::TakeCashFromDriver(player, car);
     Require(Save().GetDollars() > dollars, "Fueling by hand paid nothing.");
+    player.Wait(1);
+}
+
+/// The customers decide which comes first.
+void LevelUpAndRate(Playthrough& run, Shopkeeper& shopkeeper) {
+    for (bool levelledUp = false; !levelledUp || !Save().GetAppRated();) {
+        run.Step("serving");
+        shopkeeper.WorkUntil("a level-up and a driver who wants fuel", [&] {
+            return (!levelledUp && IsLevelUpShown()) ||
+                   (!Save().GetAppRated() && !IsLevelUpShown() && DoesADriverWantFuel());
+        });
+        if (IsLevelUpShown()) {
+            run.Step("a level-up");
+            DoubleALevelsReward(run.Player());
+            levelledUp = true;
+        } else {
+            run.Step("fueling by hand, and the rating");
+            FuelByHandAndRate(run.Player());
+        }
+    }
 }
 
 void WashByHand(Shopkeeper& shopkeeper) {
@@ -177,7 +215,9 @@ void WashByHand(Shopkeeper& shopkeeper) {
 void LeaveItToWorkers(Playthrough& run) {
     constexpr int Sales = 10;
     Shopkeeper employer(run, {.hires = true});
-    employer.WorkUntil("three workers", [] { return IsDay() && std::ranges::all_of(Workers(), [](auto* worker) { return IsHired(*worker); }); });
+    employer.WorkUntil("three workers", [] {
+        return IsDay() && std::ranges::all_of(Workers(), [](auto* worker) { return IsHired(*worker); });
+    });
     const int checkouts = Save().GetCheckouts();
     employer.WorkUntil("the workers' sales", [&] { return Save().GetCheckouts() >= checkouts + Sales; });
     employer.WorkOutTheDay();
@@ -197,16 +237,16 @@ void PlayLateGame(Playthrough& run) {
     RepaintAndRename(run.Player());
     run.Step("settings and languages");
     ChangeSettings(run);
+    run.Step("privacy");
+    WithdrawConsent(run.Player());
 
     bool adWasUp = false;
     Shopkeeper shopkeeper(run, {});
-    run.Step("a level-up");
-    DoubleALevelsReward(run.Player(), shopkeeper);
     run.FrameEnded.Subscribe(&watching, [&] {
-        run.figures["interstitials"] += !std::exchange(adWasUp, driver::IsAdUp()) && driver::IsAdUp();
+        const bool adCameUp = !std::exchange(adWasUp, driver::IsAdUp()) && driver::IsAdUp();
+        run.figures["interstitials"] += adCameUp && !driver::FindWidget("RewardBar");
     });
-    run.Step("fueling by hand, and the rating");
-    FuelByHandAndRate(run.Player(), shopkeeper);
+    LevelUpAndRate(run, shopkeeper);
     run.Step("washing by hand");
     WashByHand(shopkeeper);
     run.Step("workers");

@@ -26,11 +26,16 @@ struct Place {
 };
 
 const Place Places[] = {
-    {"station", {-8.5f, 0, -23}, {2, 3, -6}},     {"forecourt", {9.8f, 0, -17.5f}, {0, 1.9f, -9}},
-    {"pump", {4.6f, 0, -8}, {2.4f, 1.3f, -11}},   {"shop-front", {-1, 0, -7.6f}, {0, 2.4f, 0}},
-    {"cisterns", {-7.5f, 0, -4.5f}, {-13, 1.6f, 1.4f}}, {"road", {7.5f, 0, -18}, {11, 2.8f, -25}},
-    {"wash", {9.5f, 0, -5.5f}, {14, 1.6f, -11.5f}},     {"deliveries", {9.5f, 0, -6.5f}, {11.8f, 1.3f, 0}},
-    {"shop", {3.6f, 0, 1.2f}, {0, 1.2f, 7}},      {"counter", {1, 0, 5}, {-3.7f, 1.2f, 2.5f}},
+    {"station", {-8.5f, 0, -23}, {2, 3, -6}},
+    {"forecourt", {9.8f, 0, -17.5f}, {0, 1.9f, -9}},
+    {"pump", {4.6f, 0, -8}, {2.4f, 1.3f, -11}},
+    {"shop-front", {-1, 0, -7.6f}, {0, 2.4f, 0}},
+    {"cisterns", {-7.5f, 0, -4.5f}, {-13, 1.6f, 1.4f}},
+    {"road", {7.5f, 0, -18}, {11, 2.8f, -25}},
+    {"wash", {9.5f, 0, -5.5f}, {14, 1.6f, -11.5f}},
+    {"deliveries", {9.5f, 0, -6.5f}, {11.8f, 1.3f, 0}},
+    {"shop", {3.6f, 0, 1.2f}, {0, 1.2f, 7}},
+    {"counter", {1, 0, 5}, {-3.7f, 1.2f, 2.5f}},
     {"aisle", {0, 0, 8.6f}, {5, 1.1f, 8.9f}},
 };
 
@@ -43,6 +48,8 @@ struct Screen {
 
 /// Those that come up in the course of play.
 constexpr Screen PassingScreens[] = {
+    {"consent", "AcceptAllButton"},
+    {"consent-choices", "SaveChoicesButton"},
     {"welcome", "StartButton"},
     {"naming", "ConfirmNameButton"},
     {"controls-lesson", "ControlsLesson"},
@@ -65,7 +72,9 @@ constexpr Screen PassingScreens[] = {
 /// Takes each picture once by day and once by night.
 class Photographer : public base::Lifetime {
 public:
-    explicit Photographer(Playthrough& run) : run(run) { run.FrameEnded.Subscribe(this, &Photographer::Watch); }
+    explicit Photographer(Playthrough& run) : run(run) {
+        run.FrameEnded.Subscribe(this, &Photographer::Watch);
+    }
 
     void Take(const std::string& subject) {
         taken.insert(Title(subject));
@@ -76,7 +85,8 @@ public:
     void RequireEveryPassingScreen() const {
         for (const Screen& screen : PassingScreens) {
             const std::string name = screen.name;
-            Require(taken.contains(name + "-day") || taken.contains(name + "-night"), "The screen \"{0}\" never came up.", name);
+            Require(taken.contains(name + "-day") || taken.contains(name + "-night"),
+                    "The screen \"{0}\" never came up.", name);
         }
     }
 
@@ -86,7 +96,7 @@ private:
     /// Holds the player up while a new screen settles.
     void Watch() {
         constexpr int FramesBetweenLooks = 12;
-        if (waiting || ++frames % FramesBetweenLooks != 0 || Game().ShouldStart()) return;
+        if (waiting || ++frames % FramesBetweenLooks != 0) return;
         for (const Screen& screen : PassingScreens) {
             if (taken.contains(Title(screen.name)) || !driver::FindWidget(screen.widget)) continue;
             waiting = true;
@@ -103,6 +113,7 @@ private:
 };
 
 void VisitPlaces(driver::Player& player, Photographer& photographer, const std::string& prefix = {}) {
+    driver::GetBackToPlay(player);
     for (const Place& place : Places) {
         if (!prefix.empty() && place.standpoint.z > content::site::ShopBaseDepth) continue;
         player.WalkTo(place.standpoint, 0.5f);
@@ -113,9 +124,9 @@ void VisitPlaces(driver::Player& player, Photographer& photographer, const std::
 
 void VisitComputer(driver::Player& player, Photographer& photographer) {
     constexpr std::pair<const char*, const char*> Pages[] = {
-        {"products", "ProductsTab"}, {"furniture", "FurnitureTab"},        {"licences", "LicensesTab"},
-        {"fuel", "ManagementTab"},   {"pumps", "PumpsTab"},                {"fuel-licences", "FuelLicensesTab"},
-        {"cleaning", "CleaningTab"}, {"sections", "SectionsTab"},          {"services", "ServicesTab"}};
+        {"products", "ProductsTab"}, {"furniture", "FurnitureTab"}, {"licences", "LicensesTab"},
+        {"fuel", "ManagementTab"},   {"pumps", "PumpsTab"},         {"fuel-licences", "FuelLicensesTab"},
+        {"cleaning", "CleaningTab"}, {"sections", "SectionsTab"},   {"services", "ServicesTab"}};
     for (const auto& [name, tab] : Pages) {
         driver::OpenComputerAt(player, tab);
         photographer.Take(std::string("computer-") + name);
