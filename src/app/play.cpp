@@ -13,6 +13,7 @@
 #include "content/palette.h"
 #include "engine/audio/device.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/platform/heap.h"
 #include "engine/scene/time.h"
 #include "engine/window/window.h"
 
@@ -46,6 +47,7 @@ void RunUntilQuit(engine::Window& window, const std::function<void()>& afterFram
 
 void Play(const Options& options, const std::function<void()>& afterFrame) {
     constexpr int IconSize = 64;
+    engine::PrepareHeap();
     const base::Paths folders = ChooseFolders(options.dataDir);
     const DataFolderLock lock(folders.data);
     const base::Runtime runtime({folders, options.seed.value_or(std::random_device()())});

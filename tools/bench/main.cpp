@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bench/measurements.h"
+#include "engine/platform/heap.h"
 
 namespace bench {
 namespace {
@@ -27,6 +28,7 @@ std::vector<std::string> MeasurementNames() {
 }
 
 void Measure(const std::vector<std::string>& names, const Settings& settings) {
+    engine::PrepareHeap();
     double load = 0;
     getloadavg(&load, 1);
     Report report;

@@ -27,6 +27,12 @@ namespace {
 constexpr float SecondsBetweenArrivals = 2;
 constexpr double WarmUpSeconds = 45;
 
+/// The question would pause the game until it is answered.
+void ConsentInAdvance() {
+    engine::WriteFileDurably(base::Folders().data + "/stand_ins.json",
+                             R"({"consent": {"answer": "AcceptAll"}})");
+}
+
 void BeginRushHour() {
     game::ClientManager& shoppers = *game::ClientManager::Instance();
     shoppers.baseClientsSpawnTime = SecondsBetweenArrivals;
@@ -55,6 +61,7 @@ Station::Station(int items) : runtime({app::ChooseFolders(folder.Path()), Seed, 
     base::Static<base::LogStream>().Logged.Subscribe(nullptr, [this](const base::LogEntry& entry) {
         if (entry.IsError()) NoteError(entry.text);
     });
+    ConsentInAdvance();
     driver::UseAsFirstSave(driver::FullStationSave(items));
     app::Boot();
     BeginRushHour();
@@ -65,6 +72,7 @@ Station::Station(int items) : runtime({app::ChooseFolders(folder.Path()), Seed, 
 
 void Station::SaveInto(const std::string& dataFolder) {
     const base::Runtime runtime({app::ChooseFolders(dataFolder), Seed});
+    ConsentInAdvance();
     engine::WriteFileDurably(game::save_slots::GetPath(0),
                              game::WriteSave(driver::FullStationSave(UsualItems)));
 }

@@ -1,6 +1,8 @@
 #include "engine/render/gl/device.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include <GLES2/gl2ext.h>
 
@@ -16,6 +18,8 @@ constexpr float Anisotropy = 4;
 /// A software rasteriser sets triangles up on our thread and fills them on others, but only once flushed.
 /// Handed over in lots of this size, the two run side by side.
 constexpr std::size_t TrianglesPerLot = 6000;
+/// A texture goes over in bands, because fresh memory for a copy of it all costs more than the copying.
+constexpr int RowsPerBand = 64;
 
 bool DriverSays(GLenum topic, std::string_view word) {
     const auto* text = reinterpret_cast<const char*>(glGetString(topic));
@@ -64,7 +68,7 @@ void Device::Bind(const std::shared_ptr<const Texture>& texture, Mipmaps mipmaps
     if (upload.revision != texture->Revision()) {
         upload.revision = texture->Revision();
         upload.hasMipmaps = false;
-        Send(*texture);
+        Send(*texture, upload);
     }
     if (mipmaps == Mipmaps::Without || upload.hasMipmaps || texture->Filter() == TextureFilter::Point) return;
 
@@ -75,11 +79,17 @@ void Device::Bind(const std::shared_ptr<const Texture>& texture, Mipmaps mipmaps
     if (anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, Anisotropy);
 }
 
-void Device::Send(const Texture& texture) {
-    std::vector<std::uint32_t> pixels = texture.Pixels().pixels;
-    for (std::uint32_t& pixel : pixels) pixel = Premultiplied(pixel);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+void Device::Send(const Texture& texture, Upload& upload) {
+    const auto& [width, height, pixels] = texture.Pixels();
+    if (std::exchange(upload.size, {width, height}) != upload.size)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int top = 0; top < height; top += RowsPerBand) {
+        const int rows = std::min(RowsPerBand, height - top);
+        const auto first = pixels.begin() + top * width;
+        band.resize(rows * width);
+        std::transform(first, first + rows * width, band.begin(), Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
     const GLint filter = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     SetSampling(filter, filter, texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }

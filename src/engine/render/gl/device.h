@@ -51,11 +51,12 @@ public:
 private:
     struct Upload {
         TextureObject object;
+        glm::ivec2 size;
         std::optional<unsigned> revision;
         bool hasMipmaps = false;
     };
 
-    void Send(const Texture& texture);
+    void Send(const Texture& texture, Upload& upload);
 
     bool software;
     bool smooth;
@@ -63,6 +64,7 @@ private:
     std::size_t unflushedTriangles = 0;
     std::map<std::pair<const ShaderSource*, unsigned>, Program> programs;
     SharedCache<Texture, Upload> textures;
+    std::vector<std::uint32_t> band;
 };
 
 }  // namespace engine::gl

@@ -22,6 +22,13 @@ float SliverVolume(const Model& model, const View& view) {
     return 2 * SliverPixels * metresPerPixel * metresPerPixel * distance / std::abs(model.volumeScale);
 }
 
+/// Too small to hide anything, or to be worth culling patch by patch.
+bool IsSmall(const Model& model) {
+    constexpr float LongestDiagonal = 0.5f;
+    const Vec3 size = model.bounds.Size();
+    return glm::dot(size, size) < LongestDiagonal * LongestDiagonal;
+}
+
 bool IsShort(float edge, const Bounds& bounds, const View& view) {
     const float nearest = glm::distance(view.eye, glm::clamp(view.eye, bounds.min, bounds.max));
     return edge < ShortEdgeMetres || edge * view.focalLength < ShortEdgePixels * nearest;
@@ -31,8 +38,10 @@ bool IsShort(float edge, const Bounds& bounds, const View& view) {
 
 void Culler::FindVisible(const ModelSet& models, const View& view, std::vector<Piece>& pieces) {
     candidates.clear();
+    smallModels.clear();
     for (const Model* model : models.Active()) {
-        if (view.MaySee(model->bounds)) Consider(*model, view);
+        if (!view.MaySee(model->bounds)) continue;
+        IsSmall(*model) ? smallModels.push_back(model) : Consider(*model, view);
     }
 
     occlusion.Begin(view);
@@ -45,6 +54,13 @@ void Culler::FindVisible(const ModelSet& models, const View& view, std::vector<P
     for (const auto& [piece, bounds] : candidates) {
         if (!occlusion.Hides(bounds)) pieces.push_back(piece);
     }
+
+    // Most of these are hidden, which is found out without a look at their patches and materials.
+    candidates.clear();
+    for (const Model* model : smallModels) {
+        if (!occlusion.Hides(model->bounds)) Consider(*model, view);
+    }
+    for (const Candidate& candidate : candidates) pieces.push_back(candidate.piece);
 }
 
 void Culler::Consider(const Model& model, const View& view) {

@@ -34,6 +34,7 @@ private:
     void Consider(const Model& model, const View& view);
 
     std::vector<Candidate> candidates;
+    std::vector<const Model*> smallModels;
     OcclusionBuffer occlusion;
 };
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/render/effects.h"
+#include "engine/render/plan/pixel_sieve.h"
 
 namespace engine {
 namespace {
@@ -61,25 +62,26 @@ bool IsWorthInstancing(std::span<const Piece> copies) {
 
 }  // namespace
 
-void DrawPlan::Build(const ModelSet& models, const View& view, Tuning tuning) {
-    eye = view.eye;
+void DrawPlan::Build(const ModelSet& models, const View& newView, Tuning newTuning) {
+    view = &newView;
+    tuning = newTuning;
     solid.clear();
     blended.clear();
     vertices.clear();
     indices.clear();
     instances.clear();
 
-    culler.FindVisible(models, view, pieces);
+    culler.FindVisible(models, *view, pieces);
     for (Piece& piece : pieces) piece.isFine &= tuning == Tuning::Software && IsSolid(piece);
     const auto firstBlended = std::partition(pieces.begin(), pieces.end(), IsSolid);
-    AddSolid({pieces.begin(), firstBlended}, tuning);
+    AddSolid({pieces.begin(), firstBlended});
     for (const LineRenderer* line : Listing<LineRenderer>::All()) {
         if (line->IsActiveAndEnabled() && line->from != line->to) AddHose(*line);
     }
     AddBlended({firstBlended, pieces.end()});
 }
 
-void DrawPlan::AddSolid(std::span<Piece> solidPieces, Tuning tuning) {
+void DrawPlan::AddSolid(std::span<Piece> solidPieces) {
     SortBy(solidPieces, [](const Piece& piece) { return std::pair(BatchKey(piece), piece.distance); });
     runs.clear();
     ForEachRun(solidPieces, BatchKey, [this](auto run) { runs.push_back(run); });
@@ -126,23 +128,39 @@ void DrawPlan::AddPiece(const Piece& piece, std::vector<Draw>& draws) {
     const std::size_t firstIndex = indices.size();
     // Blended pieces take turns by distance, and would split each other's draws if they had two sources.
     const bool staysMerged = !piece.matrix && (IsSolid(piece) || piece.onGround);
-    const std::uint32_t firstVertex = staysMerged ? piece.firstMergedVertex : vertices.size();
-    Vec3 localEye = eye;
-    if (!staysMerged) vertices.insert(vertices.end(), patch.vertices.begin(), patch.vertices.end());
-    if (piece.matrix) {
-        const VertexTransform place(*piece.matrix);
-        std::transform(vertices.begin() + firstVertex, vertices.end(), vertices.begin() + firstVertex, place);
-        localEye = place.Undo(eye);
-    }
-
-    if (piece.material->twoSided) {
-        patch.AppendAll(firstVertex, indices);
+    if (staysMerged) {
+        ChooseTriangles(piece, view->eye);
+        for (const std::uint32_t index : chosen) indices.push_back(piece.firstMergedVertex + index);
     } else {
-        patch.AppendFacing(localEye, piece.leastVolume, firstVertex, indices);
+        const VertexTransform place(piece.matrix ? *piece.matrix : Mat4());
+        ChooseTriangles(piece, place.Undo(view->eye));
+        PlaceChosen(patch, place);
     }
-    if (piece.mirrored) ReverseWinding(std::span(indices).subspan(firstIndex));
     Extend(draws, {piece.material, staysMerged ? VertexSource::Merged : VertexSource::Placed, piece.isFine,
                    firstIndex});
+}
+
+void DrawPlan::ChooseTriangles(const Piece& piece, Vec3 localEye) {
+    chosen.clear();
+    if (piece.material->twoSided) {
+        piece.patch->AppendAll(0, chosen);
+    } else {
+        piece.patch->AppendFacing(localEye, piece.leastVolume, 0, chosen);
+    }
+    if (tuning == Tuning::Software) SiftTriangles(piece.patch->vertices, piece.matrix, *view, chosen);
+    if (piece.mirrored) ReverseWinding(chosen);
+}
+
+void DrawPlan::PlaceChosen(const Patch& patch, const VertexTransform& place) {
+    constexpr std::uint32_t Unplaced = ~0u;
+    placedAt.assign(patch.vertices.size(), Unplaced);
+    for (const std::uint32_t index : chosen) {
+        if (placedAt[index] == Unplaced) {
+            placedAt[index] = vertices.size();
+            vertices.push_back(place(patch.vertices[index]));
+        }
+        indices.push_back(placedAt[index]);
+    }
 }
 
 void DrawPlan::AddHose(const LineRenderer& line) {

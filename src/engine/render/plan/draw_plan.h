@@ -16,7 +16,7 @@ enum class VertexSource {
 /// What a plan is made for.
 enum class Tuning {
     Gpu,       ///< Copies are instanced and every pixel is lit.
-    Software,  ///< Copies are placed here, less their back faces, and fine pieces are lit at their corners.
+    Software,  ///< Copies are placed here, less what paints nothing; fine pieces are lit at their corners.
 };
 
 struct Draw {
@@ -42,21 +42,28 @@ public:
     std::vector<Mat4> instances;
 
 private:
-    void AddSolid(std::span<Piece> solidPieces, Tuning tuning);
+    void AddSolid(std::span<Piece> solidPieces);
     void AddBlended(std::span<Piece> blendedPieces);
     /// Draws the pieces that have enough copies, and gives back the others.
     std::span<Piece> TakeInstances(std::span<Piece> run);
     void AddInstanced(std::span<const Piece> copies);
     void AddPiece(const Piece& piece, std::vector<Draw>& draws);
+    /// Fills `chosen` with the piece's triangles that may show.
+    void ChooseTriangles(const Piece& piece, Vec3 localEye);
+    /// Adds them, with only the vertices that they use.
+    void PlaceChosen(const Patch& patch, const VertexTransform& place);
     void AddHose(const LineRenderer& line);
     /// Puts the indices from `added.firstIndex` on into the last draw if it is of the same kind, else into a
     /// new one.
     void Extend(std::vector<Draw>& draws, const Draw& added);
 
-    Vec3 eye;
+    const View* view = nullptr;
+    Tuning tuning = Tuning::Gpu;
     Culler culler;
     std::vector<Piece> pieces;
     std::vector<std::span<Piece>> runs;
+    std::vector<std::uint32_t> chosen;    ///< Indices into one patch.
+    std::vector<std::uint32_t> placedAt;  ///< Where each of that patch's vertices lies in `vertices`.
     Material hoseMaterial{.gloss = 0.3f};
 };
 
