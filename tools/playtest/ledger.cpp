@@ -131,7 +131,8 @@ void Ledger::BookFluidOrder() {
 void Ledger::Audit() const {
     // The balance is a float, and a sale at the pump is rounded to the cent.
     const double dollarTolerance = 0.05 + takings * 0.0001;
-    constexpr double FuelTolerance = 0.05;
+    // Buying a fuel licence refills the cisterns from the save, which keeps whole gallons.
+    constexpr double FuelTolerance = 1;
     const double surplus = Worth() - (openingWorth + takings - purchases - wages);
     Require(std::abs(surplus) < dollarTolerance, "The balance is ${0:F2} off the books.", surplus);
     for (const auto& [product, count] : CountItems()) {

@@ -60,12 +60,16 @@ struct Survey {
 std::optional<std::pair<Vec3, Vec3>> FreeWallPlace() {
     namespace site = content::site;
     constexpr float Pitch = 1.5f, OffWall = 0.55f, PastTheBin = 2.4f, PastTheDesk = 8.2f;
-    const float depth = site::ShopBaseDepth + site::SectionDepth * static_cast<float>(Save().GetStoreEnlargements());
+    const float depth =
+        site::ShopBaseDepth + site::SectionDepth * static_cast<float>(Save().GetStoreEnlargements());
     for (const auto& [side, first] : {std::pair(1.f, PastTheBin), {-1.f, PastTheDesk}}) {
         for (float z = first; z < depth - Pitch * 0.6f; z += Pitch) {
             const Vec3 place(side * (site::ShopHalfWidth - OffWall), 0, z);
-            const auto isNear = [&](const auto& piece) { return glm::distance(piece->GetNode().Position(), place) < 1; };
-            if (std::ranges::none_of(Shop().GetCupboards(), isNear)) return std::pair(place, Vec3(side, 0, 0));
+            const auto isNear = [&](const auto& piece) {
+                return glm::distance(piece->GetNode().Position(), place) < 1;
+            };
+            if (std::ranges::none_of(Shop().GetCupboards(), isNear))
+                return std::pair(place, Vec3(side, 0, 0));
         }
     }
     return std::nullopt;
@@ -83,7 +87,8 @@ std::vector<Offer> OpenOffers() {
     const auto addLicenses = [&](std::string_view kind, const auto& licenses) {
         for (const LicenseData& license : licenses) {
             if (license.IsUnlocked() || !license.HasRequiredStoreLevel()) continue;
-            offers.push_back({base::Format("{0} licence {1}", kind, license.LicenseId() + 1), license.unitPrice,
+            offers.push_back({base::Format("{0} licence {1}", kind, license.LicenseId() + 1),
+                              license.unitPrice,
                               [&](driver::Player& player) { driver::BuyLicense(player, license); }});
         }
     };
@@ -95,7 +100,8 @@ std::vector<Offer> OpenOffers() {
     }
     for (const SectionData& section : TheCatalogue().sections) {
         if (!section.IsUnlocked() && section.IsAvailable())
-            offers.push_back({base::Format("section {0}", section.sectionId + 1), section.price, driver::BuyNextSection});
+            offers.push_back(
+                {base::Format("section {0}", section.sectionId + 1), section.price, driver::BuyNextSection});
     }
     return offers;
 }
@@ -115,7 +121,7 @@ bool Shopkeeper::ShelveBox() {
 }
 
 bool Shopkeeper::OrderGoods() {
-    constexpr std::size_t MostOrders = 3, CrowdedPad = 8;
+    constexpr std::size_t MostOrders = 4, CrowdedPad = 8;
     if (OrdersManager::Instance()->Orders().size() >= MostOrders) return false;
     Survey shelves;
     const ProductData* scarcest = nullptr;
@@ -126,7 +132,8 @@ bool Shopkeeper::OrderGoods() {
     }
     // Each line of an order waits its turn, so it pays to take more than one box.
     const int boxes = Environment::Instance()->GetAllCardboxes().size() < CrowdedPad ? 2 : 1;
-    if (!scarcest || !Save().HasEnoughMoney(scarcest->GetBoxPrice() * static_cast<float>(boxes))) return false;
+    if (!scarcest || !Save().HasEnoughMoney(scarcest->GetBoxPrice() * static_cast<float>(boxes)))
+        return false;
     driver::OrderBoxes(Player(), *scarcest, boxes);
     return true;
 }
@@ -148,7 +155,8 @@ bool Shopkeeper::OrderFurniture() {
     if (!habits.expands || !FreeWallPlace() || std::ranges::any_of(kinds, CountSpare)) return false;
     Survey shelves;
     for (const FurnitureData& kind : kinds) {
-        if (shelves.spareShelves[kind.storageType] >= 0 || !Save().HasEnoughMoney(kind.unitPrice + Reserve)) continue;
+        if (shelves.spareShelves[kind.storageType] >= 0 || !Save().HasEnoughMoney(kind.unitPrice + Reserve))
+            continue;
         driver::OrderBoxes(Player(), kind);
         return true;
     }

@@ -28,7 +28,8 @@ namespace content {
 /// is why they lie in deques.
 struct Catalogue {
     game::GameDataSO day;
-    float clockSpeed = 0;  ///< Seconds on the day's clock in one second of play.
+    float clockSpeed = 0;       ///< Seconds on the day's clock in one second of play.
+    float longestDelivery = 0;  ///< Seconds for one line of a cart.
     std::vector<game::LevelUpData> levels;
     std::deque<game::SectionData> sections;
 

@@ -58,6 +58,7 @@ void ReadGymMachine(Catalogue& catalogue, const JsonField& entry) {
 
 void ReadProgression(Catalogue& catalogue, const JsonField& shop) {
     catalogue.day = {shop["day"]["start"].AsFloat(), shop["day"]["end"].AsFloat()};
+    catalogue.longestDelivery = ReadPositive(shop["longestDeliverySeconds"]);
     catalogue.clockSpeed = ReadPositive(shop["day"]["speed"]);
     if (catalogue.day._dayEndTime <= catalogue.day._dayStartTime)
         shop["day"]["end"].Fail("is not after the start");

@@ -86,7 +86,7 @@ void BuildManagers(Node& node) {
     SetUpClock(node.AddChild("Clock").Add<game::GameTimeManager>());
     node.AddChild("Products").Add<game::ProductManager>().LicensedProducts =
         PointersTo(catalogue.productLicenses);
-    node.AddChild("Orders").Add<game::OrdersManager>();
+    node.AddChild("Orders").Add<game::OrdersManager>().maxAwait = catalogue.longestDelivery;
     node.AddChild("Gym").Add<game::GymMachineManager>().LicensedGymMachines = {&definitions.gymLicense};
 
     auto& furniture = node.AddChild("Furniture").Add<game::FurnitureManager>();

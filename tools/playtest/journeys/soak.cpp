@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 constexpr int DefaultDays = 10;
 /// By then every cache has filled.
 constexpr int SettledDay = 3;
-constexpr double MostGrowth = 0.05;
+constexpr double MostDrift = 0.05;
 
 /// What the run takes up.
 struct Footprint {
@@ -74,7 +74,8 @@ void RestartFromEach(Playthrough& run, const std::vector<Evening>& evenings) {
 void RequireSteady(Playthrough& run, const std::string& what, double settled, double last) {
     run.figures.Set(what + "_settled", settled);
     run.figures.Set(what + "_last", last);
-    Require(last <= settled * (1 + MostGrowth), "The {0} grew from {1:F1} to {2:F1}.", what, settled, last);
+    Require(std::abs(last / settled - 1) <= MostDrift, "The {0} went from {1:F1} to {2:F1}.", what, settled,
+            last);
 }
 
 }  // namespace
@@ -92,8 +93,9 @@ void PlaySoak(Playthrough& run) {
         ledger.Audit();
         Require(ledger.Profit() > 0, "A day with three workers made no profit.");
         footprints.push_back(MeasureFootprint());
-        run.Step(base::Format("closing: profit ${0:F0}, {1} walked out, {2} nodes, {3:F1} MB", ledger.Profit(),
-                              ledger.Walkouts(), footprints.back().nodes, footprints.back().megabytes));
+        run.Step(base::Format("closing: profit ${0:F0}, {1} walked out, {2} nodes, {3:F1} MB",
+                              ledger.Profit(), ledger.Walkouts(), footprints.back().nodes,
+                              footprints.back().megabytes));
         run.figures["profit"] += ledger.Profit();
         evenings.push_back(KeepEvening(run));
         shopkeeper.EndDay();

@@ -159,6 +159,7 @@ void VisitScreens(driver::Player& player, Photographer& photographer) {
 }  // namespace
 
 void PlayTour(Playthrough& run) {
+    constexpr double CustomersArrive = 75;
     Photographer photographer(run);
     PlayOpening(run);
     run.Step("a new station");
@@ -167,19 +168,13 @@ void PlayTour(Playthrough& run) {
 
     run.Step("a full station by day");
     run.StartNewGame([] { return driver::FullStationSave(); });
-    constexpr double CustomersArrive = 75;
     run.Player().Wait(CustomersArrive);
     VisitPlaces(run.Player(), photographer);
-    Shopkeeper shopkeeper(run, {});
-    shopkeeper.WorkOutTheDay();
+    VisitScreens(run.Player(), photographer);
+    Shopkeeper(run, {}).WorkOutTheDay();
+
     run.Step("a full station by night");
     VisitPlaces(run.Player(), photographer);
-    shopkeeper.EndDay();
-
-    run.Step("the screens by day");
-    VisitScreens(run.Player(), photographer);
-    shopkeeper.WorkOutTheDay();
-    run.Step("the screens by night");
     VisitScreens(run.Player(), photographer);
     photographer.RequireEveryPassingScreen();
 }
