@@ -10,6 +10,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/spline/spline.h"
 #include "engine/storage/files.h"
@@ -83,6 +84,10 @@ Words KeysComposed() {
     const NPCLocalizedNameGeneratorFromRange names;
     for (int name = names._minMaxInclusive.min; name <= names._minMaxInclusive.max; ++name)
         keys.insert(names._keyPrefix + std::to_string(name));
+    // The consent dialog names its texts after its widgets, so here English stands for what it asks for.
+    for (const auto& [key, text] : engine::Strings().Languages().front().strings) {
+        if (key.starts_with("CONSENT_")) keys.insert(key);
+    }
     return Without(keys, {""});
 }
 
@@ -318,6 +323,21 @@ TEST_F(ContentTest, NobodyWalksThroughAParkedCar) {
                     << VectorText(corners[leg - 1]) << VectorText(corners[leg]);
         }
     }
+}
+
+TEST_F(ContentTest, SomeoneWhoWalksThroughThePlayerIsHiddenOnlyMeanwhile) {
+    Start();
+    Node& person = engine::Instantiate(Shoppers().ClientSpawner->ClientTemplates.front());
+    const auto partsShownAt = [&](Vec3 offset) {
+        person.SetPosition(content::site::PlayerStart.position + offset);
+        Player().RunFrames();
+        return std::ranges::count_if(person.GetAllInChildren<engine::MeshRenderer>(),
+                                     [](const auto& part) { return part->IsEnabled(); });
+    };
+    const auto whole = partsShownAt({0, 0, -1});
+    EXPECT_GT(whole, 0);
+    EXPECT_EQ(partsShownAt({0, 0, 0.2f}), 0);
+    EXPECT_EQ(partsShownAt({0, 0, 1}), whole);
 }
 
 }  // namespace

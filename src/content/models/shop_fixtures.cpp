@@ -137,6 +137,8 @@ void ShapeRack(const Shaper& m, int seed) {
 
 engine::MeshRenderer& BuildDesk(Node& node) {
     node.SetLayer(layer::Interactable);
+    // Up to above eye height, so that the aim finds the desk without looking down.
+    node.Add<engine::BoxCollider>(Vec3(1.5f, 0.5f, 0.72f), Vec3(0, 1.65f, 0)).SetTrigger(true);
     return AddModel(node, ShapeDesk);
 }
 

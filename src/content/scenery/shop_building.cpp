@@ -157,8 +157,8 @@ void ShapeWallPosters(const Shaper& m) {
         Color color;
         char32_t pictogram;
     };
-    constexpr Poster Posters[] = {{Orange, emoji::Coffee},   {Blue, emoji::IceCream},
-                                  {Green, emoji::Apple},     {Red, emoji::Drink},
+    constexpr Poster Posters[] = {{Blue, emoji::IceCream},   {Green, emoji::Apple},
+                                  {Orange, emoji::Coffee},   {Red, emoji::Drink},
                                   {Purple, emoji::Doughnut}, {Yellow, emoji::Sandwich}};
     constexpr float Spacing = SectionDepth;
     for (int i = 0; i < 6; ++i) {

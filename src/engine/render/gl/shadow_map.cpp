@@ -12,7 +12,8 @@ namespace {
 constexpr float Reach = 52;
 constexpr float Depth = 400;
 constexpr float LongestWalk = 12;
-constexpr float LargestSunTurn = 0.25f;
+/// In degrees. It moves the shadow of a roof by about one texel.
+constexpr float LargestSunTurn = 0.6f;
 constexpr std::size_t IndicesPerFrame = 3 * 3000;
 /// What stays below this height is the ground, which has nothing to cast a shadow on.
 constexpr float LowestCaster = 0.1f;
