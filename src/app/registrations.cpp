@@ -1,8 +1,11 @@
 #include "app/registrations.h"
 
+#include "engine/video/video_stream.h"
 #include "framework/ads/ads.h"
 #include "framework/ads/service/advertisements_service.h"
 #include "framework/ads/user_journey/user_journey_service.h"
+#include "framework/cross_promo/cross_promo.h"
+#include "framework/cross_promo/cross_promo_service.h"
 #include "framework/foundation/foundation.h"
 #include "framework/foundation/metadata/application_metadata_service.h"
 #include "framework/foundation/service/register_service.h"
@@ -20,12 +23,15 @@
 #include "framework/services/services.h"
 #include "framework/services/social/facebook_service.h"
 #include "sdk/plugins.h"
+#include "standins/app_store/local_app_store.h"
+#include "standins/campaign_server/local_campaign_server.h"
 #include "standins/game_analytics/local_game_analytics.h"
 #include "standins/game_attribution/local_game_attribution.h"
 #include "standins/in_world_ads/local_in_world_ads.h"
 #include "standins/mediation/local_mediation.h"
 #include "standins/platform_stand_ins.h"
 #include "standins/review_flow/local_review_flow.h"
+#include "standins/web_view/local_web_views.h"
 
 namespace app {
 namespace {
@@ -37,6 +43,9 @@ void InstallStandIns() {
     sdk::Install<sdk::IReviewFlow>(std::make_shared<standins::LocalReviewFlow>());
     sdk::Install<sdk::IInWorldAds>(std::make_shared<standins::LocalInWorldAds>());
     standins::InstallMediationStandIns();
+    standins::InstallWebViewStandIns();
+    standins::InstallAppStoreStandIn();
+    standins::LocalCampaignServer::Install();
 }
 
 /// Everything but the services: tester pages, handlers, providers.
@@ -44,12 +53,15 @@ void RegisterModules(base::TypeRegistry& registry) {
     Quorvel::RegisterFoundation(registry);
     Quorvel::Advertisements::RegisterAdvertisements(registry);
     Quorvel::Advertisements::RegisterMediation(registry);
+    Quorvel::CrossPromo::RegisterCrossPromo(registry);
+    Quorvel::CrossPromo::RegisterCrossPromoProviders(registry);
     Quorvel::RegisterPlatformModules(registry);
 }
 
 /// Services that do not depend on each other start in this order.
 void RegisterServices(base::TypeRegistry& registry) {
     using namespace Quorvel;
+    RegisterService<CrossPromo::CrossPromoService>(registry);
     RegisterService<Advertisements::AdvertisementsService>(registry);
     RegisterService<BusinessLogic::AttributionLogicService>(registry);
     RegisterService<BusinessLogic::BusinessLogicService>(registry);
@@ -72,6 +84,7 @@ void RegisterServices(base::TypeRegistry& registry) {
 }  // namespace
 
 void RegisterAll() {
+    engine::SetVideoDecoder(engine::OpenVideoFile);
     InstallStandIns();
     RegisterModules(base::Types());
     RegisterServices(base::Types());

@@ -33,6 +33,7 @@ private:
     }
 
 BASE_ERROR(ArgumentException, Error);
+BASE_ERROR(ArgumentNullException, ArgumentException);
 BASE_ERROR(ArgumentOutOfRangeException, ArgumentException);
 BASE_ERROR(FormatException, Error);
 BASE_ERROR(InvalidOperationException, Error);

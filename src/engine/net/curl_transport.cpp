@@ -62,6 +62,15 @@ private:
 
 }  // namespace
 
+HttpResponse SendBlocking(HttpRequest request) {
+    const auto milliseconds = static_cast<long>(request.timeout * 1000);
+    CurlTransfer transfer(std::move(request), {});
+    curl_easy_setopt(transfer.Handle(), CURLOPT_TIMEOUT_MS, milliseconds);
+    if (!transfer.IsConcluded()) transfer.Conclude(curl_easy_perform(transfer.Handle()));
+    transfer.Deliver();
+    return transfer.Answer().Result();
+}
+
 std::shared_ptr<IHttpTransport> MakeCurlTransport() {
     return std::make_shared<CurlTransport>();
 }

@@ -114,6 +114,17 @@ std::string EscapeUrlText(std::string_view text) {
     return Escape(text, "-._~");
 }
 
+std::string EscapeIllegalUrlCharacters(std::string_view url) {
+    return Escape(url, "-._~:/?#[]@!$&'()*+,;=%");
+}
+
+bool IsSafeToOpen(std::string_view link) {
+    const auto url = Url::Parse(link);
+    // With a blank in front, the system would take it for a file's name.
+    return url && IsLetter(link.front()) && url->scheme != "file" && url->scheme != "javascript" &&
+           url->scheme != "data";
+}
+
 std::string UnescapeUrlText(std::string_view text) {
     std::string plain;
     for (std::size_t at = 0; at < text.size(); ++at) {

@@ -28,5 +28,11 @@ struct Url {
 /// Percent-escapes all but the unreserved characters of RFC 3986.
 std::string EscapeUrlText(std::string_view text);
 std::string UnescapeUrlText(std::string_view text);
+/// Percent-escapes only what no address may hold, such as blanks, and leaves a valid one as it is.
+std::string EscapeIllegalUrlCharacters(std::string_view url);
+
+/// Whether a link from outside may be handed to the system: it is absolute, and names neither a local file
+/// nor content of its own to run. The schemes of apps are allowed.
+bool IsSafeToOpen(std::string_view link);
 
 }  // namespace engine

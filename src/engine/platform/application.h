@@ -32,6 +32,10 @@ struct ScreenInfo {
     int width = 1280;  ///< Pixels.
     int height = 720;
     float dpi = 160;
+    /// Pixels at each edge that a notch or a system bar covers. A desktop window has none.
+    struct {
+        float left = 0, right = 0, top = 0, bottom = 0;
+    } unsafeMargins;
 
     Vec2 Size() const { return Vec2(width, height); }
 };

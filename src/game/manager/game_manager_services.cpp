@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "framework/cross_promo/cross_promo_service.h"
 #include "framework/foundation/core/core.h"
 #include "framework/services/consent/consent_service_interface.h"
 #include "game/analytics/analytics_manager.h"
@@ -28,7 +29,9 @@ base::Task<> ReviewConsent(IConsentService* service, engine::Ref<GameManager> ma
 }  // namespace
 
 void GameManager::ShowMoreGames() {
-    base::LogWarning("There is no cross-promotion service to show more games");
+    const auto* crossPromo = Quorvel::CrossPromo::CrossPromoService::Find();
+    if (!crossPromo) return base::LogWarning("There is no cross-promotion service to show more games");
+    if (const auto page = crossPromo->GetAd(Quorvel::CrossPromo::AdUnit::MoreGames)) page->Show();
 }
 
 void GameManager::ShowGDPRFromOptions() {
