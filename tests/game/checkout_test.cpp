@@ -6,6 +6,7 @@
 
 #include "engine/canvas/graphics.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/render/camera.h"
 #include "game/checkout/payment_object.h"
 #include "game/checkout/price_label.h"
@@ -210,6 +211,12 @@ TEST_F(CheckoutTest, GettingUpLeavesTheCounterToItsCashier) {
     Till().SetIsOccupiedByWorker(true);
     Player().Perform(ActionType::LEAVE);
     EXPECT_FALSE(Till().CanBeInteracted(Hands()));
+}
+
+TEST_F(CheckoutTest, PeopleStillWalkRoundTheCounterAfterTheShopGrewWhileThePlayerSatAtIt) {
+    driver::SitAtTill(Player());
+    Shop().UpdateNavmesh();
+    EXPECT_FALSE(engine::navigation::NearestPoint(Till().GetNode().Position(), 0.2f));
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ CounterModel BuildCounter(Node& node) {
     node.Add<engine::BoxCollider>(Vec3(Footprint.x + 0.02f, 1.6f, Footprint.y + 0.02f), Vec3(0, 0.8f, 0));
 
     CounterModel model;
-    Node& body = AddChildOnLayer(node, "Body", layer::IgnoredByRays);
+    // The collider above is off while the player is seated, so this one keeps the counter in people's way.
+    Node& body = AddChildOnLayer(node, "Body", layer::SeeThrough);
     body.Add<engine::StaticGeometry>();
     model.body = AddModel(body, [](const Shaper& m) {
         ShapeCabinet(m);

@@ -7,6 +7,7 @@
 #include "driver/chores_shop.h"
 #include "driver/chores_station.h"
 #include "driver/saves.h"
+#include "game/checkout/checkout.h"
 #include "game/fuel/gas_pump.h"
 #include "game/fuel/gas_pumps_manager.h"
 #include "playtest/journeys/journeys.h"
@@ -143,8 +144,10 @@ void VisitScreens(driver::Player& player, Photographer& photographer) {
         driver::GetBackToPlay(player);
     };
     VisitComputer(player, photographer);
-    driver::SitAtTill(player);
-    takeAndClose("till");
+    if (!driver::Till().IsOccupiedByWorker()) {
+        driver::SitAtTill(player);
+        takeAndClose("till");
+    }
     driver::TapPriceTag(player, *game::GasPumpsManager::Instance()->GetGasPumps().front());
     takeAndClose("price");
     driver::OpenWarehouse(player);
