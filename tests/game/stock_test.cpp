@@ -107,7 +107,7 @@ TEST_F(StockTest, LaterCartsQueueBehindAndWaitUpToTheCap) {
     std::vector<float> waits;
     for (std::size_t i = 1; i < times.size(); ++i) waits.push_back(times[i] - times[i - 1]);
     EXPECT_GE(std::ranges::min(waits), 4.99f);
-    EXPECT_NEAR(std::ranges::max(waits), 175, 5.01);
+    EXPECT_NEAR(std::ranges::max(waits), content::TheCatalogue().longestDelivery - 1, 1.01);
 }
 
 TEST_F(StockTest, SpeedingUpDeliversTheFirstOrderAndDroppedProductsAreSkipped) {
