@@ -93,7 +93,8 @@ TEST_F(SourceTest, TheStoredQueueSurvivesGarbageAndServesWhenTheServerIsGone) {
     ASSERT_TRUE(WaitForBanner());
     ASSERT_TRUE(WaitUntil([&] { return StoredAnswer() == answer; }));
 
-    for (const std::string& garbage : {"<html>Sign in</html>"s, R"({"productId": "cut", "queues": [{)"s}) {
+    for (const std::string& garbage : {"<html>Sign in</html>"s, R"({"productId": "cut", "queues": [{)"s,
+                                       R"({"error": "maintenance"})"s, "[]"s}) {
         real.Serve(QueueRoute, {.body = garbage});
         Relaunch();
         ASSERT_TRUE(WaitUntil([&] { return WasLogged("JSON RESPONSE " + garbage); }));

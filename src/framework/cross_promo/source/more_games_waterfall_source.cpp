@@ -39,7 +39,8 @@ base::Task<> MoreGamesWaterfallSource::FetchContent(CrossPromoWaterfallQuery que
         if (!text)
             text =
                 co_await client.Post(CrossPromoWaterfallSourceConfigNode::MoreGamesApiRoute, query, Preamble);
-        if (text && OnContentFetched(*text) && !htmlUrl->empty() && IsWorthKeeping(*text)) cached = text;
+        if (text && OnContentFetched(*text) && !htmlUrl->empty() && IsWorthKeeping(*text, "htmlUrl"))
+            cached = text;
     } catch (const std::exception& error) {
         Log::ErrorFormat("{0} Exception occured while querying for ads (More Games). Exception: {1}.",
                          Preamble, base::Describe(error));

@@ -135,10 +135,9 @@ std::vector<std::string> UrisOf(const std::vector<CrossPromoAnalytics::CrossProm
     return uris;
 }
 
-bool IsWorthKeeping(std::string_view answer) {
+bool IsWorthKeeping(std::string_view answer, std::string_view member) {
     try {
-        engine::JsonField::Parse(answer, "answer");
-        return true;
+        return engine::JsonField::Parse(answer, "answer").Has(member);
     } catch (const base::Error&) {
         return false;
     }

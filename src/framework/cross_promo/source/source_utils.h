@@ -28,8 +28,8 @@ std::optional<StoreTarget> GetAndroidStoreTarget(const CrossPromoClickTarget& ta
                                                  std::string_view logPrefix);
 std::vector<std::string> UrisOf(const std::vector<CrossPromoAnalytics::CrossPromoAnalyticsItem>& items);
 
-/// Whether the text is complete JSON. The framework's reader also takes what was cut short or lies inside an
-/// error page, which must not replace an answer that is kept.
-bool IsWorthKeeping(std::string_view answer);
+/// Whether the text is a complete JSON object with that member. The framework's reader also takes what was
+/// cut short, an error page or a gateway's own message, none of which may replace an answer that is kept.
+bool IsWorthKeeping(std::string_view answer, std::string_view member);
 
 }  // namespace Quorvel::CrossPromo::WaterfallSource

@@ -159,7 +159,7 @@ base::Task<> CrossPromoWaterfallSource::RequestQueue(std::string queueName, bool
         if (!text) co_return;
 
         auto response = CrossPromoWaterfallResponse::Parse(*text);
-        if (cache && fetched && IsWorthKeeping(*text))
+        if (cache && fetched && IsWorthKeeping(*text, "queues"))
             Utility::FileUtility::WriteTextFile(CacheFileOf(queueName), *text, CacheFolder);
         ProcessQueueResponse(queueName, std::move(response));
     } catch (const std::exception& error) {
