@@ -54,10 +54,12 @@ private:
     double elapsed = 0;
 };
 
-/// Empty unless the file is a picture, whatever its name.
-engine::Sprite LoadPicture(const std::string& path) {
+/// Empty unless the file is a readable picture, whatever its name.
+engine::Sprite LoadPicture(const std::string& path) try {
     auto bitmap = engine::DecodeImage(path.empty() ? "" : engine::ReadFile(path).value_or(""));
     return {bitmap ? std::make_shared<engine::Texture>(std::move(*bitmap)) : nullptr};
+} catch (const engine::IoError&) {
+    return {};
 }
 
 /// The picture, or without one the game's icon on its colour.

@@ -73,7 +73,7 @@ void EmbeddedSquare::Next() {
     if (!CanBeUsed(isDestroyed)) return ShowFailed.Raise();
     const auto* service = CrossPromoService::Find();
     const auto next = service ? service->GetAd<EmbeddedSquare>(info->placementIdentifier) : nullptr;
-    if (!next) return OnNoAdAvailable();
+    if (!next || !hostSceneNode) return OnNoAdAvailable();
     assetUrl = next->assetUrl;
     info = next->info;
     ShowInternal();

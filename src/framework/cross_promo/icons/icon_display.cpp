@@ -11,6 +11,28 @@
 #include "framework/foundation/logger/log.h"
 
 namespace Quorvel::CrossPromo {
+namespace {
+
+/// Filled on a worker thread. The frames in front of any damage are kept, and still play.
+struct Animation {
+    std::vector<Codecs::GifImage> images;
+    bool isWhole = false;
+
+    void Decode(const std::string& bytes, const base::CancellationToken& token) {
+        Codecs::GifDecoder decoder(bytes);
+        try {
+            while (auto image = decoder.NextImage()) {
+                images.push_back(std::move(*image));
+                token.ThrowIfCancellationRequested();
+            }
+            isWhole = true;
+        } catch (const base::FormatException&) {
+            isWhole = false;
+        }
+    }
+};
+
+}  // namespace
 
 IconDisplay::IconDisplay(Engine::IEngineHostService& host, const std::string& assetPath,
                          std::function<void(bool)> shown)
@@ -36,23 +58,14 @@ engine::Routine IconDisplay::Run(std::string assetPath, std::function<void(bool)
 
 engine::Routine IconDisplay::LoadFrames(std::string bytes) {
     const TimeTracker stopwatch;
-    const auto images = std::make_shared<std::vector<Codecs::GifImage>>();
+    const auto animation = std::make_shared<Animation>();
     const auto decoding =
-        base::RunInBackground([images, bytes = std::move(bytes)](base::CancellationToken token) {
-            Codecs::GifDecoder decoder(bytes);
-            try {
-                for (auto image = decoder.NextImage(); image; image = decoder.NextImage()) {
-                    images->push_back(std::move(*image));
-                    token.ThrowIfCancellationRequested();
-                }
-            } catch (const base::FormatException&) {
-                // The frames before the damage still play.
-                throw base::OperationCanceledException("The animation is damaged.");
-            }
+        base::RunInBackground([animation, bytes = std::move(bytes)](base::CancellationToken token) {
+            animation->Decode(bytes, token);
         });
     co_await engine::Until([decoding] { return decoding.IsCompleted(); });
-    if (decoding.IsCompletedSuccessfully()) Log::InfoFormat("Gif loaded in {0}ms.", stopwatch.Millis());
-    for (const Codecs::GifImage& image : *images)
+    if (animation->isWhole) Log::InfoFormat("Gif loaded in {0}ms.", stopwatch.Millis());
+    for (const Codecs::GifImage& image : animation->images)
         frames.push_back({image.delayInMilliseconds, image.CreateTexture()});
 }
 
