@@ -211,6 +211,27 @@ TEST_F(RenderTest, ThousandsOfItemsShareDrawsAndAreLeftOutBehindAWall) {
     EXPECT_EQ(Draw().drawCalls, 1) << "only the sky";
 }
 
+TEST_F(RenderTest, TrianglesSmallerThanAPixelLeaveNoHoles) {
+    constexpr std::uint32_t Cells = 120;
+    auto wall = std::make_shared<Mesh>();
+    auto& indices = wall->slots.emplace_back();
+    for (std::uint32_t y = 0; y <= Cells; ++y) {
+        for (std::uint32_t x = 0; x <= Cells; ++x) {
+            const std::uint32_t low = wall->vertices.size(), high = low + Cells + 1;
+            wall->vertices.push_back({Vec3(x, y, 0) * (2.f / Cells) - Vec3(1, 1, 0), -axis::Forward});
+            if (x < Cells && y < Cells) indices.insert(indices.end(), {low, high, high + 1, low, high + 1, low + 1});
+        }
+    }
+    Node& node = CreateNode("Wall");
+    node.SetWorldPose({{0, 1, 5}, FromEuler({10, 20, 30})});
+    node.Add<MeshRenderer>(wall, std::vector{Unlit(Red)});
+
+    Draw();
+    for (int y = 72; y < 108; ++y) {
+        for (int x = 142; x < 178; ++x) ASSERT_THAT(Pixel(x, y), Shows(Red)) << x << ", " << y;
+    }
+}
+
 TEST_F(RenderTest, FarThingsUseTheirCoarserShape) {
     auto coarse = MakeCube();
     for (Vertex& vertex : coarse->vertices) vertex.color = Blue.Packed();

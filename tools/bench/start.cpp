@@ -12,19 +12,24 @@
 #include "bench/measurements.h"
 #include "bench/samples.h"
 #include "bench/station.h"
+#include "engine/storage/files.h"
 #include "game/manager/game_manager.h"
 
 namespace bench {
 namespace {
 
-/// Adds the time from a program's start to its first output, and waits for it to end.
+/// Adds the time from a program's start to its first output, and waits for it to end. What it complains of
+/// is shown only when it fails.
 void TimeToFirstOutput(std::vector<const char*> command, Samples& samples) {
+    const ScratchFolder folder;
+    const std::string complaints = folder.Path() + "/stderr";
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw base::Error("No pipe could be made.");
     const auto [readEnd, writeEnd] = ends;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, writeEnd, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, complaints.c_str(), O_WRONLY | O_CREAT, 0644);
     command.push_back(nullptr);
 
     pid_t child = 0;
@@ -39,7 +44,7 @@ void TimeToFirstOutput(std::vector<const char*> command, Samples& samples) {
     if (child != 0) waitpid(child, &status, 0);
     close(readEnd);
     posix_spawn_file_actions_destroy(&actions);
-    if (!heard || status != 0) throw base::Error(fmt::format("{} failed.", command[0]));
+    if (!heard || status != 0) throw base::Error(fmt::format("{} failed: {}", command[0], engine::ReadFile(complaints).value_or("")));
 }
 
 }  // namespace
@@ -58,8 +63,6 @@ void PlayUntilPlayable(const std::string& dataFolder) {
 
 void MeasureStart(const Settings& settings, Report& report) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    // Spares the table the complaints of a machine without a sound card.
-    setenv("ALSOFT_DRIVERS", "null", 0);
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     const std::string bareWindow = self.parent_path() / "bare_window";
     const ScratchFolder folder;

@@ -10,7 +10,8 @@ namespace engine {
 void PrepareHeap() {
     constexpr int HugePage = 2 << 20;
     constexpr int Reserve = 160 * HugePage;
-    mallopt(M_MMAP_MAX, 0);
+    // Another allocator, such as a sanitizer's, refuses.
+    if (mallopt(M_MMAP_MAX, 0) != 1) return;
     mallopt(M_TRIM_THRESHOLD, 2 * Reserve);
     // The advice stays with the addresses when the block has gone back to the heap.
     if (void* block = std::aligned_alloc(HugePage, Reserve)) {

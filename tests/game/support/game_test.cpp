@@ -3,6 +3,7 @@
 #include "app/boot.h"
 #include "driver/saves.h"
 #include "engine/platform/application.h"
+#include "engine/platform/heap.h"
 #include "game/manager/game_manager.h"
 #include "game/save/save_keys.h"
 #include "sdk/plugins.h"
@@ -23,6 +24,7 @@ void GameTest::SetSaved(std::string_view key, game::SaveValue value) {
 
 void GameTest::BootOnly() {
     if (!newPlayer) driver::UseAsFirstSave(firstSave);
+    engine::PrepareHeap();
     app::Boot();
     dynamic_cast<standins::LocalConsentPlatform&>(sdk::Get<sdk::IConsentPlatform>()).answer = consentAnswer;
     player.emplace(*clock);
