@@ -145,9 +145,4 @@ void Foldout::SetValueWithoutNotify(bool open) {
     ContentContainer().style.display = open ? Display::Flex : Display::None;
 }
 
-SafeArea::SafeArea(std::string name) : Element(std::move(name)) {
-    style = {.flexGrow = 1, .flexShrink = 1};
-    pickable = false;
-}
-
 }  // namespace engine::document

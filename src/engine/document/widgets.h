@@ -227,11 +227,4 @@ private:
     Toggle& header = AddPart<Toggle>();
 };
 
-/// Fills the part of its parent that no notch or rounded corner can hide, which in a window is all of it, and
-/// lets the pointer through.
-class SafeArea : public Element {
-public:
-    explicit SafeArea(std::string name = {});
-};
-
 }  // namespace engine::document
