@@ -72,7 +72,8 @@ TEST_F(FiguresTest, AVehicleStandsOnItsWheelsAndSeesOthersButNotItself) {
     for (const VehicleModel& vehicle : vehicles) {
         const auto seen = [&] {
             const auto lookout = vehicle.lookout->WorldPose();
-            return engine::physics::OverlapBox(lookout, vehicle.lookoutSize / 2.f, engine::MaskOf(layer::Vehicle));
+            return engine::physics::OverlapBox(lookout, vehicle.lookoutSize / 2.f,
+                                               engine::MaskOf(layer::Vehicle));
         };
         other.SetPosition({-10, 0, 0});
         EXPECT_EQ(seen().size(), 0u);
@@ -88,7 +89,8 @@ TEST_F(FiguresTest, TheFillerOfEveryCarCanBeAimedAtAndItsFlapOpensOutwards) {
         Node& node = CreateNode("car");
         const FillerModel filler = BuildCar(node, body).filler;
         const Vec3 cap = filler.node->Position();
-        for (const Vec3& eye : {Vec3(2.5f, 1.65f, cap.z), Vec3(1.6f, 1.65f, 1.5f), Vec3(1.6f, 1.65f, -3.5f)}) {
+        for (const Vec3& eye :
+             {Vec3(2.5f, 1.65f, cap.z), Vec3(1.6f, 1.65f, 1.5f), Vec3(1.6f, 1.65f, -3.5f)}) {
             const auto hit = engine::physics::Raycast({eye, engine::Normalized(cap - eye)}, 4);
             ASSERT_TRUE(hit);
             EXPECT_EQ(filler.node, &hit->collider->GetNode());

@@ -18,7 +18,8 @@ using game::ClipType;
 std::vector<float> Levels(const engine::AudioClip& clip) {
     const std::size_t window = clip.sampleRate / 20;
     std::vector<float> energies(clip.samples.size() / window + 1);
-    for (std::size_t i = 0; i < clip.samples.size(); ++i) energies[i / window] += clip.samples[i] * clip.samples[i];
+    for (std::size_t i = 0; i < clip.samples.size(); ++i)
+        energies[i / window] += clip.samples[i] * clip.samples[i];
     for (float& energy : energies) energy = std::sqrt(energy / window);
     return energies;
 }

@@ -219,7 +219,8 @@ TEST_F(RenderTest, TrianglesSmallerThanAPixelLeaveNoHoles) {
         for (std::uint32_t x = 0; x <= Cells; ++x) {
             const std::uint32_t low = wall->vertices.size(), high = low + Cells + 1;
             wall->vertices.push_back({Vec3(x, y, 0) * (2.f / Cells) - Vec3(1, 1, 0), -axis::Forward});
-            if (x < Cells && y < Cells) indices.insert(indices.end(), {low, high, high + 1, low, high + 1, low + 1});
+            if (x < Cells && y < Cells)
+                indices.insert(indices.end(), {low, high, high + 1, low, high + 1, low + 1});
         }
     }
     Node& node = CreateNode("Wall");

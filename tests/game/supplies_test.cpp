@@ -57,7 +57,8 @@ TEST_F(SuppliesTest, ALicenceBringsItsCisternAndAFreePumpAndAnUpgradeAnother) {
     StartInBusiness();
     std::vector<FuelType*> announced;
     int upgradesBought = 0;
-    FuelSupplyManager::NewCisternUnlocked().Subscribe(nullptr, [&](FuelType* fuel) { announced.push_back(fuel); });
+    FuelSupplyManager::NewCisternUnlocked().Subscribe(nullptr,
+                                                      [&](FuelType* fuel) { announced.push_back(fuel); });
     GasPumpsManager::GasPumpUpgrade().Subscribe(nullptr, [&] { ++upgradesBought; });
     const auto isWalkable = [](const GasPump& pump) {
         return engine::navigation::NearestPoint(pump.GetNode().Position(), 0.2f).has_value();

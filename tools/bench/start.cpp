@@ -44,7 +44,9 @@ void TimeToFirstOutput(std::vector<const char*> command, Samples& samples) {
     if (child != 0) waitpid(child, &status, 0);
     close(readEnd);
     posix_spawn_file_actions_destroy(&actions);
-    if (!heard || status != 0) throw base::Error(fmt::format("{} failed: {}", command[0], engine::ReadFile(complaints).value_or("")));
+    if (!heard || status != 0)
+        throw base::Error(
+            fmt::format("{} failed: {}", command[0], engine::ReadFile(complaints).value_or("")));
 }
 
 }  // namespace

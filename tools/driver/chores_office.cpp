@@ -21,7 +21,8 @@ Node& RowOf(const Definitions& definitions, Matches matches) {
 }
 
 template <class Row, class Order>
-void ClickOrder(Player& player, const std::deque<Order>& orders, const Order& order, std::string_view button) {
+void ClickOrder(Player& player, const std::deque<Order>& orders, const Order& order,
+                std::string_view button) {
     player.Click(*RowOf<Row>(orders, [&](const Order& listed) { return &listed == &order; }).Find(button));
     CloseComputer(player);
 }

@@ -67,7 +67,8 @@ bool PutToolBack(Player& player) {
 
 /// Furniture that fits nowhere near goes to the free floor before the counter.
 bool EmptyHands(Player& player) {
-    for (const ActionType action : {ActionType::THROW, ActionType::PLACE, ActionType::PACK, ActionType::LEAVE}) {
+    for (const ActionType action :
+         {ActionType::THROW, ActionType::PLACE, ActionType::PACK, ActionType::LEAVE}) {
         if (!FindAction(action)) continue;
         player.Perform(action);
         return true;
@@ -89,7 +90,8 @@ void GetBackToPlay(Player& player) {
     player.LetGo();
     for (int step = 0; step < MostSteps; ++step) {
         player.Wait(ScreensSettle);
-        if (!CloseScreen(player) && !FinishPayment(player) && !PutToolBack(player) && !EmptyHands(player)) return;
+        if (!CloseScreen(player) && !FinishPayment(player) && !PutToolBack(player) && !EmptyHands(player))
+            return;
     }
     throw Stuck("There is no way back to ordinary play.");
 }

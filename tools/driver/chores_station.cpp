@@ -22,7 +22,8 @@ void TapPriceTag(Player& player, game::ServicePoint& place) {
 std::vector<Ref<game::ClientCar>> CarsWaitingForHelp() {
     std::vector<Ref<game::ClientCar>> cars;
     for (const auto helpType : {game::HelpTypes::WithFueling, game::HelpTypes::WithWashing})
-        std::ranges::copy(game::GasPumpsManager::Instance()->HelpNeededClients(helpType), std::back_inserter(cars));
+        std::ranges::copy(game::GasPumpsManager::Instance()->HelpNeededClients(helpType),
+                          std::back_inserter(cars));
     return cars;
 }
 

@@ -15,24 +15,40 @@ using Report = nlohmann::ordered_json;
 
 const std::map<std::string, void (*)(Playthrough&)>& Journeys() {
     static const std::map<std::string, void (*)(Playthrough&)> journeys{
-        {"first-day", PlayFirstDay}, {"tutorial", PlayTutorial}, {"late-game", PlayLateGame}, {"soak", PlaySoak},
-        {"monkey", PlayMonkey},      {"crash", PlayCrash},       {"tour", PlayTour}};
+        {"first-day", PlayFirstDay}, {"tutorial", PlayTutorial}, {"late-game", PlayLateGame},
+        {"soak", PlaySoak},          {"monkey", PlayMonkey},     {"crash", PlayCrash},
+        {"tour", PlayTour}};
     return journeys;
 }
 
 void AddOptions(CLI::App& parser, Options& options) {
-    const auto resize = [&](const std::pair<int, int>& size) { std::tie(options.screen.width, options.screen.height) = size; };
-    parser.add_option("--seed", options.seed, "The same seed gives the same final save (1)")->option_text("N");
-    parser.add_option("--data-dir", options.dataDir, "Play in this empty folder, and keep it")->option_text("DIR");
-    parser.add_option("--screenshots", options.screenshots, "Write the tour's pictures, or that of a failure, here")
+    const auto resize = [&](const std::pair<int, int>& size) {
+        std::tie(options.screen.width, options.screen.height) = size;
+    };
+    parser.add_option("--seed", options.seed, "The same seed gives the same final save (1)")
+        ->option_text("N");
+    parser.add_option("--data-dir", options.dataDir, "Play in this empty folder, and keep it")
+        ->option_text("DIR");
+    parser
+        .add_option("--screenshots", options.screenshots,
+                    "Write the tour's pictures, or that of a failure, here")
         ->option_text("DIR");
     parser.add_option_function<std::pair<int, int>>("--size", resize, "The screen's size (1280x720)")
-        ->delimiter('x')->check(CLI::Range(240, 8192))->option_text("WxH");
-    parser.add_option("--language", options.language, "en, de or es")->check(CLI::IsMember({"en", "de", "es"}))->option_text("CODE");
+        ->delimiter('x')
+        ->check(CLI::Range(240, 8192))
+        ->option_text("WxH");
+    parser.add_option("--language", options.language, "en, de or es")
+        ->check(CLI::IsMember({"en", "de", "es"}))
+        ->option_text("CODE");
     parser.add_option("--days", options.days, "Of the soak (10), or the least that the tutorial plays")
-        ->check(CLI::PositiveNumber)->option_text("N");
-    parser.add_option("--frames", options.frames, "Of the monkey (100000)")->check(CLI::PositiveNumber)->option_text("N");
-    parser.add_option("--kills", options.kills, "Of the crash journey (200)")->check(CLI::PositiveNumber)->option_text("N");
+        ->check(CLI::PositiveNumber)
+        ->option_text("N");
+    parser.add_option("--frames", options.frames, "Of the monkey (100000)")
+        ->check(CLI::PositiveNumber)
+        ->option_text("N");
+    parser.add_option("--kills", options.kills, "Of the crash journey (200)")
+        ->check(CLI::PositiveNumber)
+        ->option_text("N");
 }
 
 void Play(const std::string& journey, const Options& options, Report& report) {

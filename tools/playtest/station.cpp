@@ -57,7 +57,8 @@ float CountFluid() {
 
 std::vector<StoreService*> Workers() {
     std::vector<StoreService*> workers = StoreServicesManager::Instance()->Services;
-    std::erase_if(workers, [](auto* service) { return service->ServiceType != StoreServiceType::TimeBasedService; });
+    std::erase_if(workers,
+                  [](auto* service) { return service->ServiceType != StoreServiceType::TimeBasedService; });
     return workers;
 }
 
@@ -66,15 +67,19 @@ bool IsHired(const StoreService& worker) {
 }
 
 bool OwnsEverything() {
-    const auto ownsAll = [](const auto& offers) { return std::ranges::all_of(offers, [](const auto& offer) { return offer.IsUnlocked(); }); };
+    const auto ownsAll = [](const auto& offers) {
+        return std::ranges::all_of(offers, [](const auto& offer) { return offer.IsUnlocked(); });
+    };
     const content::Catalogue& catalogue = TheCatalogue();
-    return ownsAll(catalogue.productLicenses) && ownsAll(catalogue.fuelLicenses) && ownsAll(catalogue.pumpUpgrades) && ownsAll(catalogue.sections);
+    return ownsAll(catalogue.productLicenses) && ownsAll(catalogue.fuelLicenses) &&
+           ownsAll(catalogue.pumpUpgrades) && ownsAll(catalogue.sections);
 }
 
 bool IsDeserted() {
     const engine::Scene& scene = engine::Scene::Current();
     if (scene.FindFirst<Vehicle>() || scene.FindFirst<WorkerNPC>()) return false;
-    const auto passersBy = ClientManager::Instance()->CitizenSpawner->GetNode().GetAllInChildren<StoreClient>();
+    const auto passersBy =
+        ClientManager::Instance()->CitizenSpawner->GetNode().GetAllInChildren<StoreClient>();
     return scene.FindAll<StoreClient>(engine::Inactive::Include).size() == passersBy.size();
 }
 

@@ -16,8 +16,9 @@ namespace {
 
 /// Never closed: it is shared by the whole process, and closing it unloads a driver that does not clean up.
 EGLDisplay OpenDisplay() {
-    for (EGLDisplay display : {eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr),
-                               eglGetDisplay(EGL_DEFAULT_DISPLAY)}) {
+    for (EGLDisplay display :
+         {eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr),
+          eglGetDisplay(EGL_DEFAULT_DISPLAY)}) {
         if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr)) return display;
     }
     throw GraphicsException("No graphics driver was found.");
@@ -79,7 +80,8 @@ Bitmap Offscreen::Read() const {
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
 
     const auto row = [&](int index) { return picture.pixels.begin() + index * picture.width; };
-    for (int y = 0; y < picture.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
+    for (int y = 0; y < picture.height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
     const std::uint32_t opaque = colors::Black.Packed();
     for (std::uint32_t& pixel : picture.pixels) pixel |= opaque;
     return picture;

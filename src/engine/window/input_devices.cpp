@@ -49,7 +49,8 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 
 void InputDevices::FollowTextFocus() {
     const bool wanted = Input().IsKeyboardCaptured();
-    if (wanted != static_cast<bool>(SDL_IsTextInputActive())) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (wanted != static_cast<bool>(SDL_IsTextInputActive()))
+        wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 void InputDevices::Handle(const SDL_Event& event) {
@@ -57,8 +58,8 @@ void InputDevices::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            HandleMouse(event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up, event.button.x,
-                        event.button.y);
+            HandleMouse(event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up,
+                        event.button.x, event.button.y);
             break;
         case SDL_MOUSEMOTION: HandleMouse(PointerPhase::Move, event.motion.x, event.motion.y); break;
         case SDL_MOUSEWHEEL: Input().Push(WheelInput{event.wheel.preciseY}); break;
@@ -92,7 +93,8 @@ void InputDevices::HandleFinger(PointerPhase phase, const SDL_Event& event) {
         if (slot == fingers.end()) slot = fingers.emplace(slot);
         *slot = finger;
     }
-    Input().Push(PointerInput{static_cast<int>(slot - fingers.begin()) + 1, phase, ToPixels({touch.x, touch.y})});
+    Input().Push(
+        PointerInput{static_cast<int>(slot - fingers.begin()) + 1, phase, ToPixels({touch.x, touch.y})});
     if (phase == PointerPhase::Up) slot->reset();
 }
 

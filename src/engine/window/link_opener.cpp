@@ -23,7 +23,8 @@ void LinkOpener::Open(const std::string& url) {
     const int error = posix_spawnp(&process, program.c_str(), nullptr, &attributes, arguments, environ);
     posix_spawnattr_destroy(&attributes);
 
-    if (error != 0) return base::LogWarning("Could not open {0} with {1}: {2}.", url, program, std::strerror(error));
+    if (error != 0)
+        return base::LogWarning("Could not open {0} with {1}: {2}.", url, program, std::strerror(error));
     processes.push_back(process);
 }
 

@@ -14,7 +14,8 @@ void AdsPluginManager::InitializeAds() {
     if (!service) return;
     rewardedController = service->GetRewardedController();
     interstitialController = service->GetInterstitialController();
-    if (rewardedController) rewardedController->Finished.Subscribe(this, &AdsPluginManager::OnRewardedFinished);
+    if (rewardedController)
+        rewardedController->Finished.Subscribe(this, &AdsPluginManager::OnRewardedFinished);
     service->FullscreenAdShown.Subscribe(this, &AdsPluginManager::OnFullScreenAdStateChanged);
 }
 

@@ -43,7 +43,8 @@ bool HasRoomForHelpRequest() {
 /// A player who has never fueled by hand is made to, once.
 bool IsFuelingLessonDue() {
     DataSaver& save = *DataSaver::Instance();
-    return save.GetFuelingWithoutHelp() == FuelingsBeforeLesson && save.GetFuelingHelp() == 0 && HasRoomForHelpRequest();
+    return save.GetFuelingWithoutHelp() == FuelingsBeforeLesson && save.GetFuelingHelp() == 0 &&
+           HasRoomForHelpRequest();
 }
 
 }  // namespace
@@ -73,7 +74,9 @@ void ClientCarManager::ResetNextSpawnTimeout() {
 }
 
 bool ClientCarManager::GenerateNewClient() {
-    const auto anyColor = [this] { return Wrenly::Utils::ListExtensions::RandomItem(ClientCarSpawner->Colors); };
+    const auto anyColor = [this] {
+        return Wrenly::Utils::ListExtensions::RandomItem(ClientCarSpawner->Colors);
+    };
     const bool anyPumpFree = !GasPumpsManager::Instance()->GetFreeGasPumps().empty();
     const auto station = WashingStationsManager::Instance()->GetWashingStation();
     if (station && station->IsAvailable() && ChoosesWash(anyPumpFree)) {
@@ -128,21 +131,28 @@ bool ClientCarManager::GetClientNeedHelp(HelpTypes type) const {
     const bool fueling = type == HelpTypes::WithFueling;
     if (fueling ? forceNeedFuelingHelp : forceNeedWashingHelp) return true;
     return DataSaver::Instance()->GetStoreLevel() >= 1 &&
-           base::Random().Value() < (fueling ? FuelingHelpChance : WashingHelpChance) && HasRoomForHelpRequest();
+           base::Random().Value() < (fueling ? FuelingHelpChance : WashingHelpChance) &&
+           HasRoomForHelpRequest();
 }
 
-bool ClientCarManager::TrySpawnCarGoingToGasPump(engine::Ref<GasPump> pump, engine::Color color, bool needHelp) {
+bool ClientCarManager::TrySpawnCarGoingToGasPump(engine::Ref<GasPump> pump, engine::Color color,
+                                                 bool needHelp) {
     if (!pump) return false;
     const bool required = forceRequireHelp || IsFuelingLessonDue();
-    SendCar({.TargetGasPump = pump, .CarColor = color, .ClientNeedHelp = needHelp || required, .RequiredHelp = required});
+    SendCar({.TargetGasPump = pump,
+             .CarColor = color,
+             .ClientNeedHelp = needHelp || required,
+             .RequiredHelp = required});
     return true;
 }
 
-bool ClientCarManager::TrySpawnCarGoingToWashingStation(engine::Ref<WashingStation> station, engine::Color color,
-                                                        bool needHelp) {
+bool ClientCarManager::TrySpawnCarGoingToWashingStation(engine::Ref<WashingStation> station,
+                                                        engine::Color color, bool needHelp) {
     if (!station) return false;
-    shoppingClientCars.emplace_back(SendCar(
-        {.TargetWashingStation = station, .CarColor = color, .ClientNeedHelp = needHelp, .RequiredHelp = forceRequireHelp}));
+    shoppingClientCars.emplace_back(SendCar({.TargetWashingStation = station,
+                                             .CarColor = color,
+                                             .ClientNeedHelp = needHelp,
+                                             .RequiredHelp = forceRequireHelp}));
     return true;
 }
 

@@ -50,7 +50,8 @@ bool ClientsHelpNeedIndicator::IsSupplyLow() const {
     }
     // A new station has no fluid yet, which is nothing to warn of until the wash has been in use.
     DataSaver& save = *DataSaver::Instance();
-    return save.IsDataLoaded() && save.GetWashingWithoutHelp() > 0 && WashingStationsManager::Instance()->IsWashFluidLow();
+    return save.IsDataLoaded() && save.GetWashingWithoutHelp() > 0 &&
+           WashingStationsManager::Instance()->IsWashFluidLow();
 }
 
 void ClientsHelpNeedIndicator::StartBlinking(BlinkingTypes type) {

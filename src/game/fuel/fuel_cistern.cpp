@@ -43,7 +43,8 @@ void FuelCistern::ShowProgress(float share) {
 void FuelCistern::StartFilling(Tanker& source, const FuelOrderData& order) {
     tanker = source;
     ShowProgress(0);
-    engine::tween::Value(*this, [] { return 0.f; }, [this](float share) { ShowProgress(share); }, 1, fillDuration)
+    engine::tween::Value(
+        *this, [] { return 0.f; }, [this](float share) { ShowProgress(share); }, 1, fillDuration)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this, delivered = order.Capacity()] { EndFilling(static_cast<float>(delivered)); });
 }

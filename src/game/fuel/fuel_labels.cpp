@@ -71,7 +71,8 @@ void FuelPriceBannerElement::Render() {
 
     RenderName();
     const std::string price = base::NumberText(fuelType->MyStorePrice());
-    fuelPriceLabel->SetText(Unlit(std::string(BannerDigits - std::min(price.size(), BannerDigits), '0')) + price);
+    fuelPriceLabel->SetText(Unlit(std::string(BannerDigits - std::min(price.size(), BannerDigits), '0')) +
+                            price);
 }
 
 void FuelPriceBannerElement::RenderName() {

@@ -8,7 +8,8 @@
 namespace game {
 
 std::string FuelOrderData::GetDescription() const {
-    return LocalizationManager::GetLocalizedStringParams(descriptionKey, {Capacity(), fuelType->LocalizedName()});
+    return LocalizationManager::GetLocalizedStringParams(descriptionKey,
+                                                         {Capacity(), fuelType->LocalizedName()});
 }
 
 std::string FuelOrderData::GetProducerName() const {

@@ -29,7 +29,8 @@ void FuelSupplyManager::OnCreate() {
     for (const FuelSupplyLicenseData* license : LicensedFuelSupplies) {
         for (FuelOrderData* order : license->Licensed<FuelOrderData>()) {
             const bool isNew = fuelSuppliesMap.TryAdd(order->productId, order);
-            if (isNew && std::ranges::count(fuelTypes, order->fuelType) == 0) fuelTypes.push_back(order->fuelType);
+            if (isNew && std::ranges::count(fuelTypes, order->fuelType) == 0)
+                fuelTypes.push_back(order->fuelType);
         }
     }
     DataSaver::OnDataLoaded().Subscribe(this, &FuelSupplyManager::UnlockFirstLicense);
@@ -74,7 +75,8 @@ void FuelSupplyManager::BringInNewCisterns() {
     for (const auto& cistern : cisterns.GetActiveCisterns()) {
         if (std::ranges::count(before, cistern) > 0) continue;
         newFuel = cistern->FuelType;
-        if (pumps.GetLevelForFuelType(newFuel) == GasPumpsManager::NoLevel) pumps.UnlockFirstGasPumpOfType(newFuel);
+        if (pumps.GetLevelForFuelType(newFuel) == GasPumpsManager::NoLevel)
+            pumps.UnlockFirstGasPumpOfType(newFuel);
     }
     if (newFuel) NewCisternUnlocked().Raise(newFuel);
 }

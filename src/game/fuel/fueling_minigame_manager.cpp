@@ -27,7 +27,8 @@ constexpr float PauseSeconds = 0.3f;
 /// A round sum that the cistern can mostly cover.
 float DrawTargetPrice(float stockWorth) {
     const float covered = std::floor(stockWorth / StockWorthStep) * StockWorthStep;
-    const int steps = base::Random().Range(LeastTargetPrice / TargetPriceStep, MostTargetPrice / TargetPriceStep + 1);
+    const int steps =
+        base::Random().Range(LeastTargetPrice / TargetPriceStep, MostTargetPrice / TargetPriceStep + 1);
     return std::clamp<float>(covered, LeastTargetPrice, static_cast<float>(steps * TargetPriceStep));
 }
 
@@ -51,7 +52,8 @@ void FuelingMinigameManager::StartNew(ClientCar& car, game::FuelType& fuel,
     const float unitPrice = fuel.MyStorePrice();
     const float stock = CisternsManager::Instance()->FindCisternWithFuelType(&fuel)->FillAmount();
     targetFuelPrice = DrawTargetPrice(stock * unitPrice);
-    targetFuelAmount = static_cast<float>(base::RoundHalfEven(static_cast<double>(targetFuelPrice) / unitPrice, 2));
+    targetFuelAmount =
+        static_cast<float>(base::RoundHalfEven(static_cast<double>(targetFuelPrice) / unitPrice, 2));
     MainUi().FuelingScreen->Show();
 }
 

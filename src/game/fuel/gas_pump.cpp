@@ -24,7 +24,8 @@ void GasPump::Init(int level) {
     UpdateLabelsActive();
     UpdateActive(level);
     StopCallingPlayer();
-    for (const auto& label : fuelTypeLabels) label->OnFuelPriceChanged.Subscribe(this, &GasPump::CheckIfAllLabelsSet);
+    for (const auto& label : fuelTypeLabels)
+        label->OnFuelPriceChanged.Subscribe(this, &GasPump::CheckIfAllLabelsSet);
 }
 
 void GasPump::UpdateActive(int level) {
@@ -91,7 +92,8 @@ void GasPump::OnFuelingComplete() {
 }
 
 bool GasPump::HasWaitingClientForHelp() const {
-    return clientCar && clientCar->IsWaitingForHelp && !clientCar->FuelingHelpDone && !clientCar->PlayerIsWhileHelping;
+    return clientCar && clientCar->IsWaitingForHelp && !clientCar->FuelingHelpDone &&
+           !clientCar->PlayerIsWhileHelping;
 }
 
 void GasPump::ProcessWorkerAutoHelp() {

@@ -20,7 +20,8 @@ bool GasPumpUpgrade::IsAvailableToBuy() const {
 }
 
 std::string GasPumpUpgrade::GetName() const {
-    return base::Format("{0}: {1} {2}", Localized("UI_GAS_PUMP_UPGRADE_TITLE"), FuelType->LocalizedName(), Level + 1);
+    return base::Format("{0}: {1} {2}", Localized("UI_GAS_PUMP_UPGRADE_TITLE"), FuelType->LocalizedName(),
+                        Level + 1);
 }
 
 std::string GasPumpUpgrade::GetDescription() const {

@@ -18,8 +18,8 @@ void TankersManager::CreateTankerAndStartHisMoveToCistern(FuelCistern& cistern, 
     tankers.back()->StartMoveToCistern(cistern, order);
 }
 
-void TankersManager::CreateWashingStationFillerAndStartHisMoveToWashingStation(WashingStation& station,
-                                                                               const CleaningFluidOrderData& order) {
+void TankersManager::CreateWashingStationFillerAndStartHisMoveToWashingStation(
+    WashingStation& station, const CleaningFluidOrderData& order) {
     washingStationFillers.push_back(engine::Instantiate(washingStationFillerTemplate).Get<Tanker>());
     washingStationFillers.back()->StartMoveToWashingStation(station, order);
 }

@@ -44,7 +44,8 @@ engine::Routine ClientModel::PlayIdleAfter(float seconds) {
 void ClientModel::PlayGiveMoney() {
     Play(Pose::HoldOut);
     holdingOut = true;
-    if (head) engine::tween::LocalRotateEuler(*head, giveHeadModifier, HeadTiltSeconds).SetDelay(HeadTiltDelay);
+    if (head)
+        engine::tween::LocalRotateEuler(*head, giveHeadModifier, HeadTiltSeconds).SetDelay(HeadTiltDelay);
     StopAllRoutines();
     freezing = StartRoutine(FreezeWithArmOut());
 }

@@ -43,7 +43,8 @@ engine::Node& ClientSpawner::GetLeaveTransform() const {
 void ClientSpawner::InitRandomClients() {
     randomizedClients.clear();
     for (int index = 0; index < std::ssize(ClientTemplates); ++index) {
-        if (std::ranges::count(ProhibitedClientTemplatesIndices, index) == 0) randomizedClients.push_back(index);
+        if (std::ranges::count(ProhibitedClientTemplatesIndices, index) == 0)
+            randomizedClients.push_back(index);
     }
     Utils::ShuffleList(randomizedClients);
 }

@@ -41,19 +41,22 @@ void StoreServicesManager::Restore(std::size_t index) {
     const Record record = _activeStoreServices[index];
     StoreService* service = GetByID(record.ServiceID);
     if (!service) {
-        base::LogError("Couldn't find service with id: {0}. Removing entry from active store services", record.ServiceID);
+        base::LogError("Couldn't find service with id: {0}. Removing entry from active store services",
+                       record.ServiceID);
         Drop(index);
     } else if (service->ServiceType == StoreServiceType::Permanent) {
         Start(*service);
     } else if (!IsTimeBased(*service)) {
         base::LogError(
-            "Service with id: {0} is not set as TimeBasedService or Permanent. Removing entry from active store services",
+            "Service with id: {0} is not set as TimeBasedService or Permanent. Removing entry from active "
+            "store services",
             record.ServiceID);
         Drop(index);
     } else if (HasEnded(record)) {
         Drop(index);
         ServiceDidStopped.Raise(*service);
-    } else if (!service->OnlyDayService || GameTimeManager::Instance()->CurrentDayState() == DayStateType::Day) {
+    } else if (!service->OnlyDayService ||
+               GameTimeManager::Instance()->CurrentDayState() == DayStateType::Day) {
         Start(*service);
     }
 }
@@ -95,7 +98,8 @@ void StoreServicesManager::RunService(StoreService& service, const RunServiceCon
 
 void StoreServicesManager::StartFor(StoreService& service, GameTimeSpan duration) {
     const GameTimeSpan now = GameTimeManager::Instance()->Now();
-    _activeStoreServices.push_back({service.ServiceID, now, GameTimeSpan(now.AsTimeSpan() + duration.AsTimeSpan())});
+    _activeStoreServices.push_back(
+        {service.ServiceID, now, GameTimeSpan(now.AsTimeSpan() + duration.AsTimeSpan())});
     Start(service);
     DataSaver::Instance()->SaveActiveStoreServices(_activeStoreServices, !IsTimeBased(service));
 }

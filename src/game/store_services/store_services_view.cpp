@@ -35,7 +35,8 @@ void StoreServiceView::OnEnable() {
     services.ServiceDidStarted.Subscribe(&listening, refreshIfOwn);
     services.ServiceDidStopped.Subscribe(&listening, refreshIfOwn);
     GameManager::StoreLevelChanged().Subscribe(&listening, [this] { UpdateTexts(); });
-    LocalizationManager::LanguageDidChanged().Subscribe(&listening, [this] { StartRoutine(UpdateTextsNextFrame()); });
+    LocalizationManager::LanguageDidChanged().Subscribe(&listening,
+                                                        [this] { StartRoutine(UpdateTextsNextFrame()); });
     SetShown(_ownedText, false);
     Refresh();
 }
@@ -65,7 +66,8 @@ void StoreServiceView::UpdateTexts() {
     _priceText->SetText(base::Format("${0}", _storeService->Price));
     _requiredLevelText->SetText(
         base::Format("{0} {1}", Localized("UI_REQUIRED_STORE_LEVEL"), _storeService->RequiredStoreLevel + 1));
-    _requiredLevelText->color = levelReached ? _requiredLevelTextColorAvailable : _requiredLevelTextColorBlocked;
+    _requiredLevelText->color =
+        levelReached ? _requiredLevelTextColorAvailable : _requiredLevelTextColorBlocked;
 
     SetShown(_requiredLevelText, !active);
     SetShown(_ownedText, active);
@@ -88,8 +90,8 @@ engine::Routine StoreServiceView::ShowRemainingTime() {
     SetShown(_serviceStatusText, true);
     while (true) {
         const GameTimeSpan left = StoreServicesManager::Instance()->GetServiceTimeLeft(*_storeService);
-        _serviceStatusText->SetText(
-            LocalizationManager::GetLocalizedStringParams("UI_SERVICE_REMAINING_TIME", {left.ToLocalizedString()}));
+        _serviceStatusText->SetText(LocalizationManager::GetLocalizedStringParams(
+            "UI_SERVICE_REMAINING_TIME", {left.ToLocalizedString()}));
         co_await engine::Frames(FramesBetweenTimeUpdates);
     }
 }

@@ -20,7 +20,8 @@ float CleaningFluidType::GetAmount() const {
 }
 
 void CleaningFluidType::AddAmount(float amount) {
-    DataSaver::Instance()->SaveCleaningFluid(productId, std::clamp(GetAmount() + amount, 0.f, maxCapacity), true);
+    DataSaver::Instance()->SaveCleaningFluid(productId, std::clamp(GetAmount() + amount, 0.f, maxCapacity),
+                                             true);
 }
 
 float CleaningFluidType::MyStorePrice() const {

@@ -26,7 +26,8 @@ void WashingStation::Init() {
     };
     StopCallingPlayer();
     WashingData::PriceChanged().Subscribe(this, &WashingStation::UpdatePriceLabel);
-    WashingStationsManager::CleaningFluidAmountChanged().Subscribe(this, &WashingStation::UpdateLowSupplyInfoActive);
+    WashingStationsManager::CleaningFluidAmountChanged().Subscribe(
+        this, &WashingStation::UpdateLowSupplyInfoActive);
     UpdateLowSupplyInfoActive();
 }
 

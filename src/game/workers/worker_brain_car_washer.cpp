@@ -36,7 +36,8 @@ private:
     void Step() override {
         switch (_state) {
             case State::WalkingToWaitPoint:
-                return WalkToWaitPoint(*_washingStation->WorkerPosition, [this] { _state = State::WaitingForClient; });
+                return WalkToWaitPoint(*_washingStation->WorkerPosition,
+                                       [this] { _state = State::WaitingForClient; });
             case State::WaitingForClient: return LookForClient();
             case State::GoingHelp: return;
             case State::Helping: return Wash();
@@ -55,7 +56,8 @@ private:
     void Wash() {
         if (std::exchange(startedWashing, true)) return;
         _npc.PlayInteractionAnimation();
-        _washingStation->StartAutoWashing(*_washingStation->ClientCar(), WhileWorking([this] { AskForPayment(); }));
+        _washingStation->StartAutoWashing(*_washingStation->ClientCar(),
+                                          WhileWorking([this] { AskForPayment(); }));
     }
 
     void AskForPayment() {
@@ -80,7 +82,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IWorkerBrain> WorkerBrainProviderCarWasher::Get(WorkerNPC& worker, const WorkerService& service) const {
+std::unique_ptr<IWorkerBrain> WorkerBrainProviderCarWasher::Get(WorkerNPC& worker,
+                                                                const WorkerService& service) const {
     return std::make_unique<WorkerBrainCarWasher>(worker, service, *this);
 }
 

@@ -18,7 +18,14 @@ public:
     using WorkerBrain::WorkerBrain;
 
 private:
-    enum class State { WalkingToWaitPoint, WaitingForClient, GoingHelp, Helping, CheckIfStillNeedHelp, CollectingPayment };
+    enum class State {
+        WalkingToWaitPoint,
+        WaitingForClient,
+        GoingHelp,
+        Helping,
+        CheckIfStillNeedHelp,
+        CollectingPayment
+    };
 
     bool IsBetweenJobs() const override { return _state <= State::WaitingForClient; }
 
@@ -93,7 +100,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IWorkerBrain> WorkerBrainProviderGasPumps::Get(WorkerNPC& worker, const WorkerService& service) const {
+std::unique_ptr<IWorkerBrain> WorkerBrainProviderGasPumps::Get(WorkerNPC& worker,
+                                                               const WorkerService& service) const {
     return std::make_unique<WorkerBrainGasPumps>(worker, service, *this);
 }
 

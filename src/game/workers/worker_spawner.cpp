@@ -28,9 +28,10 @@ WorkerNPC& WorkerSpawner::Spawn(const WorkerBrainProvider& provider, const Worke
     worker.WorkerWentHome.Subscribe(this, &WorkerSpawner::Forget);
     _spawnedNPCs.emplace_back(worker);
 
-    const WorkerNPCBaseData data{.Seed = base::FloorToInt(base::Random().Value() * SeedRange),
-                                 .WorkSpeed = base::Random().Range(_minMaxWorkerSpeed.x, _minMaxWorkerSpeed.y),
-                                 .HomePosition = home};
+    const WorkerNPCBaseData data{
+        .Seed = base::FloorToInt(base::Random().Value() * SeedRange),
+        .WorkSpeed = base::Random().Range(_minMaxWorkerSpeed.x, _minMaxWorkerSpeed.y),
+        .HomePosition = home};
     worker.Setup(data, provider.Get(worker, service), provider.WorkerType());
     base::LogInfo("Spawned worker!");
     return worker;
@@ -51,8 +52,9 @@ void WorkerSpawner::Forget(WorkerNPC& worker) {
 }
 
 bool WorkerSpawner::IsWorkerHired(WorkerType type) const {
-    return std::ranges::any_of(_spawnedNPCs,
-                               [type](const auto& worker) { return IsWorking(worker) && worker->WorkerType() == type; });
+    return std::ranges::any_of(_spawnedNPCs, [type](const auto& worker) {
+        return IsWorking(worker) && worker->WorkerType() == type;
+    });
 }
 
 bool WorkerSpawner::IsAnyWorkerHired() const {
@@ -81,7 +83,8 @@ engine::Vec3 WorkerSpawner::GetRandomPosition(engine::Vec3 from, engine::Vec3 to
     return glm::mix(from, to, base::Random().Value());
 }
 
-engine::Ref<engine::Node> WorkerSpawner::GetRandomPosition(const std::vector<engine::Ref<engine::Node>>& points) {
+engine::Ref<engine::Node> WorkerSpawner::GetRandomPosition(
+    const std::vector<engine::Ref<engine::Node>>& points) {
     return RandomItem(points);
 }
 

@@ -1,11 +1,11 @@
 #include "framework/ads/contracts/advertisements_service_interface.h"
 #include "framework/foundation/core/core.h"
-#include "standins/mediation/local_mediation.h"
 #include "game/ads/advertising_manager.h"
 #include "game/fuel/fuel_orders_manager.h"
 #include "game/orders/orders_manager.h"
 #include "game/screens/dialogs/accept_or_reject_generic_dialog.h"
 #include "game/screens/screens_test.h"
+#include "standins/mediation/local_mediation.h"
 
 namespace tests {
 namespace {
@@ -22,11 +22,15 @@ protected:
         WaitForAds();
     }
 
-    static standins::LocalMediation& Mediation() { return StandInFor<standins::LocalMediation, sdk::IMediation>(); }
+    static standins::LocalMediation& Mediation() {
+        return StandInFor<standins::LocalMediation, sdk::IMediation>();
+    }
     static auto& Ads() { return *Core::GetService<Quorvel::Advertisements::IAdvertisementsService>(); }
 
     void WaitForAds() {
-        Player().WaitUntil("the ads", [] { return Ads().GetRewardedController()->IsReady() && Ads().GetInterstitialController()->IsReady(); });
+        Player().WaitUntil("the ads", [] {
+            return Ads().GetRewardedController()->IsReady() && Ads().GetInterstitialController()->IsReady();
+        });
     }
 
     void GetPastTheAd() {
@@ -134,7 +138,8 @@ TEST_F(AdPacingTest, AVideoThatOutlastsItsFuelOrderSendsNoTruck) {
 
     Player().Click("BuyFuelButton");
     Player().Click("SpeedUpVideoButton");
-    Player().WaitUntil("the delivery", [&] { return !orders.HasActiveOrder() && !orders.TankerOnRoad(); }, 180);
+    Player().WaitUntil(
+        "the delivery", [&] { return !orders.HasActiveOrder() && !orders.TankerOnRoad(); }, 180);
     Player().WatchRewardedAd();
     EXPECT_FALSE(orders.TankerOnRoad());
 }

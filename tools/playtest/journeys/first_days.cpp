@@ -33,9 +33,10 @@ double WorkOneDay(Playthrough& run, Shopkeeper& shopkeeper) {
     const Ledger ledger(run);
     const int checkouts = Save().GetCheckouts();
     shopkeeper.WorkOutTheDay();
-    run.Step(base::Format("closing: {0} sales, {1} walked out, takings ${2:F0}, profit ${3:F0}, balance ${4:F0}, level {5}",
-                          Save().GetCheckouts() - checkouts, ledger.Walkouts(), ledger.Takings(), ledger.Profit(),
-                          Save().GetDollars(), Save().GetStoreLevel() + 1));
+    run.Step(base::Format(
+        "closing: {0} sales, {1} walked out, takings ${2:F0}, profit ${3:F0}, balance ${4:F0}, level {5}",
+        Save().GetCheckouts() - checkouts, ledger.Walkouts(), ledger.Takings(), ledger.Profit(),
+        Save().GetDollars(), Save().GetStoreLevel() + 1));
     ledger.Audit();
     Require(ledger.Profit() > 0, "A day at market prices made no profit.");
     return ledger.Profit();
@@ -74,7 +75,8 @@ void PlayFirstDay(Playthrough& run) {
     Shopkeeper shopkeeper(run, {});
     shopkeeper.WorkOutTheDay();
     Require(paidCash && paidByCard, "The day did not see both a cash and a card sale.");
-    Require(Save().GetFuelOrders() > 0 && Save().GetFuelingWithoutHelp() > 0, "No fuel was ordered and sold.");
+    Require(Save().GetFuelOrders() > 0 && Save().GetFuelingWithoutHelp() > 0,
+            "No fuel was ordered and sold.");
 
     run.Step("the end of the day, and a restart");
     shopkeeper.EndDay();

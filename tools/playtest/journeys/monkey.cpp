@@ -41,7 +41,9 @@ private:
         return list[dice.Range(0, static_cast<int>(std::size(list)))];
     }
     /// Now and then outside the window.
-    Vec2 AnyPoint() { return engine::Screen().Size() * Vec2{dice.Range(-0.05f, 1.05f), dice.Range(-0.05f, 1.05f)}; }
+    Vec2 AnyPoint() {
+        return engine::Screen().Size() * Vec2{dice.Range(-0.05f, 1.05f), dice.Range(-0.05f, 1.05f)};
+    }
     void Pause(int mostFrames) { player.RunFrames(dice.Range(1, mostFrames + 1)); }
 
     void TapAnywhere() { player.Tap(AnyPoint()); }
@@ -83,7 +85,8 @@ private:
 
     /// One of three fingers, which may stay down through whatever comes next.
     void Touch() {
-        const PointerPhase phases[] = {PointerPhase::Down, PointerPhase::Move, PointerPhase::Up, PointerPhase::Up};
+        const PointerPhase phases[] = {PointerPhase::Down, PointerPhase::Move, PointerPhase::Up,
+                                       PointerPhase::Up};
         Input().Push(engine::PointerInput{dice.Range(0, 3), AnyOf(phases), AnyPoint()});
         Pause(3);
     }
@@ -119,7 +122,8 @@ private:
     }
 
     void Resize() {
-        const glm::ivec2 sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}, {240, 240}, {3840, 600}};
+        const glm::ivec2 sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768},
+                                    {720, 1280}, {240, 240},   {3840, 600}};
         const glm::ivec2 size = AnyOf(sizes);
         engine::App().screen.width = size.x;
         engine::App().screen.height = size.y;
@@ -143,7 +147,8 @@ void RequirePlayable(Playthrough& run) {
 void Rampage(Playthrough& run, const std::string& game) {
     run.Step("the monkey in " + game);
     const double end = run.Seconds() + run.options.frames / 2 * driver::Player::FrameSeconds;
-    for (Monkey monkey(run.Player(), run.options.seed); run.Seconds() < end; ++run.figures["acts"]) monkey.Act();
+    for (Monkey monkey(run.Player(), run.options.seed); run.Seconds() < end; ++run.figures["acts"])
+        monkey.Act();
     run.Step("playing on in " + game);
     RequirePlayable(run);
 }

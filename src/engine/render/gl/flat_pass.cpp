@@ -50,7 +50,8 @@ void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip) {
     std::size_t firstIndex = 0;
     for (const FlatBatch& batch : batches) {
         glUniformMatrix4fv(device.Use(shaders::Flat, FeaturesOf(batch)).matrix, 1, GL_FALSE, &toClip[0].x);
-        if (batch.texture) device.Bind(batch.texture, batch.kind == FlatKind::Glyph ? Mipmaps::Without : Mipmaps::With);
+        if (batch.texture)
+            device.Bind(batch.texture, batch.kind == FlatKind::Glyph ? Mipmaps::Without : Mipmaps::With);
         SetEnabled(GL_BLEND, batch.kind != FlatKind::Opaque);
         device.DrawTriangles(firstIndex, batch.indices.size());
         firstIndex += batch.indices.size();

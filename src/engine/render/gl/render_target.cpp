@@ -16,7 +16,8 @@ void RenderTarget::Prepare(Size newSize, int newSamples) {
     attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw GraphicsException(base::Format("The graphics driver cannot draw {0}x{1} pixels.", newSize.x, newSize.y));
+        throw GraphicsException(
+            base::Format("The graphics driver cannot draw {0}x{1} pixels.", newSize.x, newSize.y));
     size = newSize;
     samples = newSamples;
 }

@@ -8,7 +8,8 @@
 namespace engine::gl {
 
 /// The sun's shadows of the static things round the eye. When the sun, the eye or the scenery has moved far
-/// enough, a second map is drawn a little each frame and then takes over, so that no frame pays for all of it.
+/// enough, a second map is drawn a little each frame and then takes over, so that no frame pays for all of
+/// it.
 class ShadowMap {
 public:
     static constexpr int Resolution = 2048;

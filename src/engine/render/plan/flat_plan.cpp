@@ -32,7 +32,8 @@ void AddParticle(Vec3 center, float radius, Color color, const View& view, FlatB
 const DrawList& FlatPlan::BuildScreen() {
     layers.clear();
     for (FlatDrawable* drawable : Listing<FlatDrawable>::All()) {
-        if (drawable->IsActiveAndEnabled() && !drawable->IsInWorld()) layers.emplace_back(drawable, layers.size());
+        if (drawable->IsActiveAndEnabled() && !drawable->IsInWorld())
+            layers.emplace_back(drawable, layers.size());
     }
     std::sort(layers.begin(), layers.end(), [](const auto& a, const auto& b) {
         return std::pair(a.first->SortOrder(), a.second) < std::pair(b.first->SortOrder(), b.second);
@@ -53,7 +54,8 @@ const DrawList& FlatPlan::BuildWorld(const View& view, const OcclusionBuffer& oc
     for (const auto& [drawable, distance, pixels] : signs) {
         sign.Clear();
         base::Guarded([&] { drawable->Draw(sign); });
-        for (const FlatBatch& batch : sign.Batches()) world.AddBatch(batch, drawable->GetNode().WorldMatrix(), pixels);
+        for (const FlatBatch& batch : sign.Batches())
+            world.AddBatch(batch, drawable->GetNode().WorldMatrix(), pixels);
     }
     AddParticles(view);
     return world;
@@ -71,7 +73,8 @@ void FlatPlan::FindSigns(const View& view, const OcclusionBuffer& occlusion) {
         const std::optional<Rect> pixels = view.PixelsAround(bounds.Transformed(view.worldToView));
         signs.push_back({drawable, glm::distance(view.eye, bounds.Center()), pixels.value_or(view.Pixels())});
     }
-    std::sort(signs.begin(), signs.end(), [](const Sign& a, const Sign& b) { return a.distance > b.distance; });
+    std::sort(signs.begin(), signs.end(),
+              [](const Sign& a, const Sign& b) { return a.distance > b.distance; });
 }
 
 void FlatPlan::AddParticles(const View& view) {

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// The world seen from above, as a picture of the lamps' light (in the colour) and of the shade at the foot of
-/// static things (in the alpha). A surface reads it once instead of asking each lamp.
+/// The world seen from above, as a picture of the lamps' light (in the colour) and of the shade at the foot
+/// of static things (in the alpha). A surface reads it once instead of asking each lamp.
 class FloorMap {
 public:
     /// The light that a full colour channel stands for. Channels hold square roots, to keep dim light smooth.

@@ -91,7 +91,8 @@ void Silhouette::AddStroke(Vec3 from, Vec3 to, const Outline& outline, const Vie
     const Vec2 line = view.ToPixels(to) - start;
     const Vec2 along = Normalized(line);
     const float width = outline.width * view.size.y / ReferenceLines;
-    strokes.SetTransform({Vec4(along, 0, 0), Vec4(-along.y, along.x, 0, 0), Vec4(0, 0, 1, 0), Vec4(start, 0, 1)});
+    strokes.SetTransform(
+        {Vec4(along, 0, 0), Vec4(-along.y, along.x, 0, 0), Vec4(0, 0, 1, 0), Vec4(start, 0, 1)});
     strokes.AddRect({-width, -width, glm::length(line) + 2 * width, 2 * width},
                     {.color = outline.color, .cornerRadius = width});
 }

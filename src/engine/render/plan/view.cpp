@@ -33,7 +33,8 @@ bool View::MaySee(const Bounds& bounds) const {
 }
 
 float View::PixelsAcross(const Bounds& bounds) const {
-    return glm::length(bounds.Size()) * focalLength / std::max(glm::distance(bounds.Center(), eye), nearPlane);
+    return glm::length(bounds.Size()) * focalLength /
+           std::max(glm::distance(bounds.Center(), eye), nearPlane);
 }
 
 std::optional<Rect> View::PixelsAround(const Bounds& boundsInView) const {

@@ -23,7 +23,9 @@ public:
 
     Rect Pixels() const { return {0, 0, size.x, size.y}; }
     Vec3 ToView(Vec3 point) const { return worldToView * Vec4(point, 1); }
-    Vec2 ToPixels(Vec3 pointInView) const { return size / 2.f + Vec2(pointInView) * (focalLength / pointInView.z); }
+    Vec2 ToPixels(Vec3 pointInView) const {
+        return size / 2.f + Vec2(pointInView) * (focalLength / pointInView.z);
+    }
     /// Where the line between two points in view space passes the near plane.
     Vec3 NearCrossing(Vec3 a, Vec3 b) const { return glm::mix(a, b, (nearPlane - a.z) / (b.z - a.z)); }
 
