@@ -201,9 +201,14 @@ game::Checkout& Till() {
 
 void SitAtTill(Player& player) {
     constexpr double GlideToSeat = 1.6;
-    if (Till().PlayerInCheckout()) return;
-    player.Use(Till());
-    player.WaitUntil("the seat at the till", [] { return Till().PlayerInCheckout(); }, 1);
+    // Somebody walking past can take the tap, as they would a person's.
+    constexpr int Tries = 3;
+    const auto seated = [] { return Till().PlayerInCheckout(); };
+    for (int tries = 1; !seated(); ++tries) {
+        player.Use(Till());
+        if (!player.TryWaitUntil(seated, 1) && tries == Tries)
+            throw Stuck(base::Format("Tapped the till {0} times and was not seated.", Tries));
+    }
     player.Wait(GlideToSeat);
 }
 
