@@ -74,12 +74,15 @@ void ThrowAsideTopOfPile(Player& player, const game::CardboxGeneral& buried) {
 /// Aims over the items at the shelf's back, which is all that a full box can target.
 void AimAtShelf(Player& player, game::Shelf& shelf) {
     const Node& board = shelf.GetNode();
-    player.WalkTo(board.GetInParents<game::ShelvesList>()->ClientPosition->Position() -
-                  board.Forward() * 0.5f);
-    for (const Vec3& point : {Vec3(0, -0.03f, -0.22f), Vec3(0, 0.25f, 0.2f)}) {
-        player.LookAt(board.ToWorld(point));
-        player.RunFrames(2);
-        if (Hands().GetCurrentShelf() == &shelf) return;
+    const Vec3 client = board.GetInParents<game::ShelvesList>()->ClientPosition->Position();
+    // From farther off the boards above hide a low one, as they would from a person.
+    for (const float back : {0.5f, 0.1f}) {
+        player.WalkTo(client - board.Forward() * back);
+        for (const Vec3& point : {Vec3(0, -0.03f, -0.22f), Vec3(0, 0.25f, 0.2f)}) {
+            player.LookAt(board.ToWorld(point));
+            player.RunFrames(2);
+            if (Hands().GetCurrentShelf() == &shelf) return;
+        }
     }
     throw Stuck("The shelf does not take the aim.");
 }
