@@ -1,9 +1,13 @@
 #include "driver/chores_shop.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "base/format.h"
 #include "base/numbers.h"
 #include "driver/chores_screens.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -91,10 +95,25 @@ void ScanGoods(Player& player) {
     constexpr double GoodsLand = 0.6;
     const auto& goods = Till().CheckoutedProducts();
     if (!goods.empty()) player.Wait(GoodsLand);
-    // A tap meant for one item may scan another that stands in front of it, which is just as good.
+    // A tap meant for one item may scan another that stands in front of it, which is just as good. Where a
+    // button covers an item, its uncovered part is tapped, as a person would.
+    const auto uncoveredPoint = [](const game::ShopProduct& item) -> std::optional<Vec2> {
+        const engine::Bounds bounds = item.Collider()->WorldBounds();
+        for (const Vec3& share : {Vec3(0.5f), Vec3(0.5f, 0.15f, 0.5f), Vec3(0.5f, 0.85f, 0.5f),
+                                  Vec3(0.15f, 0.5f, 0.15f), Vec3(0.85f, 0.5f, 0.85f)}) {
+            const Vec2 point = engine::Camera::Main()->WorldToScreen(bounds.min + bounds.Size() * share);
+            if (!engine::EventSystem::Current()->IsPointerOverInterface(point)) return point;
+        }
+        return std::nullopt;
+    };
     for (int misses = 0; !goods.empty();) {
+        player.CloseAd();
         const std::size_t before = goods.size();
-        player.Tap(engine::Camera::Main()->WorldToScreen(goods.back()->Collider()->WorldBounds().Center()));
+        std::optional<Vec2> point;
+        for (auto item = goods.rbegin(); item != goods.rend() && !point; ++item)
+            point = uncoveredPoint(**item);
+        if (!point) throw Stuck("The items on the counter are all under buttons.");
+        player.Tap(*point);
         if (goods.size() == before && ++misses > 5) throw Stuck("An item on the counter cannot be scanned.");
     }
 }
