@@ -79,16 +79,23 @@ void ThrowAsideTopOfPile(Player& player, const game::CardboxGeneral& buried) {
 void AimAtShelf(Player& player, game::Shelf& shelf) {
     const Node& board = shelf.GetNode();
     const Vec3 client = board.GetInParents<game::ShelvesList>()->ClientPosition->Position();
-    // From farther off the boards above hide a low one, as they would from a person.
-    for (const float back : {0.5f, 0.1f}) {
-        player.WalkTo(client - board.Forward() * back);
+    const auto takesTheAim = [&] {
         for (const Vec3& point : {Vec3(0, -0.03f, -0.22f), Vec3(0, 0.25f, 0.2f)}) {
             player.LookAt(board.ToWorld(point));
             player.RunFrames(2);
-            if (Hands().GetCurrentShelf() == &shelf) return;
+            if (Hands().GetCurrentShelf() == &shelf) return true;
         }
+        return false;
+    };
+    player.WalkTo(client - board.Forward() * 0.5f);
+    if (takesTheAim()) return;
+    // From there the boards above may hide a low one, as they would from a person.
+    try {
+        player.WalkTo(client - board.Forward() * 0.1f);
+    } catch (const Stuck&) {
+        // A box on the floor is in the way: aim from where the walk ended.
     }
-    throw Stuck("The shelf does not take the aim.");
+    if (!takesTheAim()) throw Stuck("The shelf does not take the aim.");
 }
 
 void ScanGoods(Player& player) {
@@ -145,8 +152,7 @@ game::CardboxGeneral& FetchBox(Player& player, const game::GeneralProduct& produ
         if (moved == MostBoxesInTheWay) throw Stuck("The box cannot be dug out.");
         ThrowAsideTopOfPile(player, box);
     }
-    player.Use(box);
-    player.WaitUntil("the box to be in hand", [&] { return box.IsGrabbed(); }, 1);
+    player.UseUntil(box, "the box to be in hand", [&] { return box.IsGrabbed(); });
     return box;
 }
 
@@ -174,8 +180,8 @@ void ShelveCarriedBox(Player& player) {
 }
 
 void BinCarriedBox(Player& player) {
-    player.Use(*engine::Scene::Current().FindFirst<game::TrashBin>());
-    player.WaitUntil("the bin to take the box", [] { return !Hands().GetGrabbedObject(); }, 1);
+    player.UseUntil(*engine::Scene::Current().FindFirst<game::TrashBin>(), "the bin to take the box",
+                    [] { return !Hands().GetGrabbedObject(); });
 }
 
 void Restock(Player& player, const game::ProductData& product) {
@@ -223,14 +229,8 @@ game::Checkout& Till() {
 
 void SitAtTill(Player& player) {
     constexpr double GlideToSeat = 1.6;
-    // Somebody walking past can take the tap, as they would a person's.
-    constexpr int Tries = 3;
-    const auto seated = [] { return Till().PlayerInCheckout(); };
-    for (int tries = 1; !seated(); ++tries) {
-        player.Use(Till());
-        if (!player.TryWaitUntil(seated, 1) && tries == Tries)
-            throw Stuck(base::Format("Tapped the till {0} times and was not seated.", Tries));
-    }
+    if (Till().PlayerInCheckout()) return;
+    player.UseUntil(Till(), "the seat at the till", [] { return Till().PlayerInCheckout(); });
     player.Wait(GlideToSeat);
 }
 

@@ -35,10 +35,8 @@ Ref<game::ClientCar> CarWaitingForHelp() {
 void PlugPistolIn(Player& player, game::ClientCar& car) {
     // Between car and pump first: the hose does not reach round the car.
     player.WalkTo(car.getInOutPoint->Position(), 0.4f);
-    player.Use(*car.TargetGasPump());
-    player.WaitUntil("the pistol is in hand", [&] { return car.PlayerIsWhileHelping; }, 1);
-    player.Use(*car.fuelFiller);
-    player.WaitUntil("the flap opens", [&] { return car.fuelFiller->IsOpen(); }, 1);
+    player.UseUntil(*car.TargetGasPump(), "the pistol is in hand", [&] { return car.PlayerIsWhileHelping; });
+    player.UseUntil(*car.fuelFiller, "the flap opens", [&] { return car.fuelFiller->IsOpen(); });
     player.Use(*car.fuelFiller);
     player.WaitUntil("the meter shows", [] { return static_cast<bool>(FindWidget("RefuelButton")); }, 2);
 }
@@ -55,8 +53,8 @@ void FillUp(Player& player, float overshoot) {
 void WashByHand(Player& player, game::ClientCar& car) {
     const Vec3 besideCar{-2, 0, 0};
     const Vec3 flank{0, 0.7f, 0};
-    player.Use(*car.TargetWashingStation());
-    player.WaitUntil("the gun is in hand", [&] { return car.PlayerIsWhileHelping; }, 1);
+    player.UseUntil(*car.TargetWashingStation(), "the gun is in hand",
+                    [&] { return car.PlayerIsWhileHelping; });
     player.WalkTo(car.GetNode().ToWorld(besideCar), 0.5f);
     player.LookAt(car.GetNode().ToWorld(flank));
     player.Press(engine::Screen().Size() / 2.f);
@@ -71,8 +69,7 @@ void TakeCashFromDriver(Player& player, game::ClientCar& car) {
     player.WaitUntil(
         "the driver holds out cash", [&] { return static_cast<bool>(driver.PaymentObject()); }, 5);
     player.Wait(ArmComesUp);
-    player.Use(*driver.PaymentObject());
-    player.WaitUntil("the cash is taken", [&] { return !driver.PaymentObject(); }, 1);
+    player.UseUntil(*driver.PaymentObject(), "the cash is taken", [&] { return !driver.PaymentObject(); });
 }
 
 void HelpDriver(Player& player, game::ClientCar& car) {

@@ -74,6 +74,9 @@ public:
     /// the screen.
     Vec2 Face(game::Interactable& target);
     void Use(game::Interactable& target);
+    /// Uses the target until `done` holds a second later, a few times over: somebody who walks past can take
+    /// a tap, as they would a person's.
+    void UseUntil(game::Interactable& target, std::string_view what, const std::function<bool()>& done);
     void LongPress(game::Interactable& target);
 
 private:

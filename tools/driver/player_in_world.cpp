@@ -217,7 +217,12 @@ Vec2 Player::Face(game::Interactable& target) {
     if (const auto point = sight(); !seated && !(point && glm::length(FromFeetTo(*point)) < ArmsLength)) {
         const auto points = AimPoints(target);
         for (const Vec3& place : points.empty() ? points : Viewpoints(target, points)) {
-            WalkTo(place);
+            try {
+                WalkTo(place);
+            } catch (const Stuck&) {
+                // Something on the floor is in the way: the next place may do.
+                continue;
+            }
             if (sight()) break;
         }
     }
@@ -230,6 +235,18 @@ Vec2 Player::Face(game::Interactable& target) {
 
 void Player::Use(game::Interactable& target) {
     Tap(Face(target));
+}
+
+void Player::UseUntil(game::Interactable& target, std::string_view what, const std::function<bool()>& done) {
+    constexpr int Tries = 3;
+    constexpr double Answer = 1;
+    const std::string name = target.GetNode().Name();
+    for (int tries = 0; !done(); ++tries) {
+        if (tries == Tries)
+            throw Stuck(base::Format("Used {0} {1} times and waited in vain for {2}.", name, Tries, what));
+        Use(target);
+        if (TryWaitUntil(done, Answer)) return;
+    }
 }
 
 void Player::LongPress(game::Interactable& target) {

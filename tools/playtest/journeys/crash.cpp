@@ -83,6 +83,7 @@ private:
     } catch (const std::exception& error) {
         std::printf("The child failed in %s: %s\n", run.Whereabouts().c_str(), error.what());
         std::fflush(stdout);
+        run.Photograph("child-stuck");
     }
     _exit(EXIT_FAILURE);
 }
