@@ -1,7 +1,9 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/document/widgets.h"
 #include "engine/platform/application.h"
+#include "engine/render/offscreen.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "engine/video/video_player.h"
@@ -237,6 +239,48 @@ TEST_F(DisplaysTest, TheSamplePlaysOneSquareAfterAnother) {
     node.DestroyNow();
     RunFrames();
     EXPECT_EQ(picture.use_count(), 1);
+}
+
+TEST_F(DisplaysTest, ASceneShowsAPlayingSquareAndAnAnimatedIcon) {
+    engine::App().screen = {320, 180};
+    const auto place = [](Node& canvas, const char* name, engine::Vec2 centre) -> Node& {
+        engine::RectTransform& rect = engine::AddRect(canvas, name);
+        rect.SetSizeDelta({100, 100});
+        rect.SetAnchoredPosition(centre);
+        return rect.GetNode();
+    };
+    Build([&](Node& root) {
+        root.Add<engine::Canvas>(engine::Canvas::OnScreen{{320, 180}});
+        Node& square = place(root, "Square", {-80, 0});
+        square.Add<Samples::EngineNativeAdVideoPlayer>().rawImage = square.Add<engine::Image>();
+        Node& icon = place(root, "Icon", {80, 0});
+        auto& display = icon.Add<InteractiveIconsUiSingleDisplay>();
+        display.image = icon.Add<engine::Image>();
+        display.canvasGroup = icon.Add<engine::CanvasGroup>();
+    });
+    engine::Offscreen screen(engine::Smoothing::Off);
+    // The middle of each display, which is where the shipped creatives move.
+    const auto look = [&] {
+        screen.Draw();
+        const engine::Bitmap picture = screen.Read();
+        std::array<std::vector<engine::Color>, 2> seen;
+        for (int y = 60; y < 120; y += 4) {
+            for (int x = 50; x < 110; x += 4) {
+                seen[0].push_back(picture.At(x, y));
+                seen[1].push_back(picture.At(x + 160, y));
+            }
+        }
+        return seen;
+    };
+    const auto nothing = look();
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return look()[1] != nothing[1]; }));
+    const auto early = look();
+    EXPECT_NE(early[0], nothing[0]) << "the square shows";
+    RunSeconds(0.6);
+    const auto later = look();
+    EXPECT_NE(later[0], early[0]) << "the square plays";
+    EXPECT_NE(later[1], early[1]) << "the icon moves";
 }
 
 TEST_F(DisplaysTest, AManualSquareLoopsOrHides) {
