@@ -91,7 +91,7 @@ TEST_P(BrokenStandInTest, TheGameStartsAndPlaysWhateverItAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(Each, BrokenStandInTest,
                          testing::Values("consent", "advertisingId", "analytics", "messaging", "device",
-                                         "remoteConfig", "attribution", "social"),
+                                         "remoteConfig", "attribution", "social", "mediation"),
                          [](const auto& row) { return std::string(row.param); });
 
 }  // namespace

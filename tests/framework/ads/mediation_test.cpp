@@ -1,3 +1,4 @@
+#include "base/error.h"
 #include "engine/canvas/modal.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
@@ -19,11 +20,23 @@ using standins::Outcome;
 using testing::Contains;
 using testing::ElementsAre;
 
+/// The stand-in, whose rewarded show call can be made to throw.
+class BreakableMediation final : public standins::LocalMediation {
+public:
+    bool throwOnShow = false;
+
+    void ShowRewardedVideo(const std::string& placement) override {
+        if (throwOnShow) throw base::Error("The SDK broke.");
+        LocalMediation::ShowRewardedVideo(placement);
+    }
+};
+
 /// The three units over the mediation's stand-in, with no consent or attribution service.
 class MediationTest : public FrameworkTest {
 protected:
     void Register(base::TypeRegistry& registry) override {
         standins::InstallMediationStandIns();
+        sdk::Install<sdk::IMediation>(std::make_shared<BreakableMediation>());
         RegisterAdvertisements(registry);
         RegisterMediation(registry);
         Quorvel::RegisterService<AdvertisementsService>(registry);
@@ -35,8 +48,8 @@ protected:
         RunFrames(10);
     }
 
-    static standins::LocalMediation& Sdk() {
-        return dynamic_cast<standins::LocalMediation&>(sdk::Get<sdk::IMediation>());
+    static BreakableMediation& Sdk() {
+        return dynamic_cast<BreakableMediation&>(sdk::Get<sdk::IMediation>());
     }
     static IAdvertisementsService& Ads() { return *Core::GetService<IAdvertisementsService>(); }
     static IBannerController& Banner() { return *Ads().GetBannerController(); }
@@ -49,6 +62,10 @@ protected:
     void CloseTheCard() {
         RunFrames(2);
         ASSERT_TRUE(engine::Modal::Topmost());
+        PressEscape();
+    }
+
+    void PressEscape() {
         for (const bool down : {true, false}) {
             engine::Input().Push(engine::KeyInput{engine::Key::Escape, down});
             RunFrames();
@@ -78,6 +95,89 @@ TEST_F(MediationTest, ARewardIsEarnedOnlyByWaitingAndEveryShowIsAnImpression) {
         }
         const std::string impression = "LevelPlay rewarded_video shop 0.02";
         EXPECT_THAT(seen, ElementsAre(impression, "False", impression, "True"));
+    }
+}
+
+TEST_F(MediationTest, AShowThatWasStartedEndsOnceLiftsTheCoverAndPaysAtMostOnce) {
+    struct Case {
+        const char* name;
+        Outcome outcome;
+        /// Runs once the unit is as ready as it gets, before the show.
+        std::function<void()> before;
+        /// Runs once the show was asked for.
+        std::function<void()> during;
+        bool paid;
+        /// A line that only this way of ending writes.
+        const char* logged;
+    };
+    const auto watchFor = [this](double seconds) {
+        return [this, seconds] {
+            RunSeconds(seconds);
+            CloseTheCard();
+        };
+    };
+    const Case cases[] = {
+        {"watched to the end", Outcome::Success, {}, watchFor(7), true, "OnRewardedVideoAdRewardedEvent"},
+        {"no fill", Outcome::NoFill, {}, {}, false, "No ads to show"},
+        {"load time-out", Outcome::Silence, {}, {}, false, "Prepare TIMEOUT 10000ms"},
+        {"failed show",
+         Outcome::Success,
+         [] { Sdk().behaviour.outcome = Outcome::Failure; },
+         {},
+         false,
+         "The ad broke"},
+        {"early close", Outcome::Success, {}, watchFor(1), false, "OnRewardedVideoAdClosedEvent"},
+        {"exception from the show call",
+         Outcome::Success,
+         [] { Sdk().throwOnShow = true; },
+         {},
+         false,
+         "The SDK broke."},
+        {"re-initialise mid-show",
+         Outcome::Success,
+         {},
+         [this] {
+             RunSeconds(1);
+             Core::Deinitialize([] { Core::Initialize(); });
+             RunSeconds(7);
+             PressEscape();
+         },
+         false,
+         "WasSuccess: False WasRewarded: False Type: LevelPlayRewardedAdResult"}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RestartRuntime();
+        std::vector<std::string> lines;
+        base::Static<base::LogStream>().Logged.Subscribe(
+            nullptr, [&](const base::LogEntry& entry) { lines.push_back(entry.text); });
+        Start(test.outcome);
+        IRewardedController& unit = *Ads().GetRewardedController();
+        if (test.outcome == Outcome::Success) ASSERT_TRUE(RunUntil([&] { return unit.IsReady(); }, 3));
+        if (test.before) test.before();
+
+        std::vector<bool> covered;
+        Ads().FullscreenAdShown.Subscribe(nullptr, [&](bool shown) { covered.push_back(shown); });
+        int finishes = 0;
+        int rewards = 0;
+        unit.Show(
+            [&](const IRewardedAdResult& result) {
+                ++finishes;
+                rewards += result.WasRewarded;
+            },
+            "shop");
+        if (test.during) test.during();
+        RunSeconds(12);
+        if (engine::Modal::Topmost()) PressEscape();
+        RunSeconds(1);
+
+        EXPECT_EQ(finishes, 1);
+        EXPECT_EQ(rewards, test.paid ? 1 : 0);
+        ASSERT_FALSE(covered.empty());
+        EXPECT_FALSE(covered.back()) << "the waiting cover stays up";
+        EXPECT_EQ(std::ranges::count(covered, false), 1);
+        EXPECT_FALSE(unit.IsShowing());
+        EXPECT_THAT(lines, Contains(testing::HasSubstr(test.logged)));
+        TakeErrors();
     }
 }
 
