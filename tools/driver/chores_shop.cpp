@@ -201,9 +201,16 @@ game::Checkout& Till() {
 
 void SitAtTill(Player& player) {
     constexpr double GlideToSeat = 1.6;
-    if (Till().PlayerInCheckout()) return;
-    player.Use(Till());
-    player.WaitUntil("the seat at the till", [] { return Till().PlayerInCheckout(); }, 1);
+    constexpr int Tries = 3;
+    const auto seated = [] { return Till().PlayerInCheckout(); };
+    if (seated()) return;
+    // Someone who walks into the line of sight takes the tap, and then a player taps again.
+    for (int tried = 1; tried < Tries && !seated(); ++tried) {
+        player.Use(Till());
+        if (player.TryWaitUntil(seated, 1)) break;
+    }
+    if (!seated()) player.Use(Till());
+    player.WaitUntil("the seat at the till", seated, 1);
     player.Wait(GlideToSeat);
 }
 
