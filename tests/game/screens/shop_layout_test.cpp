@@ -24,6 +24,7 @@
 #include "game/screens/trade/terminal_screen.h"
 #include "game/store_services/worker_service.h"
 #include "game/support/game_test.h"
+#include "game/utility/utils.h"
 
 namespace game {
 namespace {
@@ -146,6 +147,17 @@ TEST_P(ShopLayoutTest, ThePaymentScreensLeaveTheTillsAmountsInView) {
             RunFrames();
             EXPECT_LT(seen.x, RectOf(*screen->Find("Window")).ScreenRect().x);
         }
+    }
+}
+
+TEST_P(ShopLayoutTest, NothingOfTheHudCoversTheGoodsOnTheBelt) {
+    constexpr float MiddleOfAnItem = 0.08f;
+    driver::SitAtTill(Player());
+    ASSERT_TRUE(driver::FindWidget("ActionButton"));
+    for (const auto& spot : driver::Till().productPositions) {
+        const engine::Vec3 item = spot->Position() + engine::axis::Up * MiddleOfAnItem;
+        Player().MovePointer(engine::Camera::Main()->WorldToScreen(item));
+        EXPECT_FALSE(Utils::IsInputOverUI()) << spot->Name();
     }
 }
 

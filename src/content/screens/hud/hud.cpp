@@ -24,6 +24,9 @@ constexpr int ActionCount = 4;
 constexpr float ActionWidth = 340;
 constexpr float ActionHeight = 96;
 constexpr float ActionSpacing = 16;
+/// The bar's foot, as a share of the screen's height. Seated at the till, the view shows the belt below
+/// it on a screen of any shape, and the goods that land at its right end stay free to tap.
+constexpr float ActionBarFoot = 1.f / 3;
 
 Node& AddGlass(Node& parent, std::string name, const ui::Place& place) {
     return AddPanel(parent, std::move(name), place, color::Glass).GetNode();
@@ -98,9 +101,8 @@ game::ActionsScreen& AddActions(Node& hud) {
     auto& screen = node.Add<game::ActionsScreen>();
 
     // Above the second stick.
-    Node& bar =
-        AddGroup(node, "ActionBar",
-                 {Right(Edge, ActionWidth), Bottom(360, ActionCount * (ActionHeight + ActionSpacing))});
+    constexpr Span Rise{ActionBarFoot, ActionBarFoot, 0, 0, ActionCount * (ActionHeight + ActionSpacing)};
+    Node& bar = AddGroup(node, "ActionBar", {Right(Edge, ActionWidth), Rise});
     MakeColumn(bar, ActionSpacing, engine::Align::End);
     for (int i = 0; i < ActionCount; ++i) screen.ActionButtons.emplace_back(AddAction(bar));
     bar.SetActive(false);

@@ -1,0 +1,55 @@
+#include "driver/chores_screens.h"
+#include "game/screens/dialogs/shop_customization_screen.h"
+#include "game/screens/screens_test.h"
+#include "game/tutorial/controls_tutorial_screen.h"
+#include "game/tutorial/tutorial_message_screen.h"
+
+namespace tests {
+namespace {
+
+using namespace game;
+
+/// A new player who quits before the first lesson.
+class OpeningTest : public ScreensTest {
+protected:
+    void StartNew() {
+        SetSaved(keys::GameRuns, 0);
+        SetSaved(keys::TutorialStep, 0);
+        Start();
+    }
+    void ExpectTheFirstLessonSoon() {
+        Player().Wait(1);
+        EXPECT_TRUE(Ui().TutorialScreen->IsVisible());
+        EXPECT_EQ(Ui().TutorialScreen->TutorialContent->Text(), Localized("TUTORIAL_1"));
+    }
+};
+
+TEST_F(OpeningTest, QuittingOnTheWelcomeScreenWelcomesAgain) {
+    StartNew();
+    ASSERT_TRUE(Ui().WelcomeScreen->IsVisible());
+    Restart();
+    EXPECT_TRUE(Ui().WelcomeScreen->IsVisible());
+    EXPECT_FALSE(Ui().TutorialScreen->IsVisible());
+}
+
+TEST_F(OpeningTest, QuittingWhileNamingTheShopGoesOnWithTheTutorial) {
+    StartNew();
+    Player().Click("StartButton");
+    ASSERT_TRUE(Ui().ShopCustomizationScreen->IsVisible());
+    Restart();
+    EXPECT_FALSE(Ui().ShopCustomizationScreen->IsVisible());
+    ExpectTheFirstLessonSoon();
+}
+
+TEST_F(OpeningTest, QuittingDuringTheControlsLessonGoesOnWithTheTutorial) {
+    StartNew();
+    driver::NameTheShop(Player(), "Pit Stop");
+    ASSERT_TRUE(Ui().ControlsTutorialScreen->IsVisible());
+    Restart();
+    EXPECT_EQ(Save().GetShopName(), "Pit Stop");
+    EXPECT_FALSE(Ui().ControlsTutorialScreen->IsVisible());
+    ExpectTheFirstLessonSoon();
+}
+
+}  // namespace
+}  // namespace tests
