@@ -201,10 +201,15 @@ game::Checkout& Till() {
 
 void SitAtTill(Player& player) {
     constexpr double GlideToSeat = 1.6;
-    if (Till().PlayerInCheckout()) return;
-    player.Use(Till());
-    player.WaitUntil("the seat at the till", [] { return Till().PlayerInCheckout(); }, 1);
-    player.Wait(GlideToSeat);
+    constexpr int Taps = 3;
+    const auto seated = [] { return Till().PlayerInCheckout(); };
+    // Someone walking past may take a tap.
+    for (int tap = 1; !seated(); ++tap) {
+        player.Use(Till());
+        if (tap < Taps && !player.TryWaitUntil(seated, 1)) continue;
+        player.WaitUntil("the seat at the till", seated, 1);
+        player.Wait(GlideToSeat);
+    }
 }
 
 void SellToClient(Player& player) {
