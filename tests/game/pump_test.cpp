@@ -8,6 +8,7 @@
 #include "game/fuel/fueling_minigame_manager.h"
 #include "game/player/player_manager.h"
 #include "game/support/station_test.h"
+#include "game/wash/washing_stations_manager.h"
 
 namespace tests {
 namespace {
@@ -18,10 +19,15 @@ class PumpTest : public StationTest {
 protected:
     static FuelingMinigameManager& Meter() { return *FuelingMinigameManager::Instance(); }
 
-    /// Whether the pumps' lamp shows that colour within one blink.
-    bool LampShows(engine::Color ClientsHelpNeedIndicator::* color) {
-        const auto lamp = engine::Scene::Current().FindFirst<ClientsHelpNeedIndicator>();
-        return RunUntil([&] { return lamp->renderer->Materials()[0]->color == (*lamp).*color; }, 1.1);
+    /// Whether the lamp shows that colour within one blink.
+    bool LampShows(engine::Color ClientsHelpNeedIndicator::* color,
+                   HelpTypes lampFor = HelpTypes::WithFueling) {
+        for (const auto& lamp : engine::Scene::Current().FindAll<ClientsHelpNeedIndicator>()) {
+            if (lamp->helpType != lampFor) continue;
+            return RunUntil([&] { return lamp->renderer->Materials()[0]->color == (*lamp).*color; }, 1.1);
+        }
+        ADD_FAILURE() << "No lamp for help type " << static_cast<int>(lampFor);
+        return false;
     }
 };
 
@@ -260,6 +266,26 @@ TEST_F(PumpTest, DriversAskForHelpFromTheSecondLevelOn) {
         Pumps().AddClientToHelpNeeded(*SendToPump(Driver::WantsHelp), HelpTypes::WithFueling);
     }
     EXPECT_EQ(share(HelpTypes::WithWashing), 0);
+}
+
+TEST_F(PumpTest, TheWashLampWarnsOfLowFluidOnceTheMachineHasWashedButADriverComesFirst) {
+    using enum HelpTypes;
+    StartInBusiness();
+    WashingStationsManager& stock = *WashingStationsManager::Instance();
+    stock.DecreaseCleaningFluidAmount(WashingStationsManager::WashFluid, StartingFluid - 1);
+    EXPECT_FALSE(LampShows(&ClientsHelpNeedIndicator::suppliesLeftColor, WithWashing));
+
+    Save().IncreaseWashingWithoutHelp();
+    stock.IncreaseCleaningFluidAmount(WashingStationsManager::WashFluid, 0);
+    EXPECT_TRUE(LampShows(&ClientsHelpNeedIndicator::suppliesLeftColor, WithWashing));
+    EXPECT_FALSE(LampShows(&ClientsHelpNeedIndicator::suppliesLeftColor, WithFueling));
+
+    const Car car = SendToWash(Driver::WantsHelp);
+    AwaitHelpRequest(car);
+    EXPECT_TRUE(LampShows(&ClientsHelpNeedIndicator::enabledColor, WithWashing));
+    EXPECT_FALSE(LampShows(&ClientsHelpNeedIndicator::suppliesLeftColor, WithWashing));
+    Await("the driver gives up", [] { return Pumps().GetClientsHelpNeededCount(WithWashing) == 0; }, 125);
+    EXPECT_TRUE(LampShows(&ClientsHelpNeedIndicator::suppliesLeftColor, WithWashing));
 }
 
 }  // namespace

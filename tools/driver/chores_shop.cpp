@@ -77,6 +77,9 @@ void ThrowAsideTopOfPile(Player& player, const game::CardboxGeneral& buried) {
 
 /// Aims over the items at the shelf's back, which is all that a full box can target.
 void AimAtShelf(Player& player, game::Shelf& shelf) {
+    constexpr int Attempts = 3;
+    // Long enough for a shopper who stands in the way to take a product and go.
+    constexpr double ShopperMovesOn = 4;
     const Node& board = shelf.GetNode();
     const Vec3 client = board.GetInParents<game::ShelvesList>()->ClientPosition->Position();
     const auto takesTheAim = [&] {
@@ -87,15 +90,19 @@ void AimAtShelf(Player& player, game::Shelf& shelf) {
         }
         return false;
     };
-    player.WalkTo(client - board.Forward() * 0.5f);
-    if (takesTheAim()) return;
-    // From there the boards above may hide a low one, as they would from a person.
-    try {
-        player.WalkTo(client - board.Forward() * 0.1f);
-    } catch (const Stuck&) {
-        // A box on the floor is in the way: aim from where the walk ended.
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        if (attempt > 1) player.Wait(ShopperMovesOn);
+        player.WalkTo(client - board.Forward() * 0.5f);
+        if (takesTheAim()) return;
+        // From there the boards above may hide a low one, as they would from a person.
+        try {
+            player.WalkTo(client - board.Forward() * 0.1f);
+        } catch (const Stuck&) {
+            // A box on the floor is in the way: aim from where the walk ended.
+        }
+        if (takesTheAim()) return;
     }
-    if (!takesTheAim()) throw Stuck("The shelf does not take the aim.");
+    throw Stuck("The shelf does not take the aim.");
 }
 
 void ScanGoods(Player& player) {
