@@ -32,6 +32,8 @@
 #include "standins/platform_stand_ins.h"
 #include "standins/review_flow/local_review_flow.h"
 #include "standins/web_view/local_web_views.h"
+#include "framework/tester_overlay/tester_overlay.h"
+#include "framework/tester_overlay/vazezadid_service.h"
 
 namespace app {
 namespace {
@@ -56,6 +58,7 @@ void RegisterModules(base::TypeRegistry& registry) {
     Quorvel::CrossPromo::RegisterCrossPromo(registry);
     Quorvel::CrossPromo::RegisterCrossPromoProviders(registry);
     Quorvel::RegisterPlatformModules(registry);
+    Quorvel::VazezaDID::RegisterTesterOverlay(registry);
 }
 
 /// Services that do not depend on each other start in this order.
@@ -78,6 +81,7 @@ void RegisterServices(base::TypeRegistry& registry) {
     RegisterService<Advertisements::UserJourney::LevelPlay::Android::AndroidLevelPlayUserJourneyService>(
         registry);
     RegisterService<Gadsme::GadsmeService>(registry);
+    RegisterService<VazezaDID::VazezaDIDService>(registry);
     RegisterConfigurableServices(registry);
 }
 
