@@ -48,8 +48,6 @@ VazezaDIDService::VazezaDIDService() = default;
 VazezaDIDService::~VazezaDIDService() = default;
 
 void VazezaDIDService::Initialize() {
-    const auto makers = GetInheritingTypes<IFactoryMaker>();
-    if (!makers.empty()) factoryMaker = makers.front().create();
     if (Core::IsInitialized()) {
         OnCoreInitialized(this, Life());
     } else {
@@ -148,6 +146,14 @@ void VazezaDIDService::CreateToolInstances() {
                         "{2} ms.",
                         hidden.size(), base::Join(hidden, ",  "), time.Millis());
     }
+}
+
+IFactoryMaker* VazezaDIDService::FactoryMaker() {
+    if (!factoryMaker) {
+        const auto makers = GetInheritingTypes<IFactoryMaker>();
+        if (!makers.empty()) factoryMaker = makers.front().create();
+    }
+    return factoryMaker.get();
 }
 
 void VazezaDIDService::Show() {

@@ -57,7 +57,7 @@ public:
     /// In name order; empty until the overlay was first attached.
     const std::vector<std::shared_ptr<IVazezaDIDFoldout>>& ToolFoldouts() const { return toolFoldouts; }
     /// Null when no widget module is installed.
-    IFactoryMaker* FactoryMaker() const { return factoryMaker.get(); }
+    IFactoryMaker* FactoryMaker();
     const DocumentBinding* Binding() const { return binding.get(); }
 
 private:
