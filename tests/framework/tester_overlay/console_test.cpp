@@ -233,7 +233,7 @@ TEST_F(LogFilesTest, SavingCurrentStartsWithTheHistoryAndQuittingClosesTheFile) 
     page.Click("Save current and record");
     EXPECT_THAT(StatusText(), MatchesRegex("Wrote 3 messages to Log [0-9-]+ [0-9-]+\\.log, will carry on writing"));
     base::LogInfo("m four");
-    VazezaDIDDocumentHandler::Instance()->onApplicationQuitEvent.Raise();
+    engine::App().NotifyQuit();
     base::LogInfo("m after the end");
 
     const auto files = LogFiles();
@@ -285,6 +285,25 @@ TEST_F(LogFilesTest, AReplayedFileShowsItsLinesFilteredAndLiveComesBackRefiltere
     Panel().OpenFile(base::Folders().data + "/gone.log");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("File not found: ")));
     EXPECT_TRUE(Panel().IsLiveFeed());
+}
+
+TEST_F(LogFilesTest, AHundredThousandLineFileHoldsOnlyTheRowsInView) {
+    const std::string path = base::Folders().data + "/Log big.log";
+    {
+        std::ofstream file(path);
+        for (int i = 1; i <= 100000; ++i) file << "m line " << i << '\n';
+    }
+    Open();
+    Panel().OpenFile(path);
+    RunFrames(2);
+    EXPECT_THAT(RowTexts(), Contains("m line 100000")) << "It follows the end, as auto scroll is on.";
+    for (int frame = 0; frame < 60; ++frame) {
+        Panel().ListView().ScrollBy(-40);
+        RunFrames(1);
+    }
+    EXPECT_LT(RowTexts().size(), 60);
+    EXPECT_THAT(RowTexts(), Not(Contains("m line 100000")));
+    EXPECT_THAT(RowTexts(), Contains(StartsWith("m line 99")));
 }
 
 }  // namespace

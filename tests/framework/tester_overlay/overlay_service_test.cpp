@@ -9,6 +9,11 @@
 #include "framework/tester_overlay/configuration/prefs_param.h"
 #include "framework/tester_overlay/document_handler.h"
 #include "framework/tester_overlay/launcher/launcher_service.h"
+#include "framework/tester_overlay/launcher/open_button.h"
+#include "engine/canvas/controls.h"
+#include "engine/canvas/graphics.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "framework/tester_overlay/output/output_panel.h"
 #include "framework/tester_overlay/overlay_test.h"
 #include "framework/tester_overlay/styles.h"
@@ -221,6 +226,27 @@ TEST_F(OverlayServiceTest, AStoredParameterThatDoesNotReadKeepsItsDefault) {
     split.SetValue(0.5f);
     EXPECT_EQ(engine::Preferences().GetString("VazezaDidPrefs_split"), "0.5");
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(OverlayServiceTest, ARememberingToggleStartsFromItsStoredValue) {
+    engine::Preferences().SetString("VazezaDidPrefs_Sound", "True");
+    Configuration::PrefsToggle toggle("Sound", false);
+    EXPECT_TRUE(toggle.Value());
+    toggle.Click();
+    EXPECT_EQ(engine::Preferences().GetString("VazezaDidPrefs_Sound"), "False");
+}
+
+TEST_F(OverlayServiceTest, TheOpenButtonNamesItselfAndOpensTheOverlay) {
+    Boot();
+    engine::Node& node = engine::CreateNode("open");
+    auto& caption = node.AddChild("caption").Add<engine::Label>();
+    auto& button = node.Add<engine::Button>();
+    node.Add<Launcher::OpenVazezaDIDButton>();
+    RunFrames(1);
+    EXPECT_EQ(caption.Text(), "Open Tester GUI");
+    button.Clicked.Raise();
+    RunFrames(2);
+    EXPECT_TRUE(Overlay().IsVisible());
 }
 
 class LauncherTest : public OverlayServiceTest {

@@ -1,5 +1,6 @@
 #include "framework/tester_overlay/configuration/prefs_param.h"
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "engine/storage/preferences.h"
 #include "framework/foundation/logger/log.h"
@@ -82,6 +83,33 @@ std::optional<T> PrefsParam<T>::ReadValue() const {
 template class PrefsParam<bool>;
 template class PrefsParam<float>;
 template class PrefsParam<std::string>;
+
+template <class T>
+bool PrefsParamPrefs<T>::HasValue() const {
+    return engine::Preferences().HasKey(key);
+}
+
+template <class T>
+const T& PrefsParamPrefs<T>::Value() {
+    if (HasValue()) {
+        if (const auto stored = Parse<T>(engine::Preferences().GetString(key))) value = *stored;
+    }
+    base::LogInfo("returning Value {0}", TextOf(value));
+    return value;
+}
+
+template <class T>
+void PrefsParamPrefs<T>::SetValue(T next) {
+    base::LogInfo("Writing {0} = {1}", key, TextOf(next));
+    value = std::move(next);
+    engine::Preferences().SetString(key, TextOf(value));
+    engine::Preferences().Save();
+    onChanged.Raise();
+}
+
+template class PrefsParamPrefs<bool>;
+template class PrefsParamPrefs<float>;
+template class PrefsParamPrefs<std::string>;
 
 PrefsToggle::PrefsToggle(std::string label, bool defaultValue)
     : Toggle(label), prefs(label, defaultValue) {

@@ -47,6 +47,33 @@ using BoolParam = PrefsParam<bool>;
 using FloatParam = PrefsParam<float>;
 using StringParam = PrefsParam<std::string>;
 
+/// An older kind of remembered value, under "PrefsParam_" and its key, that reads the store at every read and
+/// logs each read and write.
+template <class T>
+class PrefsParamPrefs {
+public:
+    static constexpr std::string_view KeyPrefix = "PrefsParam_";
+
+    explicit PrefsParamPrefs(const std::string& key) : key(std::string(KeyPrefix) + key) {}
+    PrefsParamPrefs(const std::string& key, T defaultValue) : PrefsParamPrefs(key) { value = std::move(defaultValue); }
+
+    base::Event<> onChanged;
+
+    bool HasValue() const;
+    bool IsSet() const { return HasValue(); }
+    /// The stored value when there is one that reads, else the last one.
+    const T& Value();
+    void SetValue(T next);
+
+private:
+    std::string key;
+    T value{};
+};
+
+extern template class PrefsParamPrefs<bool>;
+extern template class PrefsParamPrefs<float>;
+extern template class PrefsParamPrefs<std::string>;
+
 /// A toggle that keeps its value under "VazezaDidPrefs_" and its label.
 class PrefsToggle : public engine::document::Toggle {
 public:
