@@ -27,7 +27,7 @@ void StatusDisplayer::DisplayStatus(const std::string& text) {
     if (!label) return;
     label->SetText(text);
     fade->phase = 0;
-    if (fade->running && fade->running->isRunning) return;
+    if (const auto running = fade->running.lock(); running && running->isRunning) return;
     const std::weak_ptr<doc::Label> weakLabel = label;
     fade->running = label->ScheduleUntil(
         [state = fade, weakLabel] {

@@ -29,7 +29,8 @@ public:
 private:
     struct Fade {
         float phase = 0;
-        std::shared_ptr<engine::document::ScheduledItem> running;
+        /// Weak, as the item holds this.
+        std::weak_ptr<engine::document::ScheduledItem> running;
     };
 
     static void Apply(engine::document::Label& label, float phase);
