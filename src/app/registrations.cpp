@@ -22,6 +22,8 @@
 #include "framework/services/remote_config/remote_config_service.h"
 #include "framework/services/services.h"
 #include "framework/services/social/facebook_service.h"
+#include "framework/tester_overlay/tester_overlay.h"
+#include "framework/tester_overlay/vazezadid_service.h"
 #include "sdk/plugins.h"
 #include "standins/app_store/local_app_store.h"
 #include "standins/campaign_server/local_campaign_server.h"
@@ -32,8 +34,6 @@
 #include "standins/platform_stand_ins.h"
 #include "standins/review_flow/local_review_flow.h"
 #include "standins/web_view/local_web_views.h"
-#include "framework/tester_overlay/tester_overlay.h"
-#include "framework/tester_overlay/vazezadid_service.h"
 
 namespace app {
 namespace {

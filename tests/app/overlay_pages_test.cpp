@@ -27,7 +27,8 @@ protected:
     /// Opens the overlay with every page, the hidden ones too, and expands each in turn.
     void OpenEveryPage() {
         auto& pages = Configuration::GetConfigNode()->enabledStatusConfiguration.foldoutStatus;
-        for (const auto& type : Quorvel::Utility::ReflectionUtility::GetInheritingTypes<IVazezaDIDFoldout>()) {
+        for (const auto& type :
+             Quorvel::Utility::ReflectionUtility::GetInheritingTypes<IVazezaDIDFoldout>()) {
             pages.push_back({.foldoutName = std::string(type.ShortName()), .enabled = true});
         }
         auto* overlay = Core::GetService<VazezaDIDService>();

@@ -86,13 +86,15 @@ void DocumentBinding::HandleLayoutSlider() {
     if (!slider) return;
     const auto stored = std::make_shared<FloatParam>(std::string(LayoutScaleKey), DefaultLayout);
     BindSlider(*slider, LayoutScaleRange, stored,
-               [output = std::weak_ptr(outputView), tools = std::weak_ptr(toolView), &service = service](float value) {
+               [output = std::weak_ptr(outputView), tools = std::weak_ptr(toolView),
+                &service = service](float value) {
                    SetLayoutValue(output.lock(), tools.lock(), value);
                    service.DisplayStatus(base::Format("Layout split {0}", value));
                });
 }
 
-void DocumentBinding::SetLayoutValue(const doc::ElementPtr& output, const doc::ElementPtr& tools, float percent) {
+void DocumentBinding::SetLayoutValue(const doc::ElementPtr& output, const doc::ElementPtr& tools,
+                                     float percent) {
     if (output) output->style.width = doc::Percent(100 - percent);
     if (tools) tools->style.width = doc::Percent(percent);
 }
@@ -148,15 +150,17 @@ void DocumentBinding::AddPage(IVazezaDIDFoldout& page, const std::string& expand
     if (moment == FillContentMoment::OnFoldoutFirstExpanded) {
         const auto first = std::make_shared<base::SubscriptionId>();
         const std::weak_ptr<IElementFactory> weakFactory = factory;
-        *first = foldout->ValueChanged.Subscribe(&page, [&page, weakFactory, first, weak = std::weak_ptr(foldout)](bool open) {
-            const auto held = weakFactory.lock();
-            const auto shown = weak.lock();
-            if (!open || !held || !shown) return;
-            shown->ValueChanged.Unsubscribe(*first);
-            CallFillContent(page, *held);
-        });
+        *first = foldout->ValueChanged.Subscribe(
+            &page, [&page, weakFactory, first, weak = std::weak_ptr(foldout)](bool open) {
+                const auto held = weakFactory.lock();
+                const auto shown = weak.lock();
+                if (!open || !held || !shown) return;
+                shown->ValueChanged.Unsubscribe(*first);
+                CallFillContent(page, *held);
+            });
     }
-    if (auto* console = dynamic_cast<Foldouts::ConsoleFoldout*>(&page)) service.Console().SetConsoleFoldout(console);
+    if (auto* console = dynamic_cast<Foldouts::ConsoleFoldout*>(&page))
+        service.Console().SetConsoleFoldout(console);
     toolView->Add(factory->Content());
     if (moment == FillContentMoment::OnVazezaDIDOpened) CallFillContent(page, *factory);
     if (name == expandedPage) foldout->SetValue(true);
@@ -172,7 +176,8 @@ void CallFillContent(IVazezaDIDFoldout& page, IElementFactory& factory) {
         return;
     }
     if (time.Millis() > DocumentBinding::VerySlowFillMs) {
-        base::LogInfo("{0} Warning : Foldout '{1}' took {2} to populate", FillTag, page.Name(), time.ToString());
+        base::LogInfo("{0} Warning : Foldout '{1}' took {2} to populate", FillTag, page.Name(),
+                      time.ToString());
     } else if (time.Millis() > DocumentBinding::SlowFillMs) {
         Log::InfoFormat("{0} Foldout '{1}' took {2} to populate", FillTag, page.Name(), time.ToString());
     }

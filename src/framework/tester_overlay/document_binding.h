@@ -41,8 +41,8 @@ private:
     void HandleBackground() const;
     void HandleCloseButton();
     void HandleLayoutSlider();
-    static void SetLayoutValue(const engine::document::ElementPtr& output, const engine::document::ElementPtr& tools,
-                               float percent);
+    static void SetLayoutValue(const engine::document::ElementPtr& output,
+                               const engine::document::ElementPtr& tools, float percent);
     void HandleDpiSlider();
     void HandleToolsFoldouts();
     void PlaceConsole() const;

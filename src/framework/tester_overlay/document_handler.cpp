@@ -42,7 +42,8 @@ engine::Ref<VazezaDIDDocumentHandler> VazezaDIDDocumentHandler::Instance() {
 
 engine::Ref<VazezaDIDDocumentHandler> VazezaDIDDocumentHandler::FindOrCreateDocument() {
     if (Slots().instance) return Slots().instance;
-    engine::Ref<VazezaDIDDocumentHandler> found = engine::Scene::Current().FindFirst<VazezaDIDDocumentHandler>();
+    engine::Ref<VazezaDIDDocumentHandler> found =
+        engine::Scene::Current().FindFirst<VazezaDIDDocumentHandler>();
     if (!found) found = &engine::CreateNode(std::string(NodeName)).Add<VazezaDIDDocumentHandler>();
     return Slots().instance = found;
 }
@@ -64,7 +65,8 @@ void VazezaDIDDocumentHandler::SetEventActive(bool flag) {
 void VazezaDIDDocumentHandler::OnCreate() {
     engine::Node& node = GetNode();
     if (!node.Get<doc::Document>()) node.Add<doc::Document>().SetEnabled(false);
-    auto& layer = node.Get<doc::ImmediateLayer>() ? *node.Get<doc::ImmediateLayer>() : node.Add<doc::ImmediateLayer>();
+    auto& layer =
+        node.Get<doc::ImmediateLayer>() ? *node.Get<doc::ImmediateLayer>() : node.Add<doc::ImmediateLayer>();
     layer.Drawing.Subscribe(this, [this](doc::ImmediateGui& gui) {
         if (onGUIEvent.HasSubscribers()) onGUIEvent.Raise(gui);
     });
@@ -97,7 +99,8 @@ bool VazezaDIDDocumentHandler::CheckDocument() {
     if (!collection->doc->layout.build) {
         collection->visualTreeAsset = engine::FindResource<doc::Layout>(display.uxmlFileName);
         if (!collection->visualTreeAsset) {
-            Log::ErrorFormat("[{0}:{1}] Failed to load UXML Layout.", "VazezaDIDDocumentHandler", "CheckDocument");
+            Log::ErrorFormat("[{0}:{1}] Failed to load UXML Layout.", "VazezaDIDDocumentHandler",
+                             "CheckDocument");
             return false;
         }
     } else {
@@ -106,7 +109,8 @@ bool VazezaDIDDocumentHandler::CheckDocument() {
     if (!collection->panelSettings) {
         const auto* settings = engine::FindResource<doc::PanelSettings>(display.panelSettingsFileName);
         if (!settings) {
-            Log::InfoFormat("[{0}:{1}] Failed to load panel settings.", "VazezaDIDDocumentHandler", "CheckDocument");
+            Log::InfoFormat("[{0}:{1}] Failed to load panel settings.", "VazezaDIDDocumentHandler",
+                            "CheckDocument");
             return false;
         }
         collection->panelSettings = std::make_shared<doc::PanelSettings>(*settings);

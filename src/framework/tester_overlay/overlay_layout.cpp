@@ -35,8 +35,10 @@ std::shared_ptr<const doc::StyleSheet> StyleSheet() {
     put(Classes::cancelButton, {.backgroundColor = Bad});
     put(Classes::onClass, {.flexShrink = 0, .width = 46, .backgroundColor = Good});
     put(Classes::offClass, {.flexShrink = 0, .width = 46, .backgroundColor = Bad});
-    put(Classes::outputPanel,
-        {.margin = {.top = 2}, .backgroundColor = Color::Rgb(0x0D1015, 0.9f), .borderRadius = 4, .fontSize = 12});
+    put(Classes::outputPanel, {.margin = {.top = 2},
+                               .backgroundColor = Color::Rgb(0x0D1015, 0.9f),
+                               .borderRadius = 4,
+                               .fontSize = 12});
     put(Classes::valueDescriptionClass, {.color = Dim, .italic = true});
     put(Classes::valueCopyClass,
         {.flexShrink = 0, .margin = Edges::All(2), .padding = Edges::Axes(6, 2), .fontSize = 11});
@@ -44,28 +46,44 @@ std::shared_ptr<const doc::StyleSheet> StyleSheet() {
     put(Classes::dropdownFieldClass, {.margin = Edges::Axes(0, 2)});
     put(Classes::sliderClass, {.margin = Edges::Axes(0, 1)});
     put(Classes::sliderLabelClass, {.flexShrink = 0, .width = 110, .color = Dim});
-    put(Classes::sliderValueClass, {.position = doc::Position::Absolute, .offset = {.right = 4}, .color = Dim, .fontSize = 11});
-    put(Classes::valueBoxClass,
-        {.margin = Edges::Axes(0, 2), .padding = Edges::All(4), .backgroundColor = Raised, .borderRadius = 4});
+    put(Classes::sliderValueClass,
+        {.position = doc::Position::Absolute, .offset = {.right = 4}, .color = Dim, .fontSize = 11});
+    put(Classes::valueBoxClass, {.margin = Edges::Axes(0, 2),
+                                 .padding = Edges::All(4),
+                                 .backgroundColor = Raised,
+                                 .borderRadius = 4});
     put(Classes::rowClass, {.flexDirection = doc::FlexDirection::Row, .alignItems = engine::Align::Center});
-    put(Classes::statusBoxInactive,
-        {.margin = Edges::All(2), .padding = Edges::Axes(6, 3), .backgroundColor = Raised, .borderWidth = Edges::All(1), .borderColor = doc::Sides<Color>::All(Line), .borderRadius = 4});
+    put(Classes::statusBoxInactive, {.margin = Edges::All(2),
+                                     .padding = Edges::Axes(6, 3),
+                                     .backgroundColor = Raised,
+                                     .borderWidth = Edges::All(1),
+                                     .borderColor = doc::Sides<Color>::All(Line),
+                                     .borderRadius = 4});
     put(Classes::statusBoxActive, {.backgroundColor = Good, .borderColor = doc::Sides<Color>::All(Good)});
-    put(Classes::roundedBox, {.margin = Edges::Axes(0, 3), .padding = Edges::All(6), .backgroundColor = Raised, .borderRadius = 6});
+    put(Classes::roundedBox, {.margin = Edges::Axes(0, 3),
+                              .padding = Edges::All(6),
+                              .backgroundColor = Raised,
+                              .borderRadius = 6});
     put(Classes::logRow, {.flexDirection = doc::FlexDirection::Row, .fontSize = 11});
     put(Classes::logLabel, {.flexGrow = 1, .flexShrink = 1, .fontSize = 11});
     put(Classes::dimText, {.color = Dim, .fontSize = 11});
-    put(Classes::toolbarFoldout,
-        {.margin = {.left = 0, .right = 4, .top = 2, .bottom = 2}, .padding = Edges::Axes(4, 2), .backgroundColor = Panel, .borderRadius = 6});
+    put(Classes::toolbarFoldout, {.margin = {.left = 0, .right = 4, .top = 2, .bottom = 2},
+                                  .padding = Edges::Axes(4, 2),
+                                  .backgroundColor = Panel,
+                                  .borderRadius = 6});
     put(Classes::subFoldout, {.margin = {.left = SubFoldoutIndent, .top = 1, .bottom = 1}});
     put(Classes::statusText, {.color = Amber, .fontSize = 12});
-    put(Classes::logContent, {.padding = Edges::Axes(2, 1), .backgroundColor = Color::Rgb(0x0D1015, 0.6f), .borderRadius = 4});
+    put(Classes::logContent,
+        {.padding = Edges::Axes(2, 1), .backgroundColor = Color::Rgb(0x0D1015, 0.6f), .borderRadius = 4});
     return s;
 }
 
 void BuildHeader(doc::Element& background) {
     auto& header = *background.AddNew("header");
-    header.style = {.flexDirection = doc::FlexDirection::Row, .alignItems = engine::Align::Center, .height = HeaderHeight, .padding = Edges::Axes(4, 0)};
+    header.style = {.flexDirection = doc::FlexDirection::Row,
+                    .alignItems = engine::Align::Center,
+                    .height = HeaderHeight,
+                    .padding = Edges::Axes(4, 0)};
     auto& title = *header.AddNew<doc::Label>();
     title.name = Names::AppHeaderLabel;
     title.style = {.flexGrow = 1, .flexShrink = 1, .color = Dim, .fontSize = 11, .wrap = false};
@@ -102,7 +120,11 @@ void BuildStatusBar(doc::Element& background) {
 
 void Build(doc::Element& root) {
     auto& background = *root.AddNew(std::string(Names::Background));
-    background.style = {.position = doc::Position::Absolute, .offset = doc::Sides<doc::Length>::All(0), .padding = Edges::All(6), .color = Color::Rgb(0xE6EAF0), .fontSize = 13};
+    background.style = {.position = doc::Position::Absolute,
+                        .offset = doc::Sides<doc::Length>::All(0),
+                        .padding = Edges::All(6),
+                        .color = Color::Rgb(0xE6EAF0),
+                        .fontSize = 13};
     BuildHeader(background);
     BuildBody(background);
     BuildStatusBar(background);

@@ -80,7 +80,8 @@ base::Task<> VazezaDIDService::OnCoreInitialized(VazezaDIDService* self, base::L
 
 void VazezaDIDService::Deinitialize() {
     for (const auto& page : toolFoldouts) {
-        if (auto* starting = dynamic_cast<IStartOnVazezaDIDServiceInitialize*>(page.get())) starting->OnDeinitialize();
+        if (auto* starting = dynamic_cast<IStartOnVazezaDIDServiceInitialize*>(page.get()))
+            starting->OnDeinitialize();
     }
     if (console) console->Teardown();
     coreEvents.RenewLifetime();
@@ -129,11 +130,12 @@ void VazezaDIDService::CreateToolInstances() {
         try {
             std::shared_ptr<IVazezaDIDFoldout> page = type.create();
             if (!page) continue;
-            if (auto* starting = dynamic_cast<IStartOnVazezaDIDServiceInitialize*>(page.get())) starting->OnInitialize();
+            if (auto* starting = dynamic_cast<IStartOnVazezaDIDServiceInitialize*>(page.get()))
+                starting->OnInitialize();
             made.emplace_back(page->Name(), std::move(page));
         } catch (...) {
-            Log::ErrorFormat("[{0}] Error while  creating foldout of type {1}: {2}.", "VazezaDIDService", type.name,
-                             base::Describe(std::current_exception()));
+            Log::ErrorFormat("[{0}] Error while  creating foldout of type {1}: {2}.", "VazezaDIDService",
+                             type.name, base::Describe(std::current_exception()));
         }
     }
     std::ranges::sort(made, ComesBefore, &decltype(made)::value_type::first);
@@ -142,9 +144,10 @@ void VazezaDIDService::CreateToolInstances() {
     if (hidden.empty()) {
         Log::InfoFormat("[VazezaDID] Generation for {0} foldouts took {1} ms.", types.size(), time.Millis());
     } else {
-        Log::InfoFormat("[VazezaDID] not displaying {0} foldouts set to hidden in ConfigNode: {1}). Generation took "
-                        "{2} ms.",
-                        hidden.size(), base::Join(hidden, ",  "), time.Millis());
+        Log::InfoFormat(
+            "[VazezaDID] not displaying {0} foldouts set to hidden in ConfigNode: {1}). Generation took "
+            "{2} ms.",
+            hidden.size(), base::Join(hidden, ",  "), time.Millis());
     }
 }
 

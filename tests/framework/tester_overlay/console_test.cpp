@@ -45,7 +45,8 @@ protected:
     /// What the rows in view show.
     std::vector<std::string> RowTexts() const {
         std::vector<std::string> texts;
-        for (const auto& row : Panel().ListView().Children()) texts.push_back(std::static_pointer_cast<doc::Label>(row)->Text());
+        for (const auto& row : Panel().ListView().Children())
+            texts.push_back(std::static_pointer_cast<doc::Label>(row)->Text());
         return texts;
     }
 
@@ -208,7 +209,8 @@ TEST_F(ConsoleTest, ColoursFollowTheFirstPresetThatIsOnAndDimTheRest) {
     EXPECT_TRUE(Panel().LineConfig().enableColorFiltering);
     const ConsoleLineHandler rows(Panel().LineConfig());
     EXPECT_EQ(rows.GetColor({.message = "Advertisements ready"}), engine::Color(0.6f, 0.4f, 0.8f, 1));
-    EXPECT_EQ(rows.GetColor({.message = "nothing", .type = base::LogType::Error}), VazezaDID::Styles::UIStyles::dimColor);
+    EXPECT_EQ(rows.GetColor({.message = "nothing", .type = base::LogType::Error}),
+              VazezaDID::Styles::UIStyles::dimColor);
     for (const auto& option : colors.OptionToggles()) option->SetValue(false);
     colors.EnableToggle()->SetValue(false);
     colors.EnableToggle()->SetValue(true);
@@ -231,15 +233,16 @@ TEST_F(LogFilesTest, SavingCurrentStartsWithTheHistoryAndQuittingClosesTheFile) 
     tests::PageProbe page;
     ConsoleLogReplayFoldout().FillContent(page);
     page.Click("Save current and record");
-    EXPECT_THAT(StatusText(), MatchesRegex("Wrote 3 messages to Log [0-9-]+ [0-9-]+\\.log, will carry on writing"));
+    EXPECT_THAT(StatusText(),
+                MatchesRegex("Wrote 3 messages to Log [0-9-]+ [0-9-]+\\.log, will carry on writing"));
     base::LogInfo("m four");
     engine::App().NotifyQuit();
     base::LogInfo("m after the end");
 
     const auto files = LogFiles();
     ASSERT_EQ(files.size(), 1);
-    EXPECT_THAT(FileLines(files[0].string()),
-                ElementsAre("m one", "m two", "m three", "Started writing log", "m four", "Log closed normally"));
+    EXPECT_THAT(FileLines(files[0].string()), ElementsAre("m one", "m two", "m three", "Started writing log",
+                                                          "m four", "Log closed normally"));
 }
 
 TEST_F(LogFilesTest, RecordingFromNowOnStopsOnTheButtonWithoutTheClosingLine) {

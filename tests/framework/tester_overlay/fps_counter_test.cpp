@@ -17,7 +17,9 @@ using Output::FrameTimeBuffer;
 /// The height of the bar that a sample paints, from the texture's bottom row.
 int BarHeight(const engine::Texture& texture, int column, std::uint32_t plot) {
     int rows = 0;
-    while (rows < texture.Height() && texture.Pixels().pixels[(texture.Height() - 1 - rows) * texture.Width() + column] == plot) ++rows;
+    while (rows < texture.Height() &&
+           texture.Pixels().pixels[(texture.Height() - 1 - rows) * texture.Width() + column] == plot)
+        ++rows;
     return rows;
 }
 

@@ -1,7 +1,11 @@
 #include "base/text.h"
+#include "engine/canvas/controls.h"
+#include "engine/canvas/graphics.h"
 #include "engine/document/scrolling.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "engine/storage/preferences.h"
 #include "framework/foundation/tester/register_foldout.h"
 #include "framework/support/page_probe.h"
@@ -10,10 +14,6 @@
 #include "framework/tester_overlay/document_handler.h"
 #include "framework/tester_overlay/launcher/launcher_service.h"
 #include "framework/tester_overlay/launcher/open_button.h"
-#include "engine/canvas/controls.h"
-#include "engine/canvas/graphics.h"
-#include "engine/scene/node.h"
-#include "engine/scene/template.h"
 #include "framework/tester_overlay/output/output_panel.h"
 #include "framework/tester_overlay/overlay_test.h"
 #include "framework/tester_overlay/styles.h"
@@ -60,7 +60,8 @@ protected:
     std::vector<std::string> ToolbarTitles() const {
         std::vector<std::string> titles;
         const auto toolbar = Root()->Find(Names::ToolbarPanelName);
-        for (const auto& page : toolbar->Children()) titles.push_back(std::static_pointer_cast<doc::Foldout>(page)->Text());
+        for (const auto& page : toolbar->Children())
+            titles.push_back(std::static_pointer_cast<doc::Foldout>(page)->Text());
         return titles;
     }
 
@@ -95,9 +96,11 @@ TEST_F(OverlayServiceTest, OpeningBindsOneFrameLaterWithThePagesInNameOrder) {
     EXPECT_THAT(changes, ElementsAre(true));
     EXPECT_THAT(ToolbarTitles(), IsSupersetOf({"alpha", "Beta", "Console", "FPS Counter"}));
     const auto titles = ToolbarTitles();
-    EXPECT_TRUE(std::ranges::is_sorted(titles, {}, [](const std::string& title) { return base::ToLower(title); }));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(titles, {}, [](const std::string& title) { return base::ToLower(title); }));
     EXPECT_EQ(StatusText(), base::Format("VazezaDID started with {0} foldouts.", titles.size()));
-    EXPECT_TRUE(WasLogged("not displaying 2 foldouts set to hidden in ConfigNode: ConsoleLogReplayFoldout,  "));
+    EXPECT_TRUE(
+        WasLogged("not displaying 2 foldouts set to hidden in ConfigNode: ConsoleLogReplayFoldout,  "));
     EXPECT_EQ(engine::Preferences().GetInt("VazezaDIDVisibilityKey"), 1);
     const auto output = Root()->Find(Names::OutputPanelName);
     EXPECT_EQ(output->style.width, doc::Percent(66));
@@ -208,7 +211,8 @@ TEST_F(OverlayServiceTest, TheShowOnStartRuleHonoursTheOffSwitchFirst) {
         node.generalConfiguration.showOnStartup = c.showOnStartup;
         node.generalConfiguration.rememberStateBetweenSessions = c.remember;
         engine::Preferences().SetInt("VazezaDIDVisibilityKey", c.stored ? 1 : 0);
-        EXPECT_EQ(node.ShouldShowOnStart(), c.shows) << c.disabled << c.showOnStartup << c.stored << c.remember;
+        EXPECT_EQ(node.ShouldShowOnStart(), c.shows)
+            << c.disabled << c.showOnStartup << c.stored << c.remember;
     }
 }
 
@@ -216,7 +220,9 @@ TEST_F(OverlayServiceTest, AStoredParameterThatDoesNotReadKeepsItsDefault) {
     engine::Preferences().SetString("VazezaDidPrefs_VAZEZADID_DPI", "abc");
     const Configuration::FloatParam dpi("VAZEZADID_DPI", 160);
     EXPECT_EQ(dpi.Value(), 160);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to parse stored value for key VazezaDidPrefs_VAZEZADID_DPI=abc")));
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(HasSubstr("Failed to parse stored value for key VazezaDidPrefs_VAZEZADID_DPI=abc")));
 
     Configuration::FloatParam split("split", 34);
     int changes = 0;

@@ -12,12 +12,15 @@ using namespace testing;
 /// A remote configuration whose fetches end when the test says.
 class HeldRemoteConfig final : public CoreService, public Firebase::IFirebaseRemoteConfigService {
 public:
-    static ServiceInfo Info() { return {.identity = typeid(Firebase::IFirebaseRemoteConfigService), .required = Services<>()}; }
+    static ServiceInfo Info() {
+        return {.identity = typeid(Firebase::IFirebaseRemoteConfigService), .required = Services<>()};
+    }
 
     base::Event<>& FirebaseRemoteConfigInitializedSuccessful() override { return initialized; }
     base::Event<const Firebase::RemoteValues&>& RemoteConfigLoadingSucceeded() override { return loaded; }
     base::Event<>& RemoteConfigLoadingFailed() override { return failed; }
-    base::Event<const Firebase::RemoteValues&, const std::vector<std::string>&>& RemoteConfigUpdated() override {
+    base::Event<const Firebase::RemoteValues&, const std::vector<std::string>&>& RemoteConfigUpdated()
+        override {
         return updated;
     }
     bool IsRemoteConfigInitialized() const override { return true; }
@@ -68,10 +71,12 @@ TEST_F(RemoteSwitchTest, TheRemoteValueSwitchesTheOverlayForTheRun) {
         const char* value;
         bool configuredOff, off, gesture;
     };
-    for (const Case c : {Case{"false", false, true, false}, Case{" TRUE ", true, false, true}, Case{"1", false, false, true}}) {
+    for (const Case c : {Case{"false", false, true, false}, Case{" TRUE ", true, false, true},
+                         Case{"1", false, false, true}}) {
         RestartRuntime();
-        Configure(base::Format(R"({{"VazezaDIDConfigNode": {{"generalConfiguration": {{"disableVazezaDID": {0}, "showOnStartup": true}}}}}})",
-                               c.configuredOff ? "true" : "false"));
+        Configure(base::Format(
+            R"({{"VazezaDIDConfigNode": {{"generalConfiguration": {{"disableVazezaDID": {0}, "showOnStartup": true}}}}}})",
+            c.configuredOff ? "true" : "false"));
         Boot();
         RunFrames(1);
         Remote().Answer(c.value);

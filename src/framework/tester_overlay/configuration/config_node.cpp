@@ -38,7 +38,8 @@ base::Task<RemoteFlagState> VazezaDIDConfigNode::UpdateRemoteConfigAsync(
     std::shared_ptr<VazezaDIDConfigNode> node) {
     if (!node->generalConfiguration.useFirebaseRemoteConfig) co_return RemoteFlagState::Unspecified;
     if (!node->firebaseChecker) node->firebaseChecker = std::make_shared<FirebaseRemoteEnableCheck>();
-    const RemoteFlagState state = co_await FirebaseRemoteEnableCheck::CheckIfRemoteDisabled(node->firebaseChecker);
+    const RemoteFlagState state =
+        co_await FirebaseRemoteEnableCheck::CheckIfRemoteDisabled(node->firebaseChecker);
     if (state == RemoteFlagState::Enabled) node->generalConfiguration.disableVazezaDID = false;
     if (state == RemoteFlagState::Disabled) node->generalConfiguration.disableVazezaDID = true;
     co_return state;

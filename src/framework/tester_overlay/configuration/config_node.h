@@ -56,8 +56,8 @@ struct LauncherConfiguration {
     static constexpr std::size_t ShortestSequence = 3;
 
     /// Top left, top right, bottom right, bottom left: once around the screen, clockwise.
-    std::vector<ScreenCorner> sequence{ScreenCorner::TopLeft, ScreenCorner::TopRight, ScreenCorner::BottomRight,
-                                       ScreenCorner::BottomLeft};
+    std::vector<ScreenCorner> sequence{ScreenCorner::TopLeft, ScreenCorner::TopRight,
+                                       ScreenCorner::BottomRight, ScreenCorner::BottomLeft};
     /// A fraction of the screen's width and of its height.
     float cornerSize = 0.2f;
 
@@ -106,8 +106,8 @@ struct ConsoleConfiguration {
     /// A negative length turns trimming off.
     int maxMessageLen = 300;
     std::vector<ColorFilterConfiguration> colorFilters{
-        {"OrlixSelector", {0.2f, 0.7f, 0.2f, 1}, false},  {"Advertisements", {0.6f, 0.4f, 0.8f, 1}, false},
-        {"Engine", {0.8f, 0.2f, 0.7f, 1}, false},         {"DidurEvurovero", {0.6f, 0.4f, 0.4f, 1}, false},
+        {"OrlixSelector", {0.2f, 0.7f, 0.2f, 1}, false}, {"Advertisements", {0.6f, 0.4f, 0.8f, 1}, false},
+        {"Engine", {0.8f, 0.2f, 0.7f, 1}, false},        {"DidurEvurovero", {0.6f, 0.4f, 0.4f, 1}, false},
         {"the", {0.6f, 0.7f, 0.4f, 1}, false},
     };
     std::vector<std::string> predefinedFilters{"OrlixSelector", "Advertisements", "DidurEvurovero", "Engine",

@@ -35,7 +35,8 @@ std::optional<T> Parse(const std::string& text) {
 }  // namespace
 
 template <class T>
-PrefsParam<T>::PrefsParam(const std::string& name, T defaultValue) : key(GetKey(name)), lastValue(defaultValue) {
+PrefsParam<T>::PrefsParam(const std::string& name, T defaultValue)
+    : key(GetKey(name)), lastValue(defaultValue) {
     hasLastValue = true;
     if (!HasValue()) return;
     if (const auto stored = ReadValue()) {
@@ -44,7 +45,8 @@ PrefsParam<T>::PrefsParam(const std::string& name, T defaultValue) : key(GetKey(
         return;
     }
     Log::ErrorFormat(
-        "[VazezaDID:PrefsParam] Failed to parse stored value for key {0}={1} with exception '{2}'. This issue "
+        "[VazezaDID:PrefsParam] Failed to parse stored value for key {0}={1} with exception '{2}'. This "
+        "issue "
         "should be transient - will dissapear when new values are serialized",
         key, engine::Preferences().GetString(key), "the text does not convert");
 }
@@ -111,8 +113,7 @@ template class PrefsParamPrefs<bool>;
 template class PrefsParamPrefs<float>;
 template class PrefsParamPrefs<std::string>;
 
-PrefsToggle::PrefsToggle(std::string label, bool defaultValue)
-    : Toggle(label), prefs(label, defaultValue) {
+PrefsToggle::PrefsToggle(std::string label, bool defaultValue) : Toggle(label), prefs(label, defaultValue) {
     SetValueWithoutNotify(prefs.Value());
     ValueChanged.Subscribe(this, [this](bool value) { prefs.SetValue(value); });
 }

@@ -55,7 +55,9 @@ public:
     static constexpr std::string_view KeyPrefix = "PrefsParam_";
 
     explicit PrefsParamPrefs(const std::string& key) : key(std::string(KeyPrefix) + key) {}
-    PrefsParamPrefs(const std::string& key, T defaultValue) : PrefsParamPrefs(key) { value = std::move(defaultValue); }
+    PrefsParamPrefs(const std::string& key, T defaultValue) : PrefsParamPrefs(key) {
+        value = std::move(defaultValue);
+    }
 
     base::Event<> onChanged;
 

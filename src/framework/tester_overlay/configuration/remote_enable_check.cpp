@@ -32,8 +32,9 @@ base::Task<RemoteFlagState> FirebaseRemoteEnableCheck::CheckIfRemoteDisabled(
     const base::Task<const Firebase::RemoteValues*> fetch = remote->FetchRemoteConfigAsync();
     const base::Task<> timeout = base::Delay(FirebaseTimeoutMs / 1000.0);
     if (co_await base::WhenAny({fetch, timeout}) == 1) {
-        Log::InfoFormat("{0} Timeout fetching remote configuration : '{1}' in fetched remote config (after {2}).",
-                        PreLog, FirebaseKey, time.ToString());
+        Log::InfoFormat(
+            "{0} Timeout fetching remote configuration : '{1}' in fetched remote config (after {2}).", PreLog,
+            FirebaseKey, time.ToString());
         LogUnspecified(time);
         co_return RemoteFlagState::Unspecified;
     }

@@ -37,8 +37,12 @@ void ConsoleFoldout::FillContent(IElementFactory& factory) {
     lineConfig.invertFilter = false;
     lineConfig.useMessageZoom = false;
 
-    factory.AddToggle("Show console", [](bool shown) { if (auto* p = Panel()) p->SetIsVisible(shown); },
-                      panel->IsVisible());
+    factory.AddToggle(
+        "Show console",
+        [](bool shown) {
+            if (auto* p = Panel()) p->SetIsVisible(shown);
+        },
+        panel->IsVisible());
     factory.AddButton("Clear", [this] {
         if (auto* p = Panel()) p->Clear();
         Status("Cleared console");
@@ -51,7 +55,12 @@ void ConsoleFoldout::FillContent(IElementFactory& factory) {
         if (auto* p = Panel()) p->CopyToClipboard();
         Status("Copied Console to Clipboard");
     });
-    factory.AddToggle("Auto scroll", [](bool on) { if (auto* p = Panel()) p->SetAutoScroll(on); }, true);
+    factory.AddToggle(
+        "Auto scroll",
+        [](bool on) {
+            if (auto* p = Panel()) p->SetAutoScroll(on);
+        },
+        true);
 
     const bool numbered = BoolParam(std::string(LineNumbersKey), lineConfig.lineNumbers).Value();
     lineConfig.lineNumbers = numbered;
@@ -72,10 +81,13 @@ void ConsoleFoldout::FillContent(IElementFactory& factory) {
         false);
     lineConfig.caseInsensitive = caseToggle->Value();
     factory.Add(caseToggle);
-    factory.AddToggle("Exclude (invert)", [this, &lineConfig](bool on) {
-        lineConfig.invertFilter = on;
-        UpdateFilters();
-    }, false);
+    factory.AddToggle(
+        "Exclude (invert)",
+        [this, &lineConfig](bool on) {
+            lineConfig.invertFilter = on;
+            UpdateFilters();
+        },
+        false);
 
     colorFilter = std::make_shared<ColorSubFilter>(factory, lineConfig);
     const auto applyColors = [filter = std::weak_ptr(colorFilter), &lineConfig] {
@@ -101,12 +113,16 @@ void ConsoleFoldout::FillContent(IElementFactory& factory) {
 void ConsoleFoldout::BuildZoom(IElementFactory& factory) {
     Output::ConsoleLineHandlerConfiguration& lineConfig = Panel()->LineConfig();
     IElementFactory& zoom = factory.AddSubFactory("Substring zoom");
-    zoom.AddToggle("Enabled", [&lineConfig](bool on) {
-        lineConfig.useMessageZoom = on;
-        if (auto* p = Panel()) p->RefreshItems();
-    }, false);
+    zoom.AddToggle(
+        "Enabled",
+        [&lineConfig](bool on) {
+            lineConfig.useMessageZoom = on;
+            if (auto* p = Panel()) p->RefreshItems();
+        },
+        false);
     const float from = FloatParam(std::string(ZoomFromKey), static_cast<float>(lineConfig.zoomStart)).Value();
-    const float length = FloatParam(std::string(ZoomToKey), static_cast<float>(lineConfig.zoomLength)).Value();
+    const float length =
+        FloatParam(std::string(ZoomToKey), static_cast<float>(lineConfig.zoomLength)).Value();
     lineConfig.zoomStart = static_cast<int>(from);
     lineConfig.zoomLength = static_cast<int>(length);
     const auto start = zoom.AddSlider("〖    Start", 0, 160, from);

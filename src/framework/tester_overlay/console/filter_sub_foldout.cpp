@@ -19,7 +19,11 @@ void FilterSubFoldout::Build() {
     content = factory.GetSubFoldout(Name());
     const std::vector<std::string> options = GetFilterOptions();
     enableToggle = factory.GetToggle(
-        "Enabled", [this, life = Life()](bool value) { if (life.IsAlive()) OnEnabledSwitched(value); }, false);
+        "Enabled",
+        [this, life = Life()](bool value) {
+            if (life.IsAlive()) OnEnabledSwitched(value);
+        },
+        false);
     content->Add(enableToggle);
     factory.AddLabelTo("Filters:", *content);
     for (const std::string& option : options) {
@@ -43,7 +47,8 @@ void FilterSubFoldout::Build() {
 void FilterSubFoldout::OnEnabledSwitched(bool value) {
     enabled = value;
     for (const auto& toggle : createdToggles) toggle->SetEnabled(value);
-    for (const auto& toggle : createdToggles) toggle->Value() ? Append(toggle->LabelText()) : Remove(toggle->LabelText());
+    for (const auto& toggle : createdToggles)
+        toggle->Value() ? Append(toggle->LabelText()) : Remove(toggle->LabelText());
     onChanged.Raise();
 }
 
@@ -134,17 +139,23 @@ void ColorSubFilter::Build() {
     }
     auto& entries = config.settings->colorFilters;
     for (const auto& toggle : createdToggles) {
-        const auto entry = std::ranges::find(entries, toggle->LabelText(), &Configuration::ColorFilterConfiguration::filterString);
+        const auto entry = std::ranges::find(entries, toggle->LabelText(),
+                                             &Configuration::ColorFilterConfiguration::filterString);
         if (entry == entries.end()) continue;
         auto& swatch = *toggle->AddNew("swatch");
         swatch.pickable = false;
-        swatch.style = {.width = SwatchWidth, .position = doc::Position::Absolute, .offset = {.left = 2, .top = 1, .bottom = 1}, .backgroundColor = entry->color, .borderRadius = 2};
+        swatch.style = {.width = SwatchWidth,
+                        .position = doc::Position::Absolute,
+                        .offset = {.left = 2, .top = 1, .bottom = 1},
+                        .backgroundColor = entry->color,
+                        .borderRadius = 2};
         toggle->style.padding.left = ToggleIndent;
         const std::size_t index = static_cast<std::size_t>(entry - entries.begin());
         entry->enabled = toggle->Value();
         // The option's own handler ran first, with the entry as it was.
         toggle->ValueChanged.Subscribe(this, [this, index](bool on) {
-            if (index < config.settings->colorFilters.size()) config.settings->colorFilters[index].enabled = on;
+            if (index < config.settings->colorFilters.size())
+                config.settings->colorFilters[index].enabled = on;
             onChanged.Raise();
         });
     }
@@ -158,7 +169,8 @@ void ColorSubFilter::OnEnabledSwitched(bool value) {
 }
 
 bool ColorSubFilter::AnyColorEnabled() const {
-    return std::ranges::any_of(config.settings->colorFilters, &Configuration::ColorFilterConfiguration::enabled);
+    return std::ranges::any_of(config.settings->colorFilters,
+                               &Configuration::ColorFilterConfiguration::enabled);
 }
 
 }  // namespace Quorvel::VazezaDID::Foldouts

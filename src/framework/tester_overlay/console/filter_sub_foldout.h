@@ -19,7 +19,9 @@ public:
 
     doc::ElementPtr GetVisualElement() override;
     /// Empty while the group is disabled.
-    std::vector<std::string> CurrentFilter() const { return enabled ? currentFilter : std::vector<std::string>(); }
+    std::vector<std::string> CurrentFilter() const {
+        return enabled ? currentFilter : std::vector<std::string>();
+    }
     bool IsEnabled() const { return enabled; }
     const std::shared_ptr<doc::Toggle>& EnableToggle() const { return enableToggle; }
     const std::vector<std::shared_ptr<doc::Toggle>>& OptionToggles() const { return createdToggles; }

@@ -88,7 +88,8 @@ void ConsoleLogReplayFoldout::StartRecording(const Buttons& buttons, bool previo
     base::LogInfo(StartedWritingLog);
 }
 
-void ConsoleLogReplayFoldout::AddFileList(IElementFactory& factory, const std::shared_ptr<doc::Button>& live) {
+void ConsoleLogReplayFoldout::AddFileList(IElementFactory& factory,
+                                          const std::shared_ptr<doc::Button>& live) {
     const auto list = factory.AddSubFoldout("Log files");
     list->Clear();
     const std::string folder = base::Folders().data;

@@ -47,9 +47,11 @@ void FpsCounterFoldout::FillContent(IElementFactory& factory) {
     const auto rate = factory.AddSlider("Target Frame Rate", 5, 60, 60);
     rate->ValueChanged.Subscribe(nullptr, [weak = std::weak_ptr(rate)](float value) {
         engine::Time().targetFrameRate = static_cast<int>(value);
-        if (const auto held = weak.lock()) held->SetValueWithoutNotify(static_cast<float>(engine::Time().targetFrameRate));
+        if (const auto held = weak.lock())
+            held->SetValueWithoutNotify(static_cast<float>(engine::Time().targetFrameRate));
         if (auto* overlay = Core::GetService<VazezaDIDService>()) {
-            overlay->DisplayStatus(base::Format("Set target frame rate = {0} ", engine::Time().targetFrameRate));
+            overlay->DisplayStatus(
+                base::Format("Set target frame rate = {0} ", engine::Time().targetFrameRate));
         }
     });
     factory.AddButton("Place marker", [] {

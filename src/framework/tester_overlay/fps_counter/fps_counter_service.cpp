@@ -26,7 +26,8 @@ ServiceInfo FpsCounterService::Info() {
 void FpsCounterService::OnInitialize() {
     // The texture cannot be narrower than its stripes, nor the ring buffer empty.
     const auto configured = Configuration::GetConfigNode();
-    settings = std::shared_ptr<Configuration::FPSCounterSettings>(configured, &configured->fpsCounterSettings);
+    settings =
+        std::shared_ptr<Configuration::FPSCounterSettings>(configured, &configured->fpsCounterSettings);
     settings->sampleCount = std::max(settings->sampleCount, FpsGraphDisplayer::StripeParts);
     settings->textureHeight = std::max(settings->textureHeight, 1);
     samples = std::make_shared<Output::FrameTimeBuffer>(settings->sampleCount);

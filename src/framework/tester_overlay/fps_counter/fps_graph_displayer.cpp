@@ -90,7 +90,8 @@ void FpsGraphDisplayer::PrepareTexture() {
     const int width = Width();
     const int height = Height();
     if (!texture) {
-        texture = std::make_shared<engine::Texture>(engine::Bitmap(width, height), engine::TextureFilter::Point);
+        texture =
+            std::make_shared<engine::Texture>(engine::Bitmap(width, height), engine::TextureFilter::Point);
         mPixels.assign(static_cast<std::size_t>(width * height), 0);
         mPixelsBg.assign(mPixels.size(), 0);
     }
@@ -105,7 +106,8 @@ void FpsGraphDisplayer::PrepareTexture() {
     for (int row = 0; row < height; ++row) At(mPixelsBg, width - 2, row) = EdgeGrey;
     for (const float guide : {FirstGuide, SecondGuide}) {
         const int row = static_cast<int>(std::floor(height * guide));
-        for (int column = 0; column < width; ++column) At(mPixelsBg, column, row) = Faded(settings->guidesColor);
+        for (int column = 0; column < width; ++column)
+            At(mPixelsBg, column, row) = Faded(settings->guidesColor);
     }
 }
 
@@ -162,8 +164,9 @@ void FpsGraphDisplayer::Draw(engine::document::ImmediateGui& gui) {
     }
     const float lineHeight = static_cast<float>(settings->fontSize);
     for (int line = 0; line < 2; ++line) {
-        const engine::Rect box{currentRect.x + TextInset, currentRect.y + TextInset + line * (lineHeight + LineGap),
-                               currentRect.width, lineHeight + TextInset};
+        const engine::Rect box{currentRect.x + TextInset,
+                               currentRect.y + TextInset + line * (lineHeight + LineGap), currentRect.width,
+                               lineHeight + TextInset};
         gui.Label(box, stats[static_cast<std::size_t>(line)], *labelStyle);
     }
 }

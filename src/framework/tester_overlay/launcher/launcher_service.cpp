@@ -22,7 +22,8 @@ void VazezaDIDLauncherService::OnInitialize() {
     }
 }
 
-base::Task<> VazezaDIDLauncherService::OnCoreInitialized(VazezaDIDLauncherService* self, base::LifeToken life) {
+base::Task<> VazezaDIDLauncherService::OnCoreInitialized(VazezaDIDLauncherService* self,
+                                                         base::LifeToken life) {
     self->hooks.RenewLifetime();
     try {
         const auto node = Configuration::GetConfigNode();
@@ -67,7 +68,8 @@ void VazezaDIDLauncherService::OnUpdate() {
     TrackTouch(first.position);
 }
 
-base::Task<> VazezaDIDLauncherService::RecalculateScreen(VazezaDIDLauncherService* self, base::LifeToken life) {
+base::Task<> VazezaDIDLauncherService::RecalculateScreen(VazezaDIDLauncherService* self,
+                                                         base::LifeToken life) {
     co_await base::Yield();
     if (!life.IsAlive()) co_return;
     try {
@@ -80,7 +82,8 @@ base::Task<> VazezaDIDLauncherService::RecalculateScreen(VazezaDIDLauncherServic
 }
 
 void VazezaDIDLauncherService::CalculateScreenCorners() {
-    const float c = configuration ? configuration->cornerSize : Configuration::LauncherConfiguration().cornerSize;
+    const float c =
+        configuration ? configuration->cornerSize : Configuration::LauncherConfiguration().cornerSize;
     const engine::Vec2 size = engine::Screen().Size();
     vTopLeft = {c * size.x, (1 - c) * size.y};
     vBottomLeft = {c * size.x, c * size.y};

@@ -69,7 +69,8 @@ engine::Color ConsoleLineHandler::GetColor(const ConsoleMessage& message) const 
         const std::string text = config.caseInsensitive ? base::ToLower(message.message) : message.message;
         for (const auto& filter : config.settings->colorFilters) {
             if (!filter.enabled) continue;
-            const std::string part = config.caseInsensitive ? base::ToLower(filter.filterString) : filter.filterString;
+            const std::string part =
+                config.caseInsensitive ? base::ToLower(filter.filterString) : filter.filterString;
             if (base::Contains(text, part)) return filter.color;
         }
         return UIStyles::dimColor;

@@ -89,12 +89,22 @@ void OutputPanel::BuildTopBar() {
         auto& toggle = *bar.AddNew<doc::Toggle>("Auto Scroll");
         toggle.SetValueWithoutNotify(true);
         toggle.ValueChanged.Subscribe(this, [this](bool value) { autoScroll = value; });
-        toggle.style = {.width = 180, .position = doc::Position::Absolute, .offset = {.right = 2 * (2 + TopButtonWidth) * 0.9f}, .margin = {.top = 2}, .padding = doc::Sides<float>::All(2), .scale = 0.7f, .backgroundColor = engine::Color(0, 0, 0, 0.4f), .opacity = 0.7f};
+        toggle.style = {.width = 180,
+                        .position = doc::Position::Absolute,
+                        .offset = {.right = 2 * (2 + TopButtonWidth) * 0.9f},
+                        .margin = {.top = 2},
+                        .padding = doc::Sides<float>::All(2),
+                        .scale = 0.7f,
+                        .backgroundColor = engine::Color(0, 0, 0, 0.4f),
+                        .opacity = 0.7f};
     }
     const auto button = [&](const char* text, float rightMargin, std::function<void()> onClick) {
         auto& made = *bar.AddNew<doc::Button>(text, std::move(onClick));
         made.AddClass(std::string(UIStyles::valueCopyClass));
-        made.style = {.width = TopButtonWidth, .position = doc::Position::Absolute, .offset = {.right = 0, .top = 6}, .margin = {.right = rightMargin}};
+        made.style = {.width = TopButtonWidth,
+                      .position = doc::Position::Absolute,
+                      .offset = {.right = 0, .top = 6},
+                      .margin = {.right = rightMargin}};
     };
     button("More", TopButtonWidth + 4, [this] { ToggleConsolePage(); });
     button("Clear", 2, [this] { Clear(); });
@@ -103,7 +113,8 @@ void OutputPanel::BuildTopBar() {
 void OutputPanel::ToggleConsolePage() {
     const auto page = consoleFoldout ? consoleFoldout->PageFoldout() : nullptr;
     if (!page) {
-        Log::Error("[VazezaDID:GetConsoleTop] Console Foldout not enabled? Exception There is no Console page.");
+        Log::Error(
+            "[VazezaDID:GetConsoleTop] Console Foldout not enabled? Exception There is no Console page.");
         return;
     }
     page->SetValue(!page->Value());
@@ -118,7 +129,8 @@ void OutputPanel::Setup() {
         &hooks, [this](const base::LogEntry& entry) { HandleLog(entry.text, {}, entry.type); });
     if (auto* host = Core::EngineHost()) host->Frame.Subscribe(&hooks, [this] { OnUpdate(); });
     if (auto* service = Core::GetService<VazezaDIDService>()) {
-        service->OnVisibilityChanged.Subscribe(&hooks, [this](bool visible) { OnVisibilityChanged(visible); });
+        service->OnVisibilityChanged.Subscribe(&hooks,
+                                               [this](bool visible) { OnVisibilityChanged(visible); });
     }
 }
 
@@ -155,7 +167,8 @@ bool OutputPanel::IsVisible() const {
 
 void OutputPanel::SetIsVisible(bool visible) {
     isVisible = visible;
-    if (const auto shown = container.lock()) shown->style.display = visible ? doc::Display::Flex : doc::Display::None;
+    if (const auto shown = container.lock())
+        shown->style.display = visible ? doc::Display::Flex : doc::Display::None;
 }
 
 const MessageList* OutputPanel::GetList() const {
@@ -249,8 +262,7 @@ void OutputPanel::StartRecordingLog(bool previous) {
         }
         logWriter->flush();
     }
-    DisplayStatusViaService(
-        base::Format("Wrote {0} messages to {1}, will carry on writing", written, name));
+    DisplayStatusViaService(base::Format("Wrote {0} messages to {1}, will carry on writing", written, name));
 }
 
 void OutputPanel::StopRecordingLog() {
