@@ -159,8 +159,7 @@ void DocumentBinding::AddPage(IVazezaDIDFoldout& page, const std::string& expand
                 CallFillContent(page, *held);
             });
     }
-    if (auto* console = dynamic_cast<Foldouts::ConsoleFoldout*>(&page))
-        service.Console().SetConsoleFoldout(console);
+    if (dynamic_cast<Foldouts::ConsoleFoldout*>(&page)) service.Console().SetConsoleFoldout(foldout);
     toolView->Add(factory->Content());
     if (moment == FillContentMoment::OnVazezaDIDOpened) CallFillContent(page, *factory);
     if (name == expandedPage) foldout->SetValue(true);

@@ -140,6 +140,21 @@ TEST_F(ConsoleTest, TheListFollowsTheEndOnlyWhileTheOverlayIsOpen) {
     EXPECT_THAT(RowTexts(), Contains("m while closed"));
 }
 
+TEST_F(ConsoleTest, MoreOpensAndClosesTheConsolePage) {
+    Open();
+    const auto more = Panel().GetVisualElement()->FindAll<doc::Button>().front();
+    ASSERT_EQ(more->Text(), "More");
+    more->Click();
+    EXPECT_TRUE(PageFoldout("Console")->Value());
+    more->Click();
+    EXPECT_FALSE(PageFoldout("Console")->Value());
+
+    Panel().SetConsoleFoldout({});
+    more->Click();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("[VazezaDID:GetConsoleTop] Console Foldout not enabled? Exception ")));
+}
+
 TEST_F(ConsoleTest, ThePageFiltersByItsPresetsAndTheTestersText) {
     tests::PageProbe page;
     Foldouts::ConsoleFoldout console;

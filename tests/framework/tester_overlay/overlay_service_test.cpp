@@ -234,6 +234,16 @@ TEST_F(OverlayServiceTest, AStoredParameterThatDoesNotReadKeepsItsDefault) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(OverlayServiceTest, ASecondHandlerGivesWayToTheFirst) {
+    Boot();
+    const auto first = VazezaDIDDocumentHandler::Instance();
+    auto& second = engine::CreateNode("another").Add<VazezaDIDDocumentHandler>();
+    const engine::Ref<VazezaDIDDocumentHandler> secondRef = &second;
+    RunFrames(1);
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(VazezaDIDDocumentHandler::Instance(), first);
+}
+
 TEST_F(OverlayServiceTest, ARememberingToggleStartsFromItsStoredValue) {
     engine::Preferences().SetString("VazezaDidPrefs_Sound", "True");
     Configuration::PrefsToggle toggle("Sound", false);

@@ -29,7 +29,6 @@ void ConsoleFoldout::Status(const std::string& text) const {
 }
 
 void ConsoleFoldout::FillContent(IElementFactory& factory) {
-    foldout = factory.Foldout();
     Output::OutputPanel* panel = Panel();
     if (!panel) return;
     Output::ConsoleLineHandlerConfiguration& lineConfig = panel->LineConfig();

@@ -18,8 +18,6 @@ public:
     std::string Name() const override { return "Console"; }
     void FillContent(IElementFactory& factory) override;
 
-    /// The page's own foldout, while it is in the overlay.
-    std::shared_ptr<doc::Foldout> PageFoldout() const { return foldout.lock(); }
     const std::shared_ptr<StringFilter>& TextMatch() const { return stringFilter; }
     const std::shared_ptr<ColorSubFilter>& CustomColors() const { return colorFilter; }
 
@@ -28,7 +26,6 @@ private:
     void BuildZoom(IElementFactory& factory);
     void Status(const std::string& text) const;
 
-    std::weak_ptr<doc::Foldout> foldout;
     std::shared_ptr<StringFilter> stringFilter;
     std::shared_ptr<ColorSubFilter> colorFilter;
     std::vector<std::shared_ptr<FilterSubFoldout>> filterTypes;

@@ -12,7 +12,6 @@
 #include "framework/foundation/core/core.h"
 #include "framework/foundation/engine_host/engine_host_service.h"
 #include "framework/foundation/logger/log.h"
-#include "framework/tester_overlay/console/console_foldout.h"
 #include "framework/tester_overlay/document_handler.h"
 #include "framework/tester_overlay/styles.h"
 #include "framework/tester_overlay/vazezadid_service.h"
@@ -111,7 +110,7 @@ void OutputPanel::BuildTopBar() {
 }
 
 void OutputPanel::ToggleConsolePage() {
-    const auto page = consoleFoldout ? consoleFoldout->PageFoldout() : nullptr;
+    const auto page = consoleFoldout.lock();
     if (!page) {
         Log::Error(
             "[VazezaDID:GetConsoleTop] Console Foldout not enabled? Exception There is no Console page.");

@@ -14,13 +14,6 @@ namespace engine::document {
 class ListView;
 }
 
-namespace Quorvel::VazezaDID {
-class VazezaDIDService;
-namespace Foldouts {
-class ConsoleFoldout;
-}
-}  // namespace Quorvel::VazezaDID
-
 namespace Quorvel::VazezaDID::Output {
 
 /// The overlay's console: every line of the engine log since the service started, kept in a bounded history
@@ -46,7 +39,8 @@ public:
     void SetContainer(const doc::ElementPtr& element) { container = element; }
     bool IsVisible() const;
     void SetIsVisible(bool visible);
-    void SetConsoleFoldout(Foldouts::ConsoleFoldout* page) { consoleFoldout = page; }
+    /// The Console page's foldout in the toolbar, which "More" opens and closes.
+    void SetConsoleFoldout(std::weak_ptr<doc::Foldout> page) { consoleFoldout = std::move(page); }
 
     void SetFilters(std::vector<std::string> filters, bool inverted);
     void SetFilterEnabled(bool value);
@@ -101,7 +95,7 @@ private:
     MessageList fileMessages{0, 0};
     MessageList filteredFileMessages{0, 0};
 
-    Foldouts::ConsoleFoldout* consoleFoldout = nullptr;
+    std::weak_ptr<doc::Foldout> consoleFoldout;
     doc::ElementPtr content = std::make_shared<doc::Element>();
     std::shared_ptr<engine::document::ListView> listView;
     std::weak_ptr<doc::Element> container;
