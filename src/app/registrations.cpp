@@ -22,6 +22,8 @@
 #include "framework/services/remote_config/remote_config_service.h"
 #include "framework/services/services.h"
 #include "framework/services/social/facebook_service.h"
+#include "framework/tester_overlay/tester_overlay.h"
+#include "framework/tester_overlay/vazezadid_service.h"
 #include "sdk/plugins.h"
 #include "standins/app_store/local_app_store.h"
 #include "standins/campaign_server/local_campaign_server.h"
@@ -56,6 +58,7 @@ void RegisterModules(base::TypeRegistry& registry) {
     Quorvel::CrossPromo::RegisterCrossPromo(registry);
     Quorvel::CrossPromo::RegisterCrossPromoProviders(registry);
     Quorvel::RegisterPlatformModules(registry);
+    Quorvel::VazezaDID::RegisterTesterOverlay(registry);
 }
 
 /// Services that do not depend on each other start in this order.
@@ -78,6 +81,7 @@ void RegisterServices(base::TypeRegistry& registry) {
     RegisterService<Advertisements::UserJourney::LevelPlay::Android::AndroidLevelPlayUserJourneyService>(
         registry);
     RegisterService<Gadsme::GadsmeService>(registry);
+    RegisterService<VazezaDID::VazezaDIDService>(registry);
     RegisterConfigurableServices(registry);
 }
 
