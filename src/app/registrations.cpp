@@ -22,6 +22,8 @@
 #include "framework/services/remote_config/remote_config_service.h"
 #include "framework/services/services.h"
 #include "framework/services/social/facebook_service.h"
+#include "framework/tester_overlay/pages/register_pages.h"
+#include "game/debug/debug_pages.h"
 #include "sdk/plugins.h"
 #include "standins/app_store/local_app_store.h"
 #include "standins/campaign_server/local_campaign_server.h"
@@ -56,6 +58,8 @@ void RegisterModules(base::TypeRegistry& registry) {
     Quorvel::CrossPromo::RegisterCrossPromo(registry);
     Quorvel::CrossPromo::RegisterCrossPromoProviders(registry);
     Quorvel::RegisterPlatformModules(registry);
+    Quorvel::VazezaDID::RegisterToolPages(registry);
+    game::RegisterDebugPages(registry);
 }
 
 /// Services that do not depend on each other start in this order.
