@@ -61,4 +61,10 @@ std::vector<std::string> PagesTest::Labels(doc::Element& tree) {
     return texts;
 }
 
+std::vector<std::string> PagesTest::Headings(doc::Element& tree) {
+    std::vector<std::string> texts;
+    for (const auto& foldout : tree.FindAll<doc::Foldout>()) texts.push_back(foldout->Text());
+    return texts;
+}
+
 }  // namespace tests

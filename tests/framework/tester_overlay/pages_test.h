@@ -54,6 +54,8 @@ protected:
                                                              const std::string& caption);
     /// The texts of all labels, in tree order.
     static std::vector<std::string> Labels(engine::document::Element& tree);
+    /// The captions of all foldouts, in tree order.
+    static std::vector<std::string> Headings(engine::document::Element& tree);
 };
 
 }  // namespace tests
