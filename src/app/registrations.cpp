@@ -53,13 +53,13 @@ void InstallStandIns() {
 /// Everything but the services: tester pages, handlers, providers.
 void RegisterModules(base::TypeRegistry& registry) {
     Quorvel::RegisterFoundation(registry);
+    Quorvel::VazezaDID::RegisterToolPages(registry);
+    game::RegisterDebugPages(registry);
     Quorvel::Advertisements::RegisterAdvertisements(registry);
     Quorvel::Advertisements::RegisterMediation(registry);
     Quorvel::CrossPromo::RegisterCrossPromo(registry);
     Quorvel::CrossPromo::RegisterCrossPromoProviders(registry);
     Quorvel::RegisterPlatformModules(registry);
-    Quorvel::VazezaDID::RegisterToolPages(registry);
-    game::RegisterDebugPages(registry);
 }
 
 /// Services that do not depend on each other start in this order.

@@ -16,6 +16,7 @@
 #include "game/screens/main_ui_manager.h"
 #include "game/support/shop_test.h"
 #include "framework/foundation/config/config.h"
+#include "framework/tester_overlay/factory_maker.h"
 #include "framework/tester_overlay/pages/cleanup_foldout.h"
 #include "framework/tester_overlay/pages/version_checker.h"
 #include "support/loopback_server.h"
@@ -180,8 +181,10 @@ protected:
         UseLocalModuleBackend();
         const auto pages = OurPages();
         ASSERT_EQ(pages.size(), std::size(Pages));
+        // As the overlay does: through the factory maker that is registered.
+        const auto maker = Quorvel::Utility::ReflectionUtility::CreateAll<IFactoryMaker>().at(0);
         for (const auto& page : pages) {
-            const auto factory = Foldouts::FoldoutFactory::Create(*page);
+            const auto factory = maker->ForPage(*page);
             page->FillContent(*factory);
             factory->SetIsExpanded(true);
             if (page->Name() == "Core Module Versions") ++reports;

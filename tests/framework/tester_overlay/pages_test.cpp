@@ -19,7 +19,7 @@ void StatusLineOverlay::Hide() {
     Hidden.Raise();
 }
 
-void StatusLineOverlay::DisplayStatus(const std::string& message) {
+void StatusLineOverlay::DisplayStatus(const std::string& message) const {
     if (visible) status = message;
 }
 

@@ -16,13 +16,13 @@ class StatusLineOverlay final : public Quorvel::CoreService, public Quorvel::Vaz
 public:
     static Quorvel::ServiceInfo Info() { return {}; }
 
-    std::string status;
+    mutable std::string status;  ///< The latest line shown.
 
     void AttachToDocument(engine::document::Document&) override {}
     void Show() override;
     void Hide() override;
     bool IsVisible() const override { return visible; }
-    void DisplayStatus(const std::string& message) override;
+    void DisplayStatus(const std::string& message) const override;
     void ShowFPSCounter() override {}
     void HideFPSCounter() override {}
     void PlaceFPSMarker(const std::string&) override {}

@@ -6,12 +6,14 @@
 #include "framework/tester_overlay/pages/cleanup_foldout.h"
 #include "framework/tester_overlay/pages/custom_parameters.h"
 #include "framework/tester_overlay/pages/module_info_foldout.h"
+#include "framework/tester_overlay/pages/page_factory_maker.h"
 #include "framework/tester_overlay/pages/time_foldout.h"
 
 namespace Quorvel::VazezaDID {
 
 void RegisterToolPages(base::TypeRegistry& registry) {
     constexpr DefaultVisibilityAttribute hiddenByDefault{.enabledByDefault = false};
+    RegisterFactoryMaker<PageFactoryMaker>(registry);
     RegisterFoldout<ModuleInfo::VazezaDID::ModuleInfoFoldout>(registry);
     RegisterFoldout<BasicAppInfoFoldout>(registry);
     RegisterFoldout<BasicInspectorFoldout>(registry, hiddenByDefault);

@@ -4,8 +4,8 @@
 
 namespace Quorvel::VazezaDID {
 
-/// The overlay's own tool pages: module versions, application facts, the scene inspector, clean-up, custom
-/// parameters and time.
+/// The factory that the overlay gives its pages, and its own tool pages: module versions, application facts,
+/// the scene inspector, clean-up, custom parameters and time.
 void RegisterToolPages(base::TypeRegistry& registry);
 
 }  // namespace Quorvel::VazezaDID
