@@ -253,6 +253,8 @@ doc::ElementPtr ElementFactory::GetOnOffToggle(std::string parameterName, bool d
                                                Action offAction) {
     const auto row = RowFactory::Create(parameterName, this);
     Adopt(this, row);
+    // The spacer gives way, so that the caption stays on one line.
+    row->label->style.flexShrink = 0;
     row->Content()->AddNew<doc::Element>()->style.width = doc::Percent(100);
     const auto on = row->AddButton("On", {});
     const auto off = row->AddButton("Off", {});

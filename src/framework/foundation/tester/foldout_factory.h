@@ -104,6 +104,8 @@ public:
     void SetText(std::string text) override;
 
 private:
+    friend class ElementFactory;
+
     RowFactory(doc::ElementPtr row, ElementFactory* parent);
 
     std::shared_ptr<doc::Label> label;
