@@ -125,6 +125,20 @@ TEST_F(ModuleVersionsTest, AFailedReportLeavesTheRowsAndSaysWhy) {
     EXPECT_THAT(Labels(*Row("Alpha")), ElementsAre("Alpha", "a 1.2.0"));
 }
 
+TEST_F(ModuleVersionsTest, AnAnswerAfterTheOverlayClosedStillMarksTheRowsItWasAskedFor) {
+    server.Serve(std::string(Route), {.body = "{\"entries\": [" + Entry("a", 0, 0, 0) + "]}"});
+    Overlay().Show();
+    button->Click();
+    const std::weak_ptr<doc::Element> askedRow = Row("Alpha");
+    const auto askedName = Row("Alpha")->Find<doc::Label>();
+    factory = Open(page);
+    button.reset();
+    Overlay().Hide();
+    ASSERT_TRUE(WaitUntil([&] { return askedRow.expired(); })) << "The request lets go of its rows when done";
+    EXPECT_EQ(askedName->Text(), "Alpha [1.2.0] (No known major issues)");
+    EXPECT_THAT(Labels(*Row("Alpha")), ElementsAre("Alpha", "a 1.2.0")) << "The new page was not asked for";
+}
+
 TEST_F(ModuleVersionsTest, AReportOfNoModulesIsAnEmptyList) {
     EXPECT_EQ(VersionChecker::RequestBody({}), "{\"entries\": [\n]}");
 }
