@@ -143,13 +143,14 @@ TEST_F(DebugPagesTest, AButtonWithoutItsInstanceSaysSoAndDoesNothing) {
 namespace game {
 namespace {
 
-/// The pages of the overlay and of the game, each opened and worked control by control, before and after the
+/// Every tester page of every module, each opened and worked control by control, before and after the
 /// framework restarts.
 class EveryPageTest : public tests::ShopTest {
 protected:
-    static constexpr std::string_view Pages[] = {"Basic App Info", "Basic Inspector", "Cleanup",
-                                                 "Core Module Versions", "Custom Params", "Gadsme",
-                                                 "Simple Cheats", "Time"};
+    /// Those of the overlay itself and of the game, which must be among them.
+    static constexpr std::string_view OurPages[] = {"Basic App Info", "Basic Inspector", "Cleanup",
+                                                    "Core Module Versions", "Custom Params", "Gadsme",
+                                                    "Simple Cheats", "Time"};
     /// Quitting ends the run, and the restart has a test of its own below.
     static constexpr std::string_view Untouched[] = {"Quit", "Core Reinit"};
 
@@ -168,19 +169,12 @@ protected:
             server.Url();
     }
 
-    /// The pages that are ours, each newly made.
-    static std::vector<std::shared_ptr<IVazezaDIDFoldout>> OurPages() {
-        std::vector<std::shared_ptr<IVazezaDIDFoldout>> pages;
-        for (auto& page : Quorvel::Utility::ReflectionUtility::CreateAll<IVazezaDIDFoldout>()) {
-            if (std::ranges::find(Pages, page->Name()) != std::end(Pages)) pages.push_back(page);
-        }
-        return pages;
-    }
-
     void WorkEveryPage() {
         UseLocalModuleBackend();
-        const auto pages = OurPages();
-        ASSERT_EQ(pages.size(), std::size(Pages));
+        const auto pages = Quorvel::Utility::ReflectionUtility::CreateAll<IVazezaDIDFoldout>();
+        std::vector<std::string> names;
+        for (const auto& page : pages) names.push_back(page->Name());
+        ASSERT_THAT(names, testing::IsSupersetOf(OurPages));
         // As the overlay does: through the factory maker that is registered.
         const auto maker = Quorvel::Utility::ReflectionUtility::CreateAll<IFactoryMaker>().at(0);
         for (const auto& page : pages) {
