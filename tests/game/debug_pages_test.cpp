@@ -4,9 +4,13 @@
 
 #include "engine/document/widgets.h"
 #include "engine/storage/preferences.h"
+#include "framework/foundation/config/config.h"
 #include "framework/foundation/core/core.h"
 #include "framework/foundation/tester/foldout_factory.h"
 #include "framework/foundation/utility/reflection_utility.h"
+#include "framework/tester_overlay/factory_maker.h"
+#include "framework/tester_overlay/pages/cleanup_foldout.h"
+#include "framework/tester_overlay/pages/version_checker.h"
 #include "game/ads/gadsme_manager.h"
 #include "game/analytics/rate_my_app.h"
 #include "game/debug/gadsme_foldout.h"
@@ -15,10 +19,6 @@
 #include "game/screens/dialogs/rate_my_app_screen.h"
 #include "game/screens/main_ui_manager.h"
 #include "game/support/shop_test.h"
-#include "framework/foundation/config/config.h"
-#include "framework/tester_overlay/factory_maker.h"
-#include "framework/tester_overlay/pages/cleanup_foldout.h"
-#include "framework/tester_overlay/pages/version_checker.h"
 #include "support/loopback_server.h"
 
 namespace game {
@@ -77,6 +77,9 @@ TEST_F(DebugPagesTest, CheatsChangeTheBooksAndNeverGoBelowZero) {
     const int before = Save().GetPremium();
     Press("Remove Energy (100)");
     EXPECT_EQ(Save().GetPremium(), before - 100);
+
+    for (const char* time : {"Set Morning", "Set Noon", "Set Afternoon", "Set Night"}) Press(time);
+    EXPECT_FALSE(WasLogged("The day has no phase")) << "The day clock knows every time of day";
 }
 
 TEST_F(DebugPagesTest, ClearingTheSaveKeepsEveryLaterSaveFromWritingTheOldGame) {
@@ -148,9 +151,9 @@ namespace {
 class EveryPageTest : public tests::ShopTest {
 protected:
     /// Those of the overlay itself and of the game, which must be among them.
-    static constexpr std::string_view OurPages[] = {"Basic App Info", "Basic Inspector", "Cleanup",
-                                                    "Core Module Versions", "Custom Params", "Gadsme",
-                                                    "Simple Cheats", "Time"};
+    static constexpr std::string_view OurPages[] = {
+        "Basic App Info", "Basic Inspector", "Cleanup",       "Core Module Versions",
+        "Custom Params",  "Gadsme",          "Simple Cheats", "Time"};
     /// Quitting ends the run, and the restart has a test of its own below.
     static constexpr std::string_view Untouched[] = {"Quit", "Core Reinit"};
 
@@ -165,8 +168,9 @@ protected:
     }
 
     void UseLocalModuleBackend() {
-        Core::Config().GetConfigNode<Quorvel::ModuleInfo::VazezaDID::ModuleVersionReportConfigNode>()->serverUrl =
-            server.Url();
+        Core::Config()
+            .GetConfigNode<Quorvel::ModuleInfo::VazezaDID::ModuleVersionReportConfigNode>()
+            ->serverUrl = server.Url();
     }
 
     void WorkEveryPage() {

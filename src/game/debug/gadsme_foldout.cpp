@@ -27,11 +27,14 @@ void GadsmeFoldout::FillContent(IElementFactory& factory) {
     AddManagerButton(factory, "Force Init", [](GadsmeManager& manager) { manager.DebugForceInitialize(); });
     AddManagerButton(factory, "Turn On", [](GadsmeManager& manager) { manager.DebugTurnOn(); });
     AddManagerButton(factory, "Turn Off", [](GadsmeManager& manager) { manager.DebugTurnOff(); });
-    AddManagerButton(factory, "Log Level Debug", [](GadsmeManager& manager) { manager.DebugLogLevelDebug(); });
-    AddManagerButton(factory, "Set Level Debug", [](GadsmeManager& manager) { manager.DebugSetLevelDebug(); });
+    AddManagerButton(factory, "Log Level Debug",
+                     [](GadsmeManager& manager) { manager.DebugLogLevelDebug(); });
+    AddManagerButton(factory, "Set Level Debug",
+                     [](GadsmeManager& manager) { manager.DebugSetLevelDebug(); });
     AddManagerButton(factory, "Set Level Warning",
                      [](GadsmeManager& manager) { manager.DebugSetLevelWarning(); });
-    AddManagerButton(factory, "Set Level Error", [](GadsmeManager& manager) { manager.DebugSetLevelError(); });
+    AddManagerButton(factory, "Set Level Error",
+                     [](GadsmeManager& manager) { manager.DebugSetLevelError(); });
 }
 
 }  // namespace Quorvel::VazezaDID::Orlix

@@ -51,8 +51,8 @@ void SimpleCheatsFoldout::AddExp(int amount) {
 }
 
 void SimpleCheatsFoldout::SetTimeOfDay(game::TimeOfDayType type) {
-    WithInstance<game::GameTimeManager>("GameTimeManager",
-                                        [type](game::GameTimeManager& clock) { clock.DebugSetTimeOfDayType(type); });
+    WithInstance<game::GameTimeManager>(
+        "GameTimeManager", [type](game::GameTimeManager& clock) { clock.DebugSetTimeOfDayType(type); });
 }
 
 void SimpleCheatsFoldout::SetMaxStats() {
@@ -86,12 +86,15 @@ void SimpleCheatsFoldout::FillContent(IElementFactory& factory) {
     using game::TimeOfDayType;
     factory.AddButton("Clear Save Data", &ClearData);
     factory.AddButton("Set Max Stats", &SetMaxStats);
-    const std::pair<const char*, void (*)()> amounts[] = {
-        {"Add Cash (5K)", [] { AddCash(5000); }},          {"Add Cash (50K)", [] { AddCash(50000); }},
-        {"Remove Cash (5K)", [] { RemoveCash(5000); }},    {"Add Energy (100)", [] { AddPremium(100); }},
-        {"Add Energy (1K)", [] { AddPremium(1000); }},     {"Remove Energy (100)", [] { RemovePremium(100); }},
-        {"Add Exp (1)", [] { AddExp(1); }},                {"Add Exp (5)", [] { AddExp(5); }},
-        {"Add Exp (10)", [] { AddExp(10); }}};
+    const std::pair<const char*, void (*)()> amounts[] = {{"Add Cash (5K)", [] { AddCash(5000); }},
+                                                          {"Add Cash (50K)", [] { AddCash(50000); }},
+                                                          {"Remove Cash (5K)", [] { RemoveCash(5000); }},
+                                                          {"Add Energy (100)", [] { AddPremium(100); }},
+                                                          {"Add Energy (1K)", [] { AddPremium(1000); }},
+                                                          {"Remove Energy (100)", [] { RemovePremium(100); }},
+                                                          {"Add Exp (1)", [] { AddExp(1); }},
+                                                          {"Add Exp (5)", [] { AddExp(5); }},
+                                                          {"Add Exp (10)", [] { AddExp(10); }}};
     for (const auto& [caption, action] : amounts) factory.AddButton(caption, action);
     for (const TimeOfDayType type :
          {TimeOfDayType::Morning, TimeOfDayType::Noon, TimeOfDayType::Afternoon, TimeOfDayType::Night}) {

@@ -71,10 +71,13 @@ TEST_F(FactoryTest, PersistedWidgetsStartFromTheStoredValueAndStoreEachChange) {
         calls.push_back("slider " + engine::Preferences().GetString("VazezaDidPrefs_speed") + " " +
                         base::ExactText(value));
     });
-    const auto toggle = factory->GetToggle("Sound", "sound", [&](bool value) {
-        calls.push_back("toggle " + engine::Preferences().GetString("VazezaDidPrefs_sound") + " " +
-                        base::Format("{0}", value));
-    }, false);
+    const auto toggle = factory->GetToggle(
+        "Sound", "sound",
+        [&](bool value) {
+            calls.push_back("toggle " + engine::Preferences().GetString("VazezaDidPrefs_sound") + " " +
+                            base::Format("{0}", value));
+        },
+        false);
 
     EXPECT_EQ(slider->Value(), 5);
     EXPECT_EQ(slider->HighValue(), 5);
@@ -155,8 +158,8 @@ TEST_F(FactoryTest, AProgressBarKeepsItsValueInRangeAndFillsFromEitherSide) {
 
 TEST_F(FactoryTest, OnAndOffShowTheirStateAfterTheirAction) {
     std::vector<std::string> runs;
-    const auto row = factory->AddOnOffToggle("Sound", true, [&] { runs.push_back("on"); },
-                                             [&] { runs.push_back("off"); });
+    const auto row =
+        factory->AddOnOffToggle("Sound", true, [&] { runs.push_back("on"); }, [&] { runs.push_back("off"); });
     EXPECT_EQ(Labels(*row).front(), "Sound : True");
     EXPECT_TRUE(runs.empty());
     Click(*row, "Off");

@@ -32,7 +32,8 @@ protected:
             {"id": "a", "version": "1.2.0", "displayName": "Alpha", "subscriptionStream": "public"},
             {"id": "b", "version": "2.0.1/x", "displayName": "Beta", "subscriptionStream": "beta"},
             {"id": "d", "version": "3.1", "displayName": "Delta", "subscriptionStream": "public"}])");
-        Configure(R"({"VazezaDIDModuleVersionReport": {"serverUrl": ")" + server.Url("/old/path?q=1") + "\"}}");
+        Configure(R"({"VazezaDIDModuleVersionReport": {"serverUrl": ")" + server.Url("/old/path?q=1") +
+                  "\"}}");
         Boot();
         factory = Open(page);
         button = factory->Content()->FindAll<doc::Button>()[1];
@@ -84,7 +85,8 @@ TEST_F(ModuleVersionsTest, TheReportMarksEachRowWithTheBackendsAnswer) {
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].headers.at("Content-Type"), "application/json; charset=utf-8");
     EXPECT_EQ(requests[0].body,
-              "{\"entries\": [\n{\n\t\"moduleId\": \"a\",\n\t\"version\": \"1.2.0\",\n\t\"stream\": \"public\"\n},\n"
+              "{\"entries\": [\n{\n\t\"moduleId\": \"a\",\n\t\"version\": \"1.2.0\",\n\t\"stream\": "
+              "\"public\"\n},\n"
               "{\n\t\"moduleId\": \"b\",\n\t\"version\": \"2.0.1/x\",\n\t\"stream\": \"beta\"\n},\n"
               "{\n\t\"moduleId\": \"d\",\n\t\"version\": \"3.1\",\n\t\"stream\": \"public\"\n}\n]}");
 

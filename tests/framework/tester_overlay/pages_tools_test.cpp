@@ -188,7 +188,8 @@ TEST_F(ToolPagesTest, ClearingTheDataFolderEmptiesItWithoutLeavingIt) {
 TEST_F(ToolPagesTest, OnlyTheGamesOwnFolderIsCleared) {
     const fs::path link = fs::path(folder) / "data-link";
     fs::create_directory_symlink(Quorvel::Engine::Application::Current().PersistentDataPath, link);
-    const fs::path refused[] = {"", "/", "relative/data", std::getenv("HOME"), link, fs::path(folder) / "none"};
+    const fs::path refused[] = {
+        "", "/", "relative/data", std::getenv("HOME"), link, fs::path(folder) / "none"};
     for (const fs::path& path : refused) {
         EXPECT_FALSE(CleanupFoldout::ClearPersistentDataPath(path)) << path;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Refused to clear"))) << path;

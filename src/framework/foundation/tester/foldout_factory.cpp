@@ -196,7 +196,12 @@ std::shared_ptr<doc::Foldout> ElementFactory::GetSubFoldout(std::string name) {
 std::shared_ptr<doc::Foldout> ElementFactory::GetConfirmation(std::string foldoutName, Action confirmed) {
     auto foldout = GetSubFoldout(std::move(foldoutName));
     const std::weak_ptr<doc::Foldout> weak = foldout;
-    AddButtonTo("Cancel", [weak] { if (const auto open = weak.lock()) open->SetValue(false); }, *foldout)
+    AddButtonTo(
+        "Cancel",
+        [weak] {
+            if (const auto open = weak.lock()) open->SetValue(false);
+        },
+        *foldout)
         ->AddClass("cancel-button");
     AddButtonTo("Confirm", std::move(confirmed), *foldout)->AddClass("confirm-button");
     return foldout;
@@ -213,7 +218,9 @@ doc::ElementPtr ElementFactory::GetValueLabel(std::string label, std::optional<s
         return box;
     }
     if (copyable) {
-        AddButtonTo("Copy", [value = *value] { engine::App().SetClipboard(value); }, row)->AddClass("valueCopy");
+        AddButtonTo(
+            "Copy", [value = *value] { engine::App().SetClipboard(value); }, row)
+            ->AddClass("valueCopy");
     }
     box->AddNew<doc::Label>(std::move(*value));
     return box;
@@ -261,10 +268,12 @@ doc::ElementPtr ElementFactory::GetOnOffToggle(std::string parameterName, bool d
     on->AddClass("onButton");
     off->AddClass("offButton");
     // The buttons belong to the row's element, so they may refer to each other.
-    const auto show = [weakRow = std::weak_ptr(row), on = on.get(), off = off.get(), parameterName](bool state) {
+    const auto show = [weakRow = std::weak_ptr(row), on = on.get(), off = off.get(),
+                       parameterName](bool state) {
         on->style.opacity = state ? 1 : DimmedButtonOpacity;
         off->style.opacity = state ? DimmedButtonOpacity : 1;
-        if (const auto caption = weakRow.lock()) caption->SetText(parameterName + base::Format(" : {0}", state));
+        if (const auto caption = weakRow.lock())
+            caption->SetText(parameterName + base::Format(" : {0}", state));
     };
     on->Clicked.Subscribe(nullptr, [show, onAction = std::move(onAction)] {
         if (onAction) onAction();

@@ -16,8 +16,8 @@ namespace Quorvel::VazezaDID::Foldouts {
 /// and made with `Create`. A factory owns the factories it makes; they know it only weakly.
 ///
 /// While the overlay service exists, each factory raises `Destroyed` whenever the overlay is hidden. Its
-/// subscription keeps it alive, so that a factory dropped while the overlay shows still hears the next hiding;
-/// after that, if nobody else holds it, the subscription ends and the factory goes.
+/// subscription keeps it alive, so that a factory dropped while the overlay shows still hears the next
+/// hiding; after that, if nobody else holds it, the subscription ends and the factory goes.
 class ElementFactory : public IElementFactory, public std::enable_shared_from_this<ElementFactory> {
 public:
     /// Over a new, empty container; `name` is what `LogResult` tags its lines with.
@@ -51,7 +51,8 @@ public:
                                              std::vector<std::string> choices) override;
     Ptr<doc::Foldout> GetSubFoldout(std::string name) override;
     Ptr<doc::Foldout> GetConfirmation(std::string foldoutName, Action confirmed) override;
-    doc::ElementPtr GetValueLabel(std::string label, std::optional<std::string> value, bool copyable) override;
+    doc::ElementPtr GetValueLabel(std::string label, std::optional<std::string> value,
+                                  bool copyable) override;
     Ptr<Elements::IBoolStatusDisplay> GetBoolStatus(std::string name, bool value) override;
     Ptr<Elements::IProgressBar> GetProgressBar(std::string name) override;
     Ptr<ILogFoldout> GetLogFoldout(std::string name) override;

@@ -115,7 +115,9 @@ void LogFoldout::Clear() {
     if (clearButton) return;
     // The fold's own button takes the press, so clearing does not also fold the panel.
     const std::weak_ptr<LogFoldout> weak = weak_from_this();
-    clearButton = factory->GetButton("Clear", [weak] { if (const auto log = weak.lock()) log->Clear(); });
+    clearButton = factory->GetButton("Clear", [weak] {
+        if (const auto log = weak.lock()) log->Clear();
+    });
     clearButton->style.height = ClearButtonHeight;
     root->Header().Add(clearButton);
 }

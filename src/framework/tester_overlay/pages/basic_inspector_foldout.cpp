@@ -86,9 +86,7 @@ public:
         factory.AddLabel(base::Format("{0}: {1}", std::string(name), text));
     }
 
-    void Method(std::string_view name, const std::function<void()>&) override {
-        methods.emplace_back(name);
-    }
+    void Method(std::string_view name, const std::function<void()>&) override { methods.emplace_back(name); }
 
     /// After the fields, as the page lists them.
     void AddMethods() {
@@ -104,7 +102,8 @@ public:
     }
 
 private:
-    void AddSlider(std::string_view name, std::optional<engine::Vec2> range, std::function<void(float)> write) {
+    void AddSlider(std::string_view name, std::optional<engine::Vec2> range,
+                   std::function<void(float)> write) {
         // The slider starts at the bottom of its range whatever the field holds, and writes only when moved.
         const engine::Vec2 limits = range.value_or(engine::Vec2(0, 1));
         factory.AddSlider(std::string(name), limits.x, limits.y, limits.x, std::move(write));
@@ -123,7 +122,8 @@ std::string CaptionOf(const engine::Node& node) {
 }  // namespace
 
 void BasicInspectorFoldout::FillContent(IElementFactory& factory) {
-    factory.AddLabel("This foldout allows you to enable/disable game objects, but can be extended for other uses");
+    factory.AddLabel(
+        "This foldout allows you to enable/disable game objects, but can be extended for other uses");
     // The game has one scene, so it is the active one.
     HandleScene(engine::Scene::Current(), factory);
 }
@@ -146,8 +146,8 @@ void BasicInspectorFoldout::ListNodeContents(engine::Node& node, IElementFactory
     factory.AddToggle("SceneNode Active:", node.IsActiveSelf(), [handle](bool active) {
         if (handle) handle->SetActive(active);
     });
-    HandleComponents(handle, factory.AddSubFactory(
-                                 base::Format("[Components ({0})]", static_cast<int>(node.Components().size()))));
+    HandleComponents(handle, factory.AddSubFactory(base::Format("[Components ({0})]",
+                                                                static_cast<int>(node.Components().size()))));
     if (node.Children().empty()) return;
     factory.AddLabel("Children:");
     for (engine::Node* child : node.Children()) {
@@ -166,7 +166,8 @@ void BasicInspectorFoldout::HandleComponents(engine::Ref<engine::Node> node, IEl
     }
 }
 
-void BasicInspectorFoldout::HandleComponent(engine::Ref<engine::Component> component, IElementFactory& factory) {
+void BasicInspectorFoldout::HandleComponent(engine::Ref<engine::Component> component,
+                                            IElementFactory& factory) {
     WidgetBuilder builder(component, factory);
     if (auto* inspectable = dynamic_cast<IInspectable*>(component.Get())) inspectable->Inspect(builder);
     builder.AddMethods();

@@ -20,9 +20,10 @@ void CustomParameters::FillContent(IElementFactory& factory) {
         const auto& holder = dynamic_cast<const engine::Component&>(*parameter).GetNode();
         factory.AddLabel("[" + holder.Name() + "] " + parameter->ParameterName());
         const engine::Vec2 range = parameter->Range();
-        factory.AddSlider("", range.x, range.y, std::min(parameter->Value(), range.y), [parameter](float value) {
-            if (parameter) parameter->SetValue(value);
-        });
+        factory.AddSlider("", range.x, range.y, std::min(parameter->Value(), range.y),
+                          [parameter](float value) {
+                              if (parameter) parameter->SetValue(value);
+                          });
     }
 }
 

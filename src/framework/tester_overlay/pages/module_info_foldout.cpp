@@ -32,7 +32,8 @@ std::string BehindText(const CoreModuleDataWithStatus& entry) {
     const auto days = static_cast<float>(
         (entry.latestNewerPublicVersionReleaseDate - entry.currentVersionReleaseDate).TotalDays());
     const int weeks = static_cast<int>(std::floor(days / 7));
-    if (weeks < WeeksWorthNaming) return base::Format("Module is {0} versions behind", entry.newerPublicVersionsCount);
+    if (weeks < WeeksWorthNaming)
+        return base::Format("Module is {0} versions behind", entry.newerPublicVersionsCount);
     return base::Format("Module is {0} versions behind ({1} weeks older than newest) ",
                         entry.newerPublicVersionsCount, weeks);
 }
@@ -78,9 +79,10 @@ void ModuleInfoFoldout::FillContent(Quorvel::VazezaDID::IElementFactory& factory
         base::LogInfo("Module versions Copied to clipboard:\n" + clipboard);
     });
     updateButton = factory.AddButton("Check online for updates", {});
-    updateButton->Clicked.Subscribe(nullptr, [modules, rows = moduleElementDict, button = updateButton.get()] {
-        CheckForUpdates(modules, rows, std::static_pointer_cast<doc::Button>(button->shared_from_this()));
-    });
+    updateButton->Clicked.Subscribe(
+        nullptr, [modules, rows = moduleElementDict, button = updateButton.get()] {
+            CheckForUpdates(modules, rows, std::static_pointer_cast<doc::Button>(button->shared_from_this()));
+        });
     for (const CoreModuleData& module : modules) factory.Add(moduleElementDict[module.id]);
 }
 

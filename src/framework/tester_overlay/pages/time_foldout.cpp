@@ -30,10 +30,12 @@ void TimeFoldout::FillContent(IElementFactory& factory) {
                                     if (life.IsAlive()) SetFrameRate(base::TruncateToInt(value));
                                 });
 
-    const std::pair<const char*, float> presets[] = {{"Freeze time", 0},      {"Normal time", 1},
-                                                     {"Time Scale=0.25", 0.25f}, {"Time Scale=2", 2},
+    const std::pair<const char*, float> presets[] = {{"Freeze time", 0},
+                                                     {"Normal time", 1},
+                                                     {"Time Scale=0.25", 0.25f},
+                                                     {"Time Scale=2", 2},
                                                      {"Time Scale=4", 4}};
-    for (const auto& [caption, scale] : presets) 
+    for (const auto& [caption, scale] : presets)
         factory.AddButton(caption, [this, life = Life(), scale] {
             if (life.IsAlive()) SetTime(scale);
         });

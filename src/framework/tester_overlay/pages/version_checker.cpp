@@ -58,7 +58,8 @@ base::Task<std::optional<std::vector<CoreModuleDataWithStatus>>> VersionChecker:
     try {
         co_return Json::DeserializeFromString<VersionResponseDto>(answer.body).entries;
     } catch (const std::exception& error) {
-        Log::Error("[ModuleVersionChecker] Exception while deserializing response :" + std::string(error.what()));
+        Log::Error("[ModuleVersionChecker] Exception while deserializing response :" +
+                   std::string(error.what()));
         co_return std::nullopt;
     }
 }
