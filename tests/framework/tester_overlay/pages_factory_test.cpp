@@ -89,6 +89,12 @@ TEST_F(FactoryTest, PersistedWidgetsStartFromTheStoredValueAndStoreEachChange) {
     EXPECT_EQ(engine::Preferences().GetString("VazezaDidPrefs_sound"), "False");
 }
 
+TEST_F(FactoryTest, AnUnreadableStoredValueGivesTheDefault) {
+    engine::Preferences().SetString("VazezaDidPrefs_speed", "abc");
+    EXPECT_EQ(factory->GetSlider("Speed", "speed", 0.5f, {})->Value(), 0.5f);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("VazezaDidPrefs_speed=abc")));
+}
+
 TEST_F(FactoryTest, AValueBoxCopiesItsValueButAMissingOneHasNothingToCopy) {
     const auto missing = factory->GetValueLabel("Name", std::nullopt, true);
     EXPECT_THAT(Labels(*missing), ElementsAre("Name", "no value"));

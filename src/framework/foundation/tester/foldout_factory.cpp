@@ -26,7 +26,11 @@ public:
         if (!engine::Preferences().HasKey(key)) return fallback;
         const std::string text = engine::Preferences().GetString(key);
         if (const auto value = parse(text)) return *value;
-        base::LogError("[VazezaDID:PrefsParam] Failed to parse stored value for key {0}={1}", key, text);
+        base::LogError(
+            "[VazezaDID:PrefsParam] Failed to parse stored value for key {0}={1} with exception '{2}'. This "
+            "issue "
+            "should be transient - will dissapear when new values are serialized",
+            key, text, "the text does not convert");
         return fallback;
     }
 
