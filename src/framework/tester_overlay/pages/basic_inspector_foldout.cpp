@@ -16,6 +16,16 @@ void WithTarget(const engine::Ref<engine::Component>& component, Change change) 
     if (auto* inspectable = dynamic_cast<IInspectable*>(component.Get())) change(*inspectable);
 }
 
+/// A whole number is cut toward zero, as its slider moves by fractions.
+template <class T, class Shown>
+T Converted(Shown shown) {
+    if constexpr (std::is_same_v<T, int>) {
+        return base::TruncateToInt(shown);
+    } else {
+        return shown;
+    }
+}
+
 /// Writes one named field of a component, or runs one of its actions.
 template <class T>
 class FieldWriter final : public IInspectorVisitor {
@@ -53,33 +63,16 @@ public:
     WidgetBuilder(engine::Ref<engine::Component> component, IElementFactory& factory)
         : component(std::move(component)), factory(factory) {}
 
-    void Field(std::string_view name, float& value, std::optional<engine::Vec2> range) override {
-        AddSlider(name, range, [target = component, name = std::string(name)](float moved) {
-            WithTarget(target, [&](IInspectable& inspectable) {
-                FieldWriter<float> writer(name, moved);
-                inspectable.Inspect(writer);
-            });
-        });
-        (void)value;
+    void Field(std::string_view name, float&, std::optional<engine::Vec2> range) override {
+        AddSlider(name, range, Writing<float, float>(name));
     }
 
-    void Field(std::string_view name, int& value, std::optional<engine::Vec2> range) override {
-        AddSlider(name, range, [target = component, name = std::string(name)](float moved) {
-            WithTarget(target, [&](IInspectable& inspectable) {
-                FieldWriter<int> writer(name, base::TruncateToInt(moved));
-                inspectable.Inspect(writer);
-            });
-        });
-        (void)value;
+    void Field(std::string_view name, int&, std::optional<engine::Vec2> range) override {
+        AddSlider(name, range, Writing<int, float>(name));
     }
 
     void Field(std::string_view name, bool& value) override {
-        factory.AddToggle(std::string(name), value, [target = component, name = std::string(name)](bool on) {
-            WithTarget(target, [&](IInspectable& inspectable) {
-                FieldWriter<bool> writer(name, on);
-                inspectable.Inspect(writer);
-            });
-        });
+        factory.AddToggle(std::string(name), value, Writing<bool, bool>(name));
     }
 
     void Field(std::string_view name, const std::string& text) override {
@@ -92,16 +85,23 @@ public:
     void AddMethods() {
         factory.AddLabel("Public methods:");
         for (const std::string& name : methods) {
-            factory.AddButton(name, [target = component, name] {
-                WithTarget(target, [&](IInspectable& inspectable) {
-                    FieldWriter<std::nullptr_t> caller(name, nullptr);
-                    inspectable.Inspect(caller);
-                });
-            });
+            factory.AddButton(name,
+                              [call = Writing<std::nullptr_t, std::nullptr_t>(name)] { call(nullptr); });
         }
     }
 
 private:
+    /// What a widget does with its new value: it writes the named field of the component, while that lives.
+    template <class T, class Shown>
+    std::function<void(Shown)> Writing(std::string_view name) const {
+        return [target = component, name = std::string(name)](Shown shown) {
+            WithTarget(target, [&](IInspectable& inspectable) {
+                FieldWriter<T> writer(name, Converted<T>(shown));
+                inspectable.Inspect(writer);
+            });
+        };
+    }
+
     void AddSlider(std::string_view name, std::optional<engine::Vec2> range,
                    std::function<void(float)> write) {
         // The slider starts at the bottom of its range whatever the field holds, and writes only when moved.
