@@ -22,8 +22,10 @@
 #include "framework/services/remote_config/remote_config_service.h"
 #include "framework/services/services.h"
 #include "framework/services/social/facebook_service.h"
+#include "framework/tester_overlay/pages/register_pages.h"
 #include "framework/tester_overlay/tester_overlay.h"
 #include "framework/tester_overlay/vazezadid_service.h"
+#include "game/debug/debug_pages.h"
 #include "sdk/plugins.h"
 #include "standins/app_store/local_app_store.h"
 #include "standins/campaign_server/local_campaign_server.h"
@@ -53,6 +55,8 @@ void InstallStandIns() {
 /// Everything but the services: tester pages, handlers, providers.
 void RegisterModules(base::TypeRegistry& registry) {
     Quorvel::RegisterFoundation(registry);
+    Quorvel::VazezaDID::RegisterToolPages(registry);
+    game::RegisterDebugPages(registry);
     Quorvel::Advertisements::RegisterAdvertisements(registry);
     Quorvel::Advertisements::RegisterMediation(registry);
     Quorvel::CrossPromo::RegisterCrossPromo(registry);

@@ -45,7 +45,7 @@ public:
     bool IsVisible() const override { return isVisible; }
 
     /// Shown only while the overlay is open.
-    void DisplayStatus(const std::string& message) const;
+    void DisplayStatus(const std::string& message) const override;
     Configuration::VazezaDIDConfigNode& ConfigNode();
 
     void ShowFPSCounter() override;

@@ -21,6 +21,8 @@ public:
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual bool IsVisible() const = 0;
+    /// Shows the message on the status line while the overlay is open; otherwise drops it.
+    virtual void DisplayStatus(const std::string& message) const = 0;
 
     virtual void ShowFPSCounter() = 0;
     virtual void HideFPSCounter() = 0;
