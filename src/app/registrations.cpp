@@ -22,6 +22,8 @@
 #include "framework/services/remote_config/remote_config_service.h"
 #include "framework/services/services.h"
 #include "framework/services/social/facebook_service.h"
+#include "framework/tester_overlay/fps_counter/fps_counter_service.h"
+#include "framework/tester_overlay/launcher/launcher_service.h"
 #include "framework/tester_overlay/pages/register_pages.h"
 #include "framework/tester_overlay/tester_overlay.h"
 #include "framework/tester_overlay/vazezadid_service.h"
@@ -69,6 +71,9 @@ void RegisterModules(base::TypeRegistry& registry) {
 void RegisterServices(base::TypeRegistry& registry) {
     using namespace Quorvel;
     RegisterService<CrossPromo::CrossPromoService>(registry);
+    RegisterService<VazezaDID::VazezaDIDService>(registry);
+    RegisterService<VazezaDID::FpsCounter::FpsCounterService>(registry);
+    RegisterService<VazezaDID::Launcher::VazezaDIDLauncherService>(registry);
     RegisterService<Advertisements::AdvertisementsService>(registry);
     RegisterService<BusinessLogic::AttributionLogicService>(registry);
     RegisterService<BusinessLogic::BusinessLogicService>(registry);
@@ -85,7 +90,6 @@ void RegisterServices(base::TypeRegistry& registry) {
     RegisterService<Advertisements::UserJourney::LevelPlay::Android::AndroidLevelPlayUserJourneyService>(
         registry);
     RegisterService<Gadsme::GadsmeService>(registry);
-    RegisterService<VazezaDID::VazezaDIDService>(registry);
     RegisterConfigurableServices(registry);
 }
 

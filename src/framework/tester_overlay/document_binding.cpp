@@ -8,7 +8,7 @@
 #include "framework/foundation/logger/log.h"
 #include "framework/foundation/tester/foldout.h"
 #include "framework/tester_overlay/configuration/config_node.h"
-#include "framework/tester_overlay/configuration/prefs_param.h"
+#include "framework/foundation/tester/prefs_param.h"
 #include "framework/tester_overlay/console/console_foldout.h"
 #include "framework/tester_overlay/factory_maker.h"
 #include "framework/tester_overlay/output/output_panel.h"

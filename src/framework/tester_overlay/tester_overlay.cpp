@@ -1,12 +1,9 @@
 #include "framework/tester_overlay/tester_overlay.h"
 
-#include "framework/foundation/service/register_service.h"
 #include "framework/foundation/tester/register_foldout.h"
 #include "framework/tester_overlay/console/console_foldout.h"
 #include "framework/tester_overlay/console/log_replay_foldout.h"
 #include "framework/tester_overlay/fps_counter/fps_counter_foldout.h"
-#include "framework/tester_overlay/fps_counter/fps_counter_service.h"
-#include "framework/tester_overlay/launcher/launcher_service.h"
 #include "framework/tester_overlay/overlay_layout.h"
 
 namespace Quorvel::VazezaDID {
@@ -16,8 +13,6 @@ void RegisterTesterOverlay(base::TypeRegistry& registry) {
     RegisterFoldout<Foldouts::ConsoleFoldout>(registry);
     RegisterFoldout<Output::ConsoleLogReplayFoldout>(registry, {.enabledByDefault = false});
     RegisterFoldout<FpsCounter::FpsCounterFoldout>(registry);
-    RegisterService<Launcher::VazezaDIDLauncherService>(registry);
-    RegisterService<FpsCounter::FpsCounterService>(registry);
 }
 
 }  // namespace Quorvel::VazezaDID

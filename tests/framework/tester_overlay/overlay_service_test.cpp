@@ -10,7 +10,7 @@
 #include "framework/foundation/tester/register_foldout.h"
 #include "framework/support/page_probe.h"
 #include "framework/tester_overlay/configuration/config_node.h"
-#include "framework/tester_overlay/configuration/prefs_param.h"
+#include "framework/foundation/tester/prefs_param.h"
 #include "framework/tester_overlay/document_handler.h"
 #include "framework/tester_overlay/launcher/launcher_service.h"
 #include "framework/tester_overlay/launcher/open_button.h"

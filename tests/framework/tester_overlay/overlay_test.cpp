@@ -5,6 +5,8 @@
 #include "framework/support/page_probe.h"
 #include "framework/tester_overlay/document_handler.h"
 #include "framework/tester_overlay/factory_maker.h"
+#include "framework/tester_overlay/fps_counter/fps_counter_service.h"
+#include "framework/tester_overlay/launcher/launcher_service.h"
 #include "framework/tester_overlay/styles.h"
 #include "framework/tester_overlay/tester_overlay.h"
 
@@ -26,6 +28,8 @@ public:
 void OverlayTest::Register(base::TypeRegistry& registry) {
     RegisterTesterOverlay(registry);
     Quorvel::RegisterService<VazezaDIDService>(registry);
+    Quorvel::RegisterService<FpsCounter::FpsCounterService>(registry);
+    Quorvel::RegisterService<Launcher::VazezaDIDLauncherService>(registry);
     RegisterFactoryMaker<ProbeMaker>(registry);
 }
 

@@ -10,38 +10,12 @@
 #include "framework/foundation/tester/foldout.h"
 #include "framework/foundation/tester/overlay_service.h"
 #include "framework/foundation/tester/overlay_widgets.h"
+#include "framework/foundation/tester/prefs_param.h"
 
 namespace Quorvel::VazezaDID::Foldouts {
 namespace {
 
 constexpr float DimmedButtonOpacity = 0.4f;
-
-/// A value that a page keeps in the preferences, as the overlay keeps its own: as text, under its prefix.
-class StoredValue {
-public:
-    explicit StoredValue(const std::string& name) : key("VazezaDidPrefs_" + name) {}
-
-    template <class T>
-    T Read(T fallback, std::optional<T> (*parse)(std::string_view)) const {
-        if (!engine::Preferences().HasKey(key)) return fallback;
-        const std::string text = engine::Preferences().GetString(key);
-        if (const auto value = parse(text)) return *value;
-        base::LogError(
-            "[VazezaDID:PrefsParam] Failed to parse stored value for key {0}={1} with exception '{2}'. This "
-            "issue "
-            "should be transient - will dissapear when new values are serialized",
-            key, text, "the text does not convert");
-        return fallback;
-    }
-
-    void Write(std::string text) const {
-        engine::Preferences().SetString(key, std::move(text));
-        engine::Preferences().Save();
-    }
-
-private:
-    std::string key;
-};
 
 /// Shows the slider's value as it is at each layout, and at each change for those who read it sooner.
 class SliderValueLabel final : public doc::Label {
@@ -142,14 +116,15 @@ std::shared_ptr<doc::Toggle> ElementFactory::GetToggle(std::string label, OnChan
 
 std::shared_ptr<doc::Toggle> ElementFactory::GetToggle(std::string label, std::string prefKey,
                                                        OnChanged<bool> onChanged, bool defaultValue) {
-    const StoredValue stored(prefKey);
+    auto stored = std::make_shared<Configuration::BoolParam>(prefKey, defaultValue);
+    const bool start = stored->Value();
     return GetToggle(
         std::move(label),
         [stored, onChanged = std::move(onChanged)](bool value) {
             if (onChanged) onChanged(value);
-            stored.Write(base::Format("{0}", value));
+            stored->SaveValue(value);
         },
-        stored.Read(defaultValue, &base::ParseBool));
+        start);
 }
 
 std::shared_ptr<doc::TextField> ElementFactory::GetTextField(std::string label, std::string initialValue,
@@ -170,13 +145,13 @@ std::shared_ptr<doc::Slider> ElementFactory::GetSlider(std::string label) {
 
 std::shared_ptr<doc::Slider> ElementFactory::GetSlider(std::string label, std::string prefKey,
                                                        float defaultValue, OnChanged<float> onChanged) {
-    const StoredValue stored(prefKey);
-    const float start = stored.Read(defaultValue, &base::ParseFloat);
+    auto stored = std::make_shared<Configuration::FloatParam>(prefKey, defaultValue);
+    const float start = stored->Value();
     auto slider = GetSlider(std::move(label));
     slider->SetRange(std::min(start, slider->LowValue()), std::max(start, slider->HighValue()));
     slider->SetValueWithoutNotify(start);
     slider->ValueChanged.Subscribe(nullptr, [stored, onChanged = std::move(onChanged)](float value) {
-        stored.Write(base::ExactText(value));
+        stored->SaveValue(value);
         if (onChanged) onChanged(value);
     });
     return slider;

@@ -1,7 +1,7 @@
 #include "framework/tester_overlay/console/console_foldout.h"
 
 #include "framework/foundation/core/core.h"
-#include "framework/tester_overlay/configuration/prefs_param.h"
+#include "framework/foundation/tester/prefs_param.h"
 #include "framework/tester_overlay/console/filter_sub_foldout.h"
 #include "framework/tester_overlay/output/output_panel.h"
 #include "framework/tester_overlay/vazezadid_service.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/foundation/logger/log.h"
-#include "framework/tester_overlay/configuration/prefs_param.h"
+#include "framework/foundation/tester/prefs_param.h"
 
 namespace Quorvel::VazezaDID::Foldouts {
 

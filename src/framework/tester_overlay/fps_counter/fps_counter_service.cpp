@@ -3,7 +3,7 @@
 #include "engine/scene/time.h"
 #include "framework/foundation/core/core.h"
 #include "framework/foundation/engine_host/engine_host_service.h"
-#include "framework/tester_overlay/configuration/prefs_param.h"
+#include "framework/foundation/tester/prefs_param.h"
 #include "framework/tester_overlay/document_handler.h"
 #include "framework/tester_overlay/vazezadid_service.h"
 

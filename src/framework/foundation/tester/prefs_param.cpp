@@ -1,4 +1,4 @@
-#include "framework/tester_overlay/configuration/prefs_param.h"
+#include "framework/foundation/tester/prefs_param.h"
 
 #include "base/log.h"
 #include "base/numbers.h"
