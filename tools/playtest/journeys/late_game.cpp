@@ -1,5 +1,6 @@
 #include "content/site_plan.h"
 #include "driver/chores_office.h"
+#include "driver/chores_overlay.h"
 #include "driver/chores_screens.h"
 #include "driver/chores_shop.h"
 #include "driver/chores_station.h"
@@ -239,6 +240,10 @@ void PlayLateGame(Playthrough& run) {
     ChangeSettings(run);
     run.Step("privacy");
     WithdrawConsent(run.Player());
+    run.Step("the tester overlay");
+    driver::OpenTesterOverlay(run.Player());
+    driver::BrowseOverlayPages(run.Player());
+    driver::CloseTesterOverlay(run.Player());
 
     bool adWasUp = false;
     Shopkeeper shopkeeper(run, {});

@@ -2,6 +2,7 @@
 
 #include "content/site_plan.h"
 #include "driver/chores_office.h"
+#include "driver/chores_overlay.h"
 #include "driver/chores_recovery.h"
 #include "driver/chores_screens.h"
 #include "driver/chores_shop.h"
@@ -137,6 +138,19 @@ void VisitComputer(driver::Player& player, Photographer& photographer) {
     driver::GetBackToPlay(player);
 }
 
+void VisitTesterOverlay(driver::Player& player, Photographer& photographer) {
+    driver::OpenTesterOverlay(player);
+    photographer.Take("tester-overlay");
+    for (const std::string& page : driver::OverlayPageNames()) {
+        driver::ClickInOverlay(player, page);
+        player.RunFrames(2);
+        driver::ScrollOverlayTo(player, page);
+        photographer.Take("tester-page-" + page);
+        driver::ClickInOverlay(player, page);
+    }
+    driver::CloseTesterOverlay(player);
+}
+
 void VisitScreens(driver::Player& player, Photographer& photographer) {
     const auto takeAndClose = [&](const char* name) {
         player.Wait(0.5);
@@ -157,6 +171,7 @@ void VisitScreens(driver::Player& player, Photographer& photographer) {
     player.Click("SettingsButton");
     player.Click("RenameButton");
     takeAndClose("renaming");
+    VisitTesterOverlay(player, photographer);
 }
 
 }  // namespace
