@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "engine/render/lighting.h"
@@ -166,6 +167,14 @@ void GameTimeManager::ApplyTimeScale() {
     float scale = 1;
     for (const auto& [caller, factor] : timeScaleModifiers) scale *= factor;
     engine::Time().scale = scale;
+}
+
+void GameTimeManager::Inspect(Quorvel::VazezaDID::IInspectorVisitor& visitor) {
+    constexpr engine::Vec2 Paces{1, 1000};
+    visitor.Field("_timeMultiplier", _timeMultiplier, Paces);
+    visitor.Field("CurrentTime", base::Format("{0}", currentTime));
+    visitor.Field("CurrentDayNumber", base::Format("{0}", currentDayNumber));
+    visitor.Field("CurrentDayState", base::Format("{0}", currentDayState));
 }
 
 }  // namespace game

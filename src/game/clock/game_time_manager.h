@@ -5,6 +5,7 @@
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "engine/math/color.h"
+#include "framework/foundation/tester/inspectable.h"
 #include "game/clock/day_settings.h"
 #include "game/clock/game_time_span.h"
 #include "game/save/savable.h"
@@ -13,7 +14,9 @@
 namespace game {
 
 /// The day clock. It runs to the day's end, waits there until the player ends the day, and lights the scene.
-class GameTimeManager final : public Singleton<GameTimeManager>, public ISavable {
+class GameTimeManager final : public Singleton<GameTimeManager>,
+                              public ISavable,
+                              public Quorvel::VazezaDID::IInspectable {
 public:
     float _timeMultiplier = 60;  ///< Clock seconds to one second of play.
     engine::Gradient skyGradient, equatorGradient, groundGradient, lightGradient;
@@ -37,6 +40,8 @@ public:
     /// Jumps to the end of that phase.
     void DebugSetTimeOfDayType(TimeOfDayType type);
     void SaveData(bool force) override;
+    /// The clock's pace and where the day stands, for testers.
+    void Inspect(Quorvel::VazezaDID::IInspectorVisitor& visitor) override;
 
     /// The game runs at the product of every caller's factor.
     void AddTimeScaleModifier(const void* caller, float factor);

@@ -136,4 +136,12 @@ void PlayerObject::StopToolUse() {
     if (currentTool) currentTool->StopUseAnimation();
 }
 
+void PlayerObject::Inspect(Quorvel::VazezaDID::IInspectorVisitor& visitor) {
+    visitor.Field("_playerBaseSpeed", _playerBaseSpeed, engine::Vec2(0, 12));
+    visitor.Field("_yLookMaxAngle", _yLookMaxAngle, engine::Vec2(0, 89));
+    visitor.Field("_headBobTargetRotationZ", _headBobTargetRotationZ, engine::Vec2(0, 5));
+    visitor.Field("_headBobDurationTime", _headBobDurationTime, engine::Vec2(0.1f, 3));
+    visitor.Field("moveSpeed", moveSpeed, engine::Vec2(0, 12));
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/foundation/tester/inspectable.h"
 #include "game/player/player_tool.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace game {
 class FuelType;
 
 /// The player's body: it walks, looks about and holds one tool at a time.
-class PlayerObject final : public engine::Component {
+class PlayerObject final : public engine::Component, public Quorvel::VazezaDID::IInspectable {
 public:
     engine::Ref<engine::CharacterController> _controller;
     engine::Ref<engine::Node> _playerHeadTransform;  ///< Rolls with the steps.
@@ -25,6 +26,9 @@ public:
     float _headBobDurationTime = 0.8f;
     float moveSpeed = 3;  ///< Of `MoveTo`.
     std::vector<engine::Ref<PlayerTool>> tools;
+
+    /// The walk and the look, for testers to tune.
+    void Inspect(Quorvel::VazezaDID::IInspectorVisitor& visitor) override;
 
     engine::Ref<engine::Node> Camera() const { return _camera; }
     engine::Ref<engine::Node> CameraTransform() const { return _cameraTransform; }
