@@ -201,10 +201,15 @@ game::Checkout& Till() {
 
 void SitAtTill(Player& player) {
     constexpr double GlideToSeat = 1.6;
-    if (Till().PlayerInCheckout()) return;
-    player.Use(Till());
-    player.WaitUntil("the seat at the till", [] { return Till().PlayerInCheckout(); }, 1);
-    player.Wait(GlideToSeat);
+    // Someone who walks past the counter just then takes the tap.
+    constexpr int Attempts = 3;
+    const auto seated = [] { return Till().PlayerInCheckout(); };
+    for (int attempt = 1; !seated(); ++attempt) {
+        if (attempt > Attempts) throw Stuck(base::Format("Tapped the till {0} times and got no seat.", Attempts));
+        player.Use(Till());
+        if (!player.TryWaitUntil(seated, 1)) continue;
+        player.Wait(GlideToSeat);
+    }
 }
 
 void SellToClient(Player& player) {
