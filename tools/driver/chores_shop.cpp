@@ -205,7 +205,8 @@ void SitAtTill(Player& player) {
     constexpr int Attempts = 3;
     const auto seated = [] { return Till().PlayerInCheckout(); };
     for (int attempt = 1; !seated(); ++attempt) {
-        if (attempt > Attempts) throw Stuck(base::Format("Tapped the till {0} times and got no seat.", Attempts));
+        if (attempt > Attempts)
+            throw Stuck(base::Format("Tapped the till {0} times and got no seat.", Attempts));
         player.Use(Till());
         if (!player.TryWaitUntil(seated, 1)) continue;
         player.Wait(GlideToSeat);

@@ -52,6 +52,8 @@ std::optional<SaveDatabase> TryStartLoadDatabase(int index) {
 bool TryWrite(int index, std::string_view text) {
     try {
         engine::WriteFileDurably(GetPath(index), text);
+        // The index names this slot next, so its new content must be there for good first.
+        engine::SyncFolderOf(GetPath(index));
     } catch (const engine::IoError& error) {
         base::LogError("The game could not be saved: {0}", error.Message());
         return false;
