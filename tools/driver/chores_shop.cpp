@@ -73,13 +73,19 @@ void ThrowAsideTopOfPile(Player& player, const game::CardboxGeneral& buried) {
 
 /// Aims over the items at the shelf's back, which is all that a full box can target.
 void AimAtShelf(Player& player, game::Shelf& shelf) {
+    // A shopper who stands in the way moves on soon.
+    constexpr int Attempts = 5;
+    constexpr double ShopperMovesOn = 1;
     const Node& board = shelf.GetNode();
-    player.WalkTo(board.GetInParents<game::ShelvesList>()->ClientPosition->Position() -
-                  board.Forward() * 0.5f);
-    for (const Vec3& point : {Vec3(0, -0.03f, -0.22f), Vec3(0, 0.25f, 0.2f)}) {
-        player.LookAt(board.ToWorld(point));
-        player.RunFrames(2);
-        if (Hands().GetCurrentShelf() == &shelf) return;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (attempt > 0) player.Wait(ShopperMovesOn);
+        player.WalkTo(board.GetInParents<game::ShelvesList>()->ClientPosition->Position() -
+                      board.Forward() * 0.5f);
+        for (const Vec3& point : {Vec3(0, -0.03f, -0.22f), Vec3(0, 0.25f, 0.2f)}) {
+            player.LookAt(board.ToWorld(point));
+            player.RunFrames(2);
+            if (Hands().GetCurrentShelf() == &shelf) return;
+        }
     }
     throw Stuck("The shelf does not take the aim.");
 }

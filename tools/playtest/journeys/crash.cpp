@@ -82,6 +82,7 @@ private:
         for (Shopkeeper shopkeeper(run, {.hires = true});; shopkeeper.EndDay()) shopkeeper.WorkOutTheDay();
     } catch (const std::exception& error) {
         std::printf("The child failed in %s: %s\n", run.Whereabouts().c_str(), error.what());
+        if (run.options.screenshots) run.Photograph("child");
         std::fflush(stdout);
     }
     _exit(EXIT_FAILURE);
