@@ -1,5 +1,7 @@
 #include "driver/chores_shop.h"
 
+#include <array>
+
 #include "base/format.h"
 #include "base/numbers.h"
 #include "driver/chores_screens.h"
@@ -42,6 +44,18 @@ game::Supermarket& Shop() {
     return *game::Environment::Instance()->Supermarket;
 }
 
+/// Taps the target until `done`: someone who walks across it just then takes the tap.
+void UseUntil(Player& player, game::Interactable& target, std::string_view what,
+              const std::function<bool()>& done) {
+    constexpr int Attempts = 3;
+    for (int attempt = 1; !done(); ++attempt) {
+        if (attempt > Attempts)
+            throw Stuck(base::Format("Tapped {0} times and waited in vain for {1}.", Attempts, what));
+        player.Use(target);
+        if (player.TryWaitUntil(done, 1)) return;
+    }
+}
+
 /// False when other boxes hide it.
 bool TakeAim(Player& player, game::CardboxGeneral& box) {
     try {
@@ -73,15 +87,20 @@ void ThrowAsideTopOfPile(Player& player, const game::CardboxGeneral& buried) {
 
 /// Aims over the items at the shelf's back, which is all that a full box can target.
 void AimAtShelf(Player& player, game::Shelf& shelf) {
-    // A shopper who stands in the way moves on soon.
-    constexpr int Attempts = 5;
+    // A shopper who stands in the way moves on soon, and a shelf near the floor shows more from farther off.
+    constexpr std::array StandingBack{0.5f, 0.9f, 0.5f, 0.9f, 0.5f};
     constexpr double ShopperMovesOn = 1;
     const Node& board = shelf.GetNode();
-    for (int attempt = 0; attempt < Attempts; ++attempt) {
+    const Vec3 front = board.GetInParents<game::ShelvesList>()->ClientPosition->Position();
+    for (std::size_t attempt = 0; attempt < StandingBack.size(); ++attempt) {
         if (attempt > 0) player.Wait(ShopperMovesOn);
-        player.WalkTo(board.GetInParents<game::ShelvesList>()->ClientPosition->Position() -
-                      board.Forward() * 0.5f);
-        for (const Vec3& point : {Vec3(0, -0.03f, -0.22f), Vec3(0, 0.25f, 0.2f)}) {
+        try {
+            player.WalkTo(front - board.Forward() * StandingBack[attempt]);
+        } catch (const Stuck&) {
+            if (attempt + 1 == StandingBack.size()) throw;
+            continue;
+        }
+        for (const Vec3& point : {Vec3(0, -0.03f, -0.22f), Vec3(0, 0.25f, 0.2f), Vec3(0, 0.1f, 0)}) {
             player.LookAt(board.ToWorld(point));
             player.RunFrames(2);
             if (Hands().GetCurrentShelf() == &shelf) return;
@@ -129,8 +148,7 @@ game::CardboxGeneral& FetchBox(Player& player, const game::GeneralProduct& produ
         if (moved == MostBoxesInTheWay) throw Stuck("The box cannot be dug out.");
         ThrowAsideTopOfPile(player, box);
     }
-    player.Use(box);
-    player.WaitUntil("the box to be in hand", [&] { return box.IsGrabbed(); }, 1);
+    UseUntil(player, box, "the box to be in hand", [&] { return box.IsGrabbed(); });
     return box;
 }
 
@@ -207,16 +225,9 @@ game::Checkout& Till() {
 
 void SitAtTill(Player& player) {
     constexpr double GlideToSeat = 1.6;
-    // Someone who walks past the counter just then takes the tap.
-    constexpr int Attempts = 3;
-    const auto seated = [] { return Till().PlayerInCheckout(); };
-    for (int attempt = 1; !seated(); ++attempt) {
-        if (attempt > Attempts)
-            throw Stuck(base::Format("Tapped the till {0} times and got no seat.", Attempts));
-        player.Use(Till());
-        if (!player.TryWaitUntil(seated, 1)) continue;
-        player.Wait(GlideToSeat);
-    }
+    if (Till().PlayerInCheckout()) return;
+    UseUntil(player, Till(), "the seat at the till", [] { return Till().PlayerInCheckout(); });
+    player.Wait(GlideToSeat);
 }
 
 void SellToClient(Player& player) {
