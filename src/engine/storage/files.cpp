@@ -91,7 +91,9 @@ void SyncFolderOf(const std::string& path) {
     RunStep(WriteStep::SyncFolder, path, [&] {
         directory.descriptor =
             open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        return directory.descriptor >= 0 && fsync(directory.descriptor) == 0;
+        if (directory.descriptor < 0) return false;
+        // Some file systems cannot sync a folder; the file itself is already safe there.
+        return fsync(directory.descriptor) == 0 || errno == EINVAL || errno == ENOTSUP;
     });
 }
 
