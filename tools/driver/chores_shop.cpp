@@ -77,7 +77,7 @@ void ThrowAsideTopOfPile(Player& player, const game::CardboxGeneral& buried) {
     std::ranges::sort(boxes, std::greater(), [](const auto& box) { return box->GetNode().Position().y; });
     for (const auto& box : boxes) {
         if (!TakeAim(player, *box)) continue;
-        player.Use(*box);
+        UseUntil(player, *box, "the box in the way to be in hand", [&] { return box->IsGrabbed(); });
         // Away from the road and from the warehouse.
         player.LookAt(pile + Vec3(0, 1, 8));
         player.Perform(ActionType::THROW);
@@ -182,7 +182,12 @@ void BinCarriedBox(Player& player) {
 
 void Restock(Player& player, const game::ProductData& product) {
     const game::CardboxGeneral& box = FetchBox(player, product);
-    ShelveCarriedBox(player);
+    try {
+        ShelveCarriedBox(player);
+    } catch (const Stuck&) {
+        // Boxes left on the floor may hide a low shelf for good; the rest waits for another shelf.
+        player.LetGo();
+    }
     if (box.HasProducts()) {
         player.Perform(ActionType::THROW);
     } else {
