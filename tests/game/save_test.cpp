@@ -68,6 +68,7 @@ TEST_F(SaveTest, FirstStartCopiesTheInitialSaveAndSavesTakeTurnsOverFourSlots) {
     DataSaver& saver = Load();
     EXPECT_EQ(saver.GetDollars(), StartingDollars);
     EXPECT_EQ(engine::ReadFile(GetPath(0)), engine::LoadTextResource("supermarket_save"));
+    EXPECT_FALSE(WasLogged("unusable"));
 
     for (const int slot : {1, 2, 3, 0, 1}) {
         saver.IncreaseDollars(1);
