@@ -105,6 +105,23 @@ TEST_F(FurnitureTest, LongPressMovesACupboardWhichPacksOnlyWhenEmpty) {
     EXPECT_THAT(OfferedActions(), Not(Contains(PACK)));
 }
 
+TEST_F(FurnitureTest, PieceBeingMovedAtAnExitComesBackWhereItStood) {
+    Start();
+    const engine::Node& rack = Rack().GetNode();
+    const Vec3 stood = rack.Position();
+    const float heading = rack.EulerAngles().y;
+    Rack().StartMoving();
+    Hands().PerformAction(ROTATE_RIGHT);
+    StandAt(MidShop);
+    RunSeconds(1);
+    ASSERT_GT(glm::distance(rack.Position(), stood), 1);
+
+    Restart();
+    const engine::Node& restored = Rack().GetNode();
+    EXPECT_LT(glm::distance(restored.Position(), stood), 0.001f);
+    EXPECT_NEAR(restored.EulerAngles().y, heading, 0.01);
+}
+
 TEST_F(FurnitureTest, PackedBoxSurvivesPlacingAndPackingOtherPieces) {
     SaveList(keys::Shelves, {Piece(0, RackKind, 0), Piece(1, RackKind, 3)});
     Start();

@@ -68,6 +68,7 @@ TEST_F(SaveTest, FirstStartCopiesTheInitialSaveAndSavesTakeTurnsOverFourSlots) {
     DataSaver& saver = Load();
     EXPECT_EQ(saver.GetDollars(), StartingDollars);
     EXPECT_EQ(engine::ReadFile(GetPath(0)), engine::LoadTextResource("supermarket_save"));
+    EXPECT_FALSE(WasLogged("unusable"));
 
     for (const int slot : {1, 2, 3, 0, 1}) {
         saver.IncreaseDollars(1);
@@ -132,8 +133,11 @@ TEST_F(SaveTest, ThrowingListenerDoesNotCondemnTheSlot) {
 TEST_F(SaveTest, FailureAtAnyStepOfAWriteKeepsTheLastSaveAndStaysPending) {
     using enum engine::WriteStep;
     float onDisk = Load().GetDollars();
-    for (const std::string file : {"supermarket_save", "preferences"}) {
-        for (const engine::WriteStep step : {Open, Write, Sync, Rename}) {
+    const std::pair<std::string, std::vector<engine::WriteStep>> writes[] = {
+        {"supermarket_save", {Open, Write, Sync, Rename, SyncFolder}},
+        {"preferences", {Open, Write, Sync, Rename}}};
+    for (const auto& [file, steps] : writes) {
+        for (const engine::WriteStep step : steps) {
             SCOPED_TRACE(file + std::to_string(static_cast<int>(step)));
             DataSaver& saver = Reload();
             ASSERT_EQ(saver.GetDollars(), onDisk);

@@ -1,10 +1,13 @@
 // The catalogue, orders, boxes, the warehouse and shelves.
+#include <cerrno>
+
 #include <gmock/gmock.h>
 
 #include "content/site_plan.h"
 #include "engine/canvas/graphics.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/storage/files.h"
 #include "game/boxes/trash_bin.h"
 #include "game/boxes/warehouse.h"
 #include "game/checkout/price_label.h"
@@ -96,6 +99,25 @@ TEST_F(StockTest, FirstCartIsPaidAtOnceAndArrivesLineByLine) {
 
     Products().AddToCart(Product(Crisps), 1000);
     EXPECT_FALSE(Products().CanBuyCurrentCart());
+}
+
+TEST_F(StockTest, CartCutOffAfterItsFirstWriteIsNotPaidForInVain) {
+    Start();
+    const float dollars = Save().GetDollars();
+    Products().AddToCart(Product(Crisps), 1);
+    int slotWrites = 0;
+    base::Static<engine::WriteFaults>().inject = [&](engine::WriteStep step, const std::string& path) {
+        const bool slot =
+            step == engine::WriteStep::Open && path.find("supermarket_save") != std::string::npos;
+        return slot && ++slotWrites > 1 ? EIO : 0;
+    };
+    Products().BuyCurrentCart();
+    ASSERT_EQ(slotWrites, 2);
+    TakeErrors();
+
+    RestartAfterCrash();
+    EXPECT_THAT(OrderTimes(), SizeIs(1));
+    EXPECT_EQ(Save().GetDollars(), dollars);
 }
 
 TEST_F(StockTest, LaterCartsQueueBehindAndWaitUpToTheCap) {

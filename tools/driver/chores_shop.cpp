@@ -1,6 +1,7 @@
 #include "driver/chores_shop.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "base/format.h"
@@ -67,7 +68,7 @@ void ThrowAsideTopOfPile(Player& player, const game::CardboxGeneral& buried) {
     std::ranges::sort(boxes, std::greater(), [](const auto& box) { return box->GetNode().Position().y; });
     for (const auto& box : boxes) {
         if (!TakeAim(player, *box)) continue;
-        player.Use(*box);
+        player.UseUntil(*box, "the box in the way to be in hand", [&] { return box->IsGrabbed(); });
         // Away from the road and from the warehouse.
         player.LookAt(pile + Vec3(0, 1, 8));
         player.Perform(ActionType::THROW);
@@ -77,30 +78,28 @@ void ThrowAsideTopOfPile(Player& player, const game::CardboxGeneral& buried) {
 
 /// Aims over the items at the shelf's back, which is all that a full box can target.
 void AimAtShelf(Player& player, game::Shelf& shelf) {
-    constexpr int Attempts = 3;
-    // Long enough for a shopper who stands in the way to take a product and go.
-    constexpr double ShopperMovesOn = 4;
+    // How far back a low shelf shows best depends on the boards above it and the goods on it, so a few places
+    // are tried; a shopper who stands in the way moves on soon.
+    constexpr std::array StandingBack{0.5f, 0.1f, 0.9f};
+    constexpr int Rounds = 3;
+    constexpr double ShopperMovesOn = 2;
     const Node& board = shelf.GetNode();
-    const Vec3 client = board.GetInParents<game::ShelvesList>()->ClientPosition->Position();
-    const auto takesTheAim = [&] {
-        for (const Vec3& point : {Vec3(0, -0.03f, -0.22f), Vec3(0, 0.25f, 0.2f)}) {
-            player.LookAt(board.ToWorld(point));
-            player.RunFrames(2);
-            if (Hands().GetCurrentShelf() == &shelf) return true;
+    const Vec3 front = board.GetInParents<game::ShelvesList>()->ClientPosition->Position();
+    for (int round = 0; round < Rounds; ++round) {
+        if (round > 0) player.Wait(ShopperMovesOn);
+        for (const float back : StandingBack) {
+            try {
+                player.WalkTo(front - board.Forward() * back);
+            } catch (const Stuck&) {
+                // A box on the floor is in the way: the next place may do.
+                continue;
+            }
+            for (const Vec3& point : {Vec3(0, -0.03f, -0.22f), Vec3(0, 0.25f, 0.2f), Vec3(0, 0.1f, 0)}) {
+                player.LookAt(board.ToWorld(point));
+                player.RunFrames(2);
+                if (Hands().GetCurrentShelf() == &shelf) return;
+            }
         }
-        return false;
-    };
-    for (int attempt = 1; attempt <= Attempts; ++attempt) {
-        if (attempt > 1) player.Wait(ShopperMovesOn);
-        player.WalkTo(client - board.Forward() * 0.5f);
-        if (takesTheAim()) return;
-        // From there the boards above may hide a low one, as they would from a person.
-        try {
-            player.WalkTo(client - board.Forward() * 0.1f);
-        } catch (const Stuck&) {
-            // A box on the floor is in the way: aim from where the walk ended.
-        }
-        if (takesTheAim()) return;
     }
     throw Stuck("The shelf does not take the aim.");
 }
@@ -193,7 +192,12 @@ void BinCarriedBox(Player& player) {
 
 void Restock(Player& player, const game::ProductData& product) {
     const game::CardboxGeneral& box = FetchBox(player, product);
-    ShelveCarriedBox(player);
+    try {
+        ShelveCarriedBox(player);
+    } catch (const Stuck&) {
+        // Boxes left on the floor may hide a low shelf for good; the rest waits for another shelf.
+        player.LetGo();
+    }
     if (box.HasProducts()) {
         player.Perform(ActionType::THROW);
     } else {

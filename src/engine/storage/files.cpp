@@ -38,12 +38,16 @@ int CreateWithFolder(const std::filesystem::path& path) {
     return create();
 }
 
-void WriteThenRename(const std::string& temporary, const std::string& path, std::string_view bytes) {
+/// Throws the fault that a test injects at `step`, or the `errno` of a failed `call`.
+template <class Call>
+void RunStep(WriteStep step, const std::string& path, Call call) {
     const auto& inject = base::Static<WriteFaults>().inject;
-    const auto run = [&](WriteStep step, auto call) {
-        if (const int fault = inject ? inject(step, path) : 0) throw IoError("write", path, fault);
-        if (!call()) throw IoError("write", path, errno);
-    };
+    if (const int fault = inject ? inject(step, path) : 0) throw IoError("write", path, fault);
+    if (!call()) throw IoError("write", path, errno);
+}
+
+void WriteThenRename(const std::string& temporary, const std::string& path, std::string_view bytes) {
+    const auto run = [&](WriteStep step, auto call) { RunStep(step, path, call); };
     OpenFile file{-1};
     run(WriteStep::Open, [&] { return (file.descriptor = CreateWithFolder(temporary)) >= 0; });
     run(WriteStep::Write, [&] { return WriteAll(file.descriptor, bytes); });
@@ -79,6 +83,18 @@ void WriteFileDurably(const std::string& path, std::string_view bytes) {
         unlink(temporary.c_str());
         throw;
     }
+}
+
+void SyncFolderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    OpenFile directory{-1};
+    RunStep(WriteStep::SyncFolder, path, [&] {
+        directory.descriptor =
+            open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (directory.descriptor < 0) return false;
+        // Some file systems cannot sync a folder; the file itself is already safe there.
+        return fsync(directory.descriptor) == 0 || errno == EINVAL || errno == ENOTSUP;
+    });
 }
 
 }  // namespace engine

@@ -28,9 +28,14 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Throws `IoError`.
 void WriteFileDurably(const std::string& path, std::string_view bytes);
 
-enum class WriteStep { Open, Write, Sync, Rename };
+/// Makes the last rename to `path` survive a power cut, by syncing the folder that holds it. Worth its cost
+/// where another file is about to name this one. Throws `IoError`.
+void SyncFolderOf(const std::string& path);
 
-/// Reached as `Static<WriteFaults>()`: lets a test fail a step of `WriteFileDurably` with an `errno`.
+enum class WriteStep { Open, Write, Sync, Rename, SyncFolder };
+
+/// Reached as `Static<WriteFaults>()`: lets a test fail a step of `WriteFileDurably` or `SyncFolderOf` with
+/// an `errno`.
 struct WriteFaults {
     std::function<int(WriteStep, const std::string& path)> inject;
 };

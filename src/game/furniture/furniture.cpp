@@ -28,8 +28,15 @@ constexpr float TurnSeconds = 0.3f;
 
 }  // namespace
 
+engine::Pose Furniture::StandingPose() const {
+    const engine::Node& node = GetNode();
+    return grabbed && poseBeforeMove ? *poseBeforeMove : engine::Pose{node.Position(), node.Rotation()};
+}
+
 void Furniture::StartMoving() {
     if (grabbed) return;
+    // A save made meanwhile keeps the piece where it stood, not in the air before the player.
+    poseBeforeMove = engine::Pose{GetNode().Position(), GetNode().Rotation()};
     ReadyForInteraction = false;
     CanInteract = false;
     grabbed = true;

@@ -31,6 +31,10 @@ public:
     game::FurnitureData* FurnitureData() const { return furnitureData; }
     void SetFurnitureData(game::FurnitureData* data) { furnitureData = data; }
 
+    /// Where it stands; while it is being moved, where it stood before, which is what a save keeps. A piece
+    /// that has never been placed stands where it is.
+    engine::Pose StandingPose() const;
+
     void BlockCanInteract() { CanInteract = false; }
     /// The piece has just come out of its box.
     virtual void OnSpawnedForPlacement() {}
@@ -60,6 +64,7 @@ private:
 
     game::FurnitureData* furnitureData = nullptr;
     int furnitureId = NeverSaved;
+    std::optional<engine::Pose> poseBeforeMove;
     std::vector<engine::Ref<MaterialSaver>> rends;
     bool checkingStay = false;
     bool canPlace = true;

@@ -63,8 +63,10 @@ bool ProductManager::CanBuyCurrentCart() const {
 
 void ProductManager::BuyCurrentCart() {
     if (!cart) return;
-    GameManager::Instance()->DecreaseDollars(cart->GetPrice());
+    const float price = cart->GetPrice();
+    // Each of the two writes a file; the goods go first, so that no file holds the payment without them.
     cart->ConfirmNewOrders();
+    GameManager::Instance()->DecreaseDollars(price);
 }
 
 void ProductManager::ClearCurrentCart() {

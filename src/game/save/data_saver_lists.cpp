@@ -68,8 +68,9 @@ FurnitureSaveTable Enlist(SaveDatabase& data, const keys::List& list, Furniture&
         base::LogInfo("Creatig new {0} savetable for id {1}", kind, id);
         base::LogInfo("Setting data for {0} force {1}", KeyOf(list, id), force);
     }
-    const engine::Node& node = piece.GetNode();
-    return {piece.FurnitureId(), piece.FurnitureData()->ProductId(), node.Position(), node.EulerAngles()};
+    const engine::Pose standing = piece.StandingPose();
+    return {piece.FurnitureId(), piece.FurnitureData()->ProductId(), standing.position,
+            engine::ToEuler(standing.rotation)};
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "game/save/save_slots.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <ranges>
 
 #include "base/log.h"
 #include "base/runtime.h"
@@ -52,6 +55,8 @@ std::optional<SaveDatabase> TryStartLoadDatabase(int index) {
 bool TryWrite(int index, std::string_view text) {
     try {
         engine::WriteFileDurably(GetPath(index), text);
+        // The index names this slot next, so its new content must be there for good first.
+        engine::SyncFolderOf(GetPath(index));
     } catch (const engine::IoError& error) {
         base::LogError("The game could not be saved: {0}", error.Message());
         return false;
@@ -82,6 +87,12 @@ int GetLastSaveIndex() {
 }
 
 SaveDatabase LoadNewest() {
+    const auto exists = [](int index) {
+        std::error_code unreadable;
+        return std::filesystem::exists(GetPath(index), unreadable) || unreadable;
+    };
+    // A first start is not a fallback.
+    if (std::ranges::none_of(std::views::iota(0, SlotCount), exists)) return CreateInitialSave();
     const int newest = GetLastSaveIndex();
     for (int age = 0; age < SlotCount; ++age) {
         if (auto database = TryStartLoadDatabase((newest - age + SlotCount) % SlotCount))
