@@ -37,15 +37,17 @@ int SpeedUpPrice(float remainingSeconds) {
     return remainingSeconds < AsGoodAsDue ? 0 : static_cast<int>(remainingSeconds / SecondsPerPremium) + 1;
 }
 
-bool TrySpendDollars(float amount) {
-    if (!DataSaver::Instance()->HasEnoughMoney(amount)) return false;
-    GameManager::Instance()->DecreaseDollars(amount);
+bool TryBuyWithDollars(float price, const std::function<void()>& grant) {
+    if (!DataSaver::Instance()->HasEnoughMoney(price)) return false;
+    grant();
+    GameManager::Instance()->DecreaseDollars(price);
     return true;
 }
 
-bool TrySpendPremium(int amount) {
-    if (!GameManager::Instance()->HasEnoughPremium(amount)) return false;
-    if (amount > 0) GameManager::Instance()->DecreasePremium(amount);
+bool TryBuyWithPremium(int price, const std::function<void()>& grant) {
+    if (!GameManager::Instance()->HasEnoughPremium(price)) return false;
+    grant();
+    if (price > 0) GameManager::Instance()->DecreasePremium(price);
     return true;
 }
 

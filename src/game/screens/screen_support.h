@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,11 @@ std::string NextDeliveryText(float seconds);
 
 /// What it costs in premium currency to skip the rest of a wait.
 int SpeedUpPrice(float remainingSeconds);
-/// These take the amount and answer true, or change nothing.
-[[nodiscard]] bool TrySpendDollars(float amount);
-[[nodiscard]] bool TrySpendPremium(int amount);
+/// These grant what is bought and then take its price, answering true; or they change nothing and answer
+/// false when it cannot be paid. Either step may write the save, and in this order no file ever holds the
+/// payment without what it paid for.
+bool TryBuyWithDollars(float price, const std::function<void()>& grant);
+bool TryBuyWithPremium(int price, const std::function<void()>& grant);
 
 /// Jolts a node from its normal scale, ending any jolt that is under way.
 void Jolt(engine::Node& node, float amount, float seconds, int vibrato, float normalScale = 1);

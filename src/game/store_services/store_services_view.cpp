@@ -103,8 +103,9 @@ void StoreServiceView::Buy() {
             if (view) view->UpdateTexts();
         });
     } else if (services.CanRunService(*_storeService) && _storeService->CanAfford()) {
-        _storeService->ConsumePriceCurrency();
+        // What the service does is recorded before the payment writes the save.
         services.RunService(*_storeService);
+        _storeService->ConsumePriceCurrency();
     }
 }
 

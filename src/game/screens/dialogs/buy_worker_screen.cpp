@@ -67,10 +67,12 @@ void BuyWorkerScreen::RefuseHire() {
 }
 
 void BuyWorkerScreen::Hire(const HirePrice& toPay) {
+    PlayUi(UIClipType::CLICK);
+    // The hire is recorded before the payment writes the save, so that no file holds the one without the
+    // other.
+    StoreServicesManager::Instance()->RunService(*workerService, RunWorkerServiceContext(days));
     GameManager::Instance()->DecreaseDollars(static_cast<float>(toPay.dollars));
     GameManager::Instance()->DecreasePremium(toPay.premium);
-    PlayUi(UIClipType::CLICK);
-    StoreServicesManager::Instance()->RunService(*workerService, RunWorkerServiceContext(days));
 }
 
 }  // namespace game

@@ -49,8 +49,8 @@ void NextDeliveryScreen::ShowDeliveryReady() {
 
 void NextDeliveryScreen::SpeedUpPremium() {
     PlayUi(UIClipType::CLICK);
-    if (premiumVal == 0 || !TrySpendPremium(premiumVal)) return;
-    OrdersManager::Instance()->SpeedupOrders();
+    const auto speedUp = [] { OrdersManager::Instance()->SpeedupOrders(); };
+    if (premiumVal == 0 || !TryBuyWithPremium(premiumVal, speedUp)) return;
     // The order arrives with the next tick; a second click until then must not be charged.
     UpdateRemainingTime(0);
 }

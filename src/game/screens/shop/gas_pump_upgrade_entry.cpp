@@ -87,9 +87,10 @@ void GasPumpUpgradeEntry::UpdateAvailable() {
 
 void GasPumpUpgradeEntry::OnBuyClick() {
     PlayUi(UIClipType::CLICK);
-    if (!TrySpendDollars(gasPumpUpgrade->unitPrice)) return;
+    const GasPumpUpgrade& upgrade = *gasPumpUpgrade;
+    const auto unlock = [&upgrade] { GasPumpsManager::Instance()->UnlockUpgrade(upgrade, true); };
+    if (!TryBuyWithDollars(upgrade.unitPrice, unlock)) return;
     PlayUi(UIClipType::COMPLETED);
-    GasPumpsManager::Instance()->UnlockUpgrade(*gasPumpUpgrade, true);
 }
 
 }  // namespace game

@@ -66,9 +66,10 @@ LicenseRowProduct& LicenseStoreEntry::Row(std::size_t index) {
 
 void LicenseStoreEntry::AddToCart() {
     PlayUi(UIClipType::CLICK);
-    if (!licenseData->HasRequiredStoreLevel() || !TrySpendDollars(licenseData->unitPrice))
+    LicenseData& license = *licenseData;
+    if (!license.HasRequiredStoreLevel() ||
+        !TryBuyWithDollars(license.unitPrice, [&license] { license.Unlock(); }))
         return PlayUi(UIClipType::WRONG);
-    licenseData->Unlock();
     UpdateUnlocked(licenseData->IsUnlocked());
 }
 

@@ -46,9 +46,8 @@ void BuyFuelOrderEntry::OnBuyClick() {
     PlayUi(UIClipType::CLICK);
     FuelOrdersManager& orders = *FuelOrdersManager::Instance();
     if (IsBusy(orders) || TankersManager::Instance()->HasAnyTankerIncomingOrTankingCistern()) return;
-    if (!TrySpendDollars(fuelOrderData->unitPrice)) return;
+    if (!TryBuyWithDollars(fuelOrderData->unitPrice, [&] { orders.StartFuelOrder(*fuelOrderData); })) return;
     PlayUi(UIClipType::COMPLETED);
-    orders.StartFuelOrder(*fuelOrderData);
 }
 
 void BuyCleaningFluidOrderEntry::Init(IBuyable& item) {
@@ -67,9 +66,9 @@ void BuyCleaningFluidOrderEntry::OnBuyClick() {
     CleaningFluidOrdersManager& orders = *CleaningFluidOrdersManager::Instance();
     if (IsBusy(orders) || TankersManager::Instance()->HasAnyWashingStationFillerIncomingOrTanking()) return;
     const CleaningFluidType& fluid = *orderData->cleaningFluidType;
-    if (fluid.GetAmount() >= fluid.maxCapacity || !TrySpendDollars(orderData->unitPrice)) return;
+    if (fluid.GetAmount() >= fluid.maxCapacity) return;
+    if (!TryBuyWithDollars(orderData->unitPrice, [&] { orders.StartOrder(*orderData); })) return;
     PlayUi(UIClipType::COMPLETED);
-    orders.StartOrder(*orderData);
 }
 
 }  // namespace game

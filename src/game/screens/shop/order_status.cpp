@@ -55,7 +55,7 @@ void OrderStatus::OnSpeedUpAdsClick() {
 
 void OrderStatus::OnSpeedUpPremiumClick() {
     PlayUi(UIClipType::CLICK);
-    if (Orders().HasActiveOrder() && TrySpendPremium(premiumVal)) Orders().SpeedupCurrentOrder();
+    if (Orders().HasActiveOrder()) TryBuyWithPremium(premiumVal, [this] { Orders().SpeedupCurrentOrder(); });
 }
 
 void OrderTimeElement::OnEnable() {

@@ -31,10 +31,12 @@ void SectionBuyEntry::UpdateState() {
 
 void SectionBuyEntry::BuySection() {
     PlayUi(UIClipType::CLICK);
-    if (!currentSection->IsAvailable() || !TrySpendDollars(currentSection->GetPrice()))
+    const auto enlarge = [] {
+        DataSaver::Instance()->IncreaseStoreEnlargements();
+        TheShop().UpdateSize(false, true);
+    };
+    if (!currentSection->IsAvailable() || !TryBuyWithDollars(currentSection->GetPrice(), enlarge))
         return PlayUi(UIClipType::WRONG);
-    DataSaver::Instance()->IncreaseStoreEnlargements();
-    TheShop().UpdateSize(false, true);
     UpdateState();
 }
 

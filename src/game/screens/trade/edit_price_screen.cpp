@@ -157,9 +157,8 @@ void EditPriceScreen::Step(int direction) {
 
 void EditPriceScreen::ConfirmPrice() {
     GameManager& game = *GameManager::Instance();
-    if (TrySpendPremium(premiumValue)) {
+    if (TryBuyWithPremium(premiumValue, [this] { item.setStorePrice(GetCurrentPrice()); })) {
         scaled->SetScaling(false);
-        item.setStorePrice(GetCurrentPrice());
         game.ShowInGame();
         game.ShowInterstitialWithoutChecks();
     } else {
