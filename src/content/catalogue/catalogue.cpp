@@ -1,5 +1,9 @@
 #include "content/catalogue/catalogue.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "base/utf8.h"
 #include "content/catalogue/reading.h"
 #include "content/kit/pictures.h"
@@ -11,17 +15,48 @@ namespace {
 
 using engine::JsonField;
 
+struct Icons {
+    static constexpr int Size = 144;
+    /// Most of the painting takes place side by side, and the start waits for it.
+    static constexpr unsigned MostPainters = 8;
+
+    struct Wanted {
+        std::string resource;
+        Model model;
+    };
+
+    /// Paints what is wanted and adds it to the resources in the order asked for. The models are only read:
+    /// nothing else runs meanwhile.
+    void PaintWanted() {
+        if (wanted.empty()) return;
+        std::vector<engine::Bitmap> pictures(wanted.size());
+        std::atomic<std::size_t> next = 0;
+        const auto paint = [&] {
+            for (std::size_t i; (i = next++) < wanted.size();) pictures[i] = PaintIcon(wanted[i].model, Size);
+        };
+        std::vector<std::jthread> painters(
+            std::min<std::size_t>(
+                {MostPainters, std::max(std::thread::hardware_concurrency(), 1u), wanted.size()}) -
+            1);
+        for (std::jthread& painter : painters) painter = std::jthread(paint);
+        paint();
+        painters.clear();
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            engine::AddResource(wanted[i].resource, atlas.Add(pictures[i]));
+        wanted.clear();
+    }
+
+    Atlas atlas{1280};
+    std::vector<Wanted> wanted;
+};
+
 struct LoadedCatalogue : Catalogue {
     LoadedCatalogue() {
         ReadProducts(*this, JsonField::LoadAsset("catalogue/products.json"));
         ReadShop(*this, JsonField::LoadAsset("catalogue/shop.json"));
         ReadStation(*this, JsonField::LoadAsset("catalogue/station.json"));
+        base::Static<Icons>().PaintWanted();
     }
-};
-
-struct Icons {
-    static constexpr int Size = 144;
-    Atlas atlas{1280};
 };
 
 }  // namespace
@@ -49,8 +84,8 @@ const game::ProductProducerData* ReadProducer(Catalogue& catalogue, const JsonFi
 void Depict(game::GeneralProduct& definition, std::string_view kind, const Model& model) {
     definition.productTemplateName = definition.spritePathName =
         base::Format("{0} {1}", kind, definition.productId);
-    engine::AddResource(std::string(game::GeneralProduct::baseSpritePath) + definition.spritePathName,
-                        base::Static<Icons>().atlas.Add(PaintIcon(model, Icons::Size)));
+    base::Static<Icons>().wanted.push_back(
+        {std::string(game::GeneralProduct::baseSpritePath) + definition.spritePathName, model});
 }
 
 }  // namespace content

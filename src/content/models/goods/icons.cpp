@@ -12,7 +12,7 @@ using engine::Vec4;
 constexpr int Supersampling = 2;
 
 Vec4 Unpack(std::uint32_t packed) {
-    return Vec4(packed & 0xFF, packed >> 8 & 0xFF, packed >> 16 & 0xFF, packed >> 24) / 255.f;
+    return Vec4(packed & 0xFF, packed >> 8 & 0xFF, packed >> 16 & 0xFF, packed >> 24) * (1 / 255.f);
 }
 
 float Cross(Vec2 a, Vec2 b) {
@@ -47,24 +47,36 @@ std::vector<Projected> Project(const engine::Mesh& mesh, int size) {
     return projected;
 }
 
-/// A depth-buffered canvas for opaque triangles.
+/// A depth-buffered canvas for opaque triangles. Its memory is kept for the next icon: fresh memory of this
+/// size comes straight from the system, page by page, at a cost like that of the painting.
 class Raster {
 public:
-    explicit Raster(int size) : size(size), colors(size * size), depths(size * size, 1e9f) {}
+    explicit Raster(int size) : size(size), colors(TheCanvas().colors), depths(TheCanvas().depths) {
+        colors.assign(size * size, Vec4(0));
+        depths.assign(size * size, 1e9f);
+    }
 
+    /// Steps the three edge functions along each row, and shades only the pixels in front of what is there.
     void Fill(const Projected& a, const Projected& b, const Projected& c, const engine::Texture* texture) {
         const Vec2 pa(a.position), pb(b.position), pc(c.position);
         const float area = Cross(pb - pa, pc - pa);
         if (area <= 0) return;
         const glm::ivec2 low = glm::max(glm::min(pa, glm::min(pb, pc)), 0.f);
         const glm::ivec2 high = glm::min(glm::max(pa, glm::max(pb, pc)), size - 1.f);
+        const float perArea = 1 / area;
+        const Vec3 cornerDepths(a.position.z, b.position.z, c.position.z);
+        // Each weight grows by this much from one pixel to the next on its right.
+        const Vec3 step = Vec3(pb.y - pc.y, pc.y - pa.y, pa.y - pb.y) * perArea;
         for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) {
-                const Vec2 p(x + 0.5f, y + 0.5f);
-                const Vec3 w =
-                    Vec3(Cross(pc - pb, p - pb), Cross(pa - pc, p - pc), Cross(pb - pa, p - pa)) / area;
+            const Vec2 first(low.x + 0.5f, y + 0.5f);
+            Vec3 w =
+                Vec3(Cross(pc - pb, first - pb), Cross(pa - pc, first - pc), Cross(pb - pa, first - pa)) *
+                perArea;
+            for (int index = y * size + low.x, last = y * size + high.x; index <= last; ++index, w += step) {
                 if (w.x < 0 || w.y < 0 || w.z < 0) continue;
-                Plot(y * size + x, glm::dot(w, Vec3(a.position.z, b.position.z, c.position.z)),
+                const float depth = glm::dot(w, cornerDepths);
+                if (depth >= depths[index]) continue;
+                Plot(index, depth,
                      (w.x * a.color + w.y * b.color + w.z * c.color) *
                          Sample(texture, w.x * a.uv + w.y * b.uv + w.z * c.uv));
             }
@@ -98,9 +110,19 @@ private:
         colors[index] = Vec4(Vec3(color), 1);
     }
 
+    struct Canvas {
+        std::vector<Vec4> colors;
+        std::vector<float> depths;
+    };
+
+    static Canvas& TheCanvas() {
+        thread_local Canvas canvas;
+        return canvas;
+    }
+
     int size;
-    std::vector<Vec4> colors;
-    std::vector<float> depths;
+    std::vector<Vec4>& colors;
+    std::vector<float>& depths;
 };
 
 }  // namespace
