@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "base/utf8.h"
@@ -26,21 +27,26 @@ struct Icons {
     };
 
     /// Paints what is wanted and adds it to the resources in the order asked for. The models are only read:
-    /// nothing else runs meanwhile.
+    /// nothing else runs meanwhile. The memory that the painting needs is taken here, so that it goes back to
+    /// the heap that the game uses, and not to the painters'.
     void PaintWanted() {
         if (wanted.empty()) return;
-        std::vector<engine::Bitmap> pictures(wanted.size());
+        std::vector<engine::Bitmap> pictures(wanted.size(), engine::Bitmap(Size, Size));
+        std::vector<IconCanvas> canvases;
+        const std::size_t painters = std::min<std::size_t>(
+            {MostPainters, std::max(std::thread::hardware_concurrency(), 1u), wanted.size()});
+        while (canvases.size() < painters) canvases.emplace_back(Size);
         std::atomic<std::size_t> next = 0;
-        const auto paint = [&] {
-            for (std::size_t i; (i = next++) < wanted.size();) pictures[i] = PaintIcon(wanted[i].model, Size);
+        const auto paint = [&](IconCanvas& canvas) {
+            for (std::size_t i; (i = next++) < wanted.size();)
+                PaintIcon(wanted[i].model, canvas, pictures[i]);
         };
-        std::vector<std::jthread> painters(
-            std::min<std::size_t>(
-                {MostPainters, std::max(std::thread::hardware_concurrency(), 1u), wanted.size()}) -
-            1);
-        for (std::jthread& painter : painters) painter = std::jthread(paint);
-        paint();
-        painters.clear();
+        {
+            std::vector<std::jthread> helpers;
+            for (std::size_t helper = 1; helper < painters; ++helper)
+                helpers.emplace_back(paint, std::ref(canvases[helper]));
+            paint(canvases.front());
+        }
         for (std::size_t i = 0; i < wanted.size(); ++i)
             engine::AddResource(wanted[i].resource, atlas.Add(pictures[i]));
         wanted.clear();

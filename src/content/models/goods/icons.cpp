@@ -47,11 +47,11 @@ std::vector<Projected> Project(const engine::Mesh& mesh, int size) {
     return projected;
 }
 
-/// A depth-buffered canvas for opaque triangles. Its memory is kept for the next icon: fresh memory of this
-/// size comes straight from the system, page by page, at a cost like that of the painting.
+/// Paints opaque triangles over a canvas, with a depth for each pixel.
 class Raster {
 public:
-    explicit Raster(int size) : size(size), colors(TheCanvas().colors), depths(TheCanvas().depths) {
+    explicit Raster(IconCanvas& canvas)
+        : size(canvas.size * Supersampling), colors(canvas.colors), depths(canvas.depths) {
         colors.assign(size * size, Vec4(0));
         depths.assign(size * size, 1e9f);
     }
@@ -83,8 +83,8 @@ public:
         }
     }
 
-    engine::Bitmap Resolve() const {
-        engine::Bitmap icon(size / Supersampling, size / Supersampling);
+    void Resolve(engine::Bitmap& icon) const {
+        std::ranges::fill(icon.pixels, 0u);
         for (int y = 0; y < icon.height; ++y) {
             for (int x = 0; x < icon.width; ++x) {
                 const int first = (y * size + x) * Supersampling;
@@ -93,7 +93,6 @@ public:
                 if (sum.a > 0) icon.Set(x, y, {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 4});
             }
         }
-        return icon;
     }
 
 private:
@@ -110,16 +109,6 @@ private:
         colors[index] = Vec4(Vec3(color), 1);
     }
 
-    struct Canvas {
-        std::vector<Vec4> colors;
-        std::vector<float> depths;
-    };
-
-    static Canvas& TheCanvas() {
-        thread_local Canvas canvas;
-        return canvas;
-    }
-
     int size;
     std::vector<Vec4>& colors;
     std::vector<float>& depths;
@@ -127,9 +116,21 @@ private:
 
 }  // namespace
 
+IconCanvas::IconCanvas(int size) : size(size) {
+    colors.reserve(size * size * Supersampling * Supersampling);
+    depths.reserve(colors.capacity());
+}
+
 engine::Bitmap PaintIcon(const Model& model, int size) {
-    Raster raster(size * Supersampling);
-    const auto vertices = Project(*model.mesh, size * Supersampling);
+    IconCanvas canvas(size);
+    engine::Bitmap icon(size, size);
+    PaintIcon(model, canvas, icon);
+    return icon;
+}
+
+void PaintIcon(const Model& model, IconCanvas& canvas, engine::Bitmap& icon) {
+    Raster raster(canvas);
+    const auto vertices = Project(*model.mesh, canvas.size * Supersampling);
     for (std::size_t slot = 0; slot < model.materials.size(); ++slot) {
         const auto& indices = model.mesh->slots[slot];
         for (std::size_t i = 0; i < indices.size(); i += 3) {
@@ -137,7 +138,7 @@ engine::Bitmap PaintIcon(const Model& model, int size) {
                         model.materials[slot]->texture.get());
         }
     }
-    return raster.Resolve();
+    raster.Resolve(icon);
 }
 
 Model MakeDrum(Color color, char32_t pictogram) {
