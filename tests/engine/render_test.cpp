@@ -155,6 +155,17 @@ TEST_F(RenderTest, TexturesStandUprightAndShowEdits) {
     EXPECT_THAT(Seen({0, 1.3f, 2.5f}), Shows(Green));
 }
 
+TEST_F(RenderTest, FarTexturesShowTheMeanOfTheirPixels) {
+    // Neither side a power of two, so that some of the smaller levels have an odd side.
+    Bitmap checkers(60, 36, Red);
+    for (int y = 0; y < checkers.height; ++y) {
+        for (int x = (y + 1) % 2; x < checkers.width; x += 2) checkers.Set(x, y, Blue);
+    }
+    AddBox({1, 1, 30}, Vec3(1), Unlit(White)).OwnMaterial().texture = std::make_shared<Texture>(checkers);
+    Draw();
+    EXPECT_THAT(Seen({1, 1, 29.5f}), Shows(Mix(Red, Blue, 0.5f)));
+}
+
 TEST_F(RenderTest, SeeThroughSurfacesBlendFromBackToFront) {
     AddBox({0, 1, 3}, Vec3(0.5f), Unlit(Red.WithAlpha(0.5f), Blend::Alpha));
     AddScenery({0, 1, 5}, Vec3(1), Unlit(Green.WithAlpha(0.5f), Blend::Alpha));

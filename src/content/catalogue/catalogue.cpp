@@ -1,5 +1,10 @@
 #include "content/catalogue/catalogue.h"
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
+
 #include "base/utf8.h"
 #include "content/catalogue/reading.h"
 #include "content/kit/pictures.h"
@@ -11,17 +16,53 @@ namespace {
 
 using engine::JsonField;
 
+struct Icons {
+    static constexpr int Size = 144;
+    /// Most of the painting takes place side by side, and the start waits for it.
+    static constexpr unsigned MostPainters = 8;
+
+    struct Wanted {
+        std::string resource;
+        Model model;
+    };
+
+    /// Paints what is wanted and adds it to the resources in the order asked for. The models are only read:
+    /// nothing else runs meanwhile. The memory that the painting needs is taken here, so that it goes back to
+    /// the heap that the game uses, and not to the painters'.
+    void PaintWanted() {
+        if (wanted.empty()) return;
+        std::vector<engine::Bitmap> pictures(wanted.size(), engine::Bitmap(Size, Size));
+        std::vector<IconCanvas> canvases;
+        const std::size_t painters = std::min<std::size_t>(
+            {MostPainters, std::max(std::thread::hardware_concurrency(), 1u), wanted.size()});
+        while (canvases.size() < painters) canvases.emplace_back(Size);
+        std::atomic<std::size_t> next = 0;
+        const auto paint = [&](IconCanvas& canvas) {
+            for (std::size_t i; (i = next++) < wanted.size();)
+                PaintIcon(wanted[i].model, canvas, pictures[i]);
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (std::size_t helper = 1; helper < painters; ++helper)
+                helpers.emplace_back(paint, std::ref(canvases[helper]));
+            paint(canvases.front());
+        }
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            engine::AddResource(wanted[i].resource, atlas.Add(pictures[i]));
+        wanted.clear();
+    }
+
+    Atlas atlas{1280};
+    std::vector<Wanted> wanted;
+};
+
 struct LoadedCatalogue : Catalogue {
     LoadedCatalogue() {
         ReadProducts(*this, JsonField::LoadAsset("catalogue/products.json"));
         ReadShop(*this, JsonField::LoadAsset("catalogue/shop.json"));
         ReadStation(*this, JsonField::LoadAsset("catalogue/station.json"));
+        base::Static<Icons>().PaintWanted();
     }
-};
-
-struct Icons {
-    static constexpr int Size = 144;
-    Atlas atlas{1280};
 };
 
 }  // namespace
@@ -49,8 +90,8 @@ const game::ProductProducerData* ReadProducer(Catalogue& catalogue, const JsonFi
 void Depict(game::GeneralProduct& definition, std::string_view kind, const Model& model) {
     definition.productTemplateName = definition.spritePathName =
         base::Format("{0} {1}", kind, definition.productId);
-    engine::AddResource(std::string(game::GeneralProduct::baseSpritePath) + definition.spritePathName,
-                        base::Static<Icons>().atlas.Add(PaintIcon(model, Icons::Size)));
+    base::Static<Icons>().wanted.push_back(
+        {std::string(game::GeneralProduct::baseSpritePath) + definition.spritePathName, model});
 }
 
 }  // namespace content

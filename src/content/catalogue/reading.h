@@ -33,7 +33,8 @@ T& ReadLicense(std::deque<T>& licenses, const engine::JsonField& entry) {
     return license;
 }
 
-/// Names the definition's template and icon after `kind` and its id, and adds the icon to the resources.
+/// Names the definition's template and icon after `kind` and its id. The icon is painted and added to the
+/// resources once the whole catalogue is read.
 void Depict(game::GeneralProduct& definition, std::string_view kind, const Model& model);
 
 }  // namespace content

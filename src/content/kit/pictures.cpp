@@ -34,18 +34,33 @@ Color Straight(Vec4 color) {
     return color.a > 0 ? Color(color.r / color.a, color.g / color.a, color.b / color.a, color.a) : Color();
 }
 
-/// The mean colour of a square of `picture`; what lies outside counts as transparent.
-Color Average(const Bitmap& picture, Vec2 center, float size) {
-    const Vec2 from = center - size / 2, to = center + size / 2;
-    Vec4 sum;
-    for (int y = std::max(0, static_cast<int>(from.y)); y < picture.height && y < to.y; ++y) {
-        for (int x = std::max(0, static_cast<int>(from.x)); x < picture.width && x < to.x; ++x) {
-            const Vec2 overlap = glm::min(to, Vec2(x + 1, y + 1)) - glm::max(from, Vec2(x, y));
-            sum += Premultiplied(picture.At(x, y)) * overlap.x * overlap.y;
+/// A picture's colours multiplied by their opacity, each worked out once however often it is averaged.
+class PremultipliedPicture {
+public:
+    explicit PremultipliedPicture(const Bitmap& picture)
+        : width(picture.width), height(picture.height), pixels(picture.pixels.size()) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) pixels[y * width + x] = Premultiplied(picture.At(x, y));
         }
     }
-    return Straight(sum / (size * size));
-}
+
+    /// The mean colour of a square of the picture; what lies outside counts as transparent.
+    Color Average(Vec2 center, float size) const {
+        const Vec2 from = center - size / 2, to = center + size / 2;
+        Vec4 sum;
+        for (int y = std::max(0, static_cast<int>(from.y)); y < height && y < to.y; ++y) {
+            for (int x = std::max(0, static_cast<int>(from.x)); x < width && x < to.x; ++x) {
+                const Vec2 overlap = glm::min(to, Vec2(x + 1, y + 1)) - glm::max(from, Vec2(x, y));
+                sum += pixels[y * width + x] * overlap.x * overlap.y;
+            }
+        }
+        return Straight(sum / (size * size));
+    }
+
+private:
+    int width, height;
+    std::vector<Vec4> pixels;
+};
 
 }  // namespace
 
@@ -81,8 +96,9 @@ void Painter::Disc(Vec2 center, float radius, Color color) {
 void Painter::Draw(const Rect& box, const Bitmap& picture, Color tint) {
     const Vec2 size(picture.width, picture.height);
     const float step = std::max(size.x / box.width, size.y / box.height);
+    const PremultipliedPicture source(picture);
     Cover(box, [&](Vec2 point) {
-        return Average(picture, (point - box.Center()) * step + size / 2.f, std::max(step, 1.f)) * tint;
+        return source.Average((point - box.Center()) * step + size / 2.f, std::max(step, 1.f)) * tint;
     });
 }
 

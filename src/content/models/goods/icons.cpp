@@ -12,7 +12,7 @@ using engine::Vec4;
 constexpr int Supersampling = 2;
 
 Vec4 Unpack(std::uint32_t packed) {
-    return Vec4(packed & 0xFF, packed >> 8 & 0xFF, packed >> 16 & 0xFF, packed >> 24) / 255.f;
+    return Vec4(packed & 0xFF, packed >> 8 & 0xFF, packed >> 16 & 0xFF, packed >> 24) * (1 / 255.f);
 }
 
 float Cross(Vec2 a, Vec2 b) {
@@ -47,32 +47,44 @@ std::vector<Projected> Project(const engine::Mesh& mesh, int size) {
     return projected;
 }
 
-/// A depth-buffered canvas for opaque triangles.
+/// Paints opaque triangles over a canvas, with a depth for each pixel.
 class Raster {
 public:
-    explicit Raster(int size) : size(size), colors(size * size), depths(size * size, 1e9f) {}
+    explicit Raster(IconCanvas& canvas)
+        : size(canvas.size * Supersampling), colors(canvas.colors), depths(canvas.depths) {
+        colors.assign(size * size, Vec4(0));
+        depths.assign(size * size, 1e9f);
+    }
 
+    /// Steps the three edge functions along each row, and shades only the pixels in front of what is there.
     void Fill(const Projected& a, const Projected& b, const Projected& c, const engine::Texture* texture) {
         const Vec2 pa(a.position), pb(b.position), pc(c.position);
         const float area = Cross(pb - pa, pc - pa);
         if (area <= 0) return;
         const glm::ivec2 low = glm::max(glm::min(pa, glm::min(pb, pc)), 0.f);
         const glm::ivec2 high = glm::min(glm::max(pa, glm::max(pb, pc)), size - 1.f);
+        const float perArea = 1 / area;
+        const Vec3 cornerDepths(a.position.z, b.position.z, c.position.z);
+        // Each weight grows by this much from one pixel to the next on its right.
+        const Vec3 step = Vec3(pb.y - pc.y, pc.y - pa.y, pa.y - pb.y) * perArea;
         for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) {
-                const Vec2 p(x + 0.5f, y + 0.5f);
-                const Vec3 w =
-                    Vec3(Cross(pc - pb, p - pb), Cross(pa - pc, p - pc), Cross(pb - pa, p - pa)) / area;
+            const Vec2 first(low.x + 0.5f, y + 0.5f);
+            Vec3 w =
+                Vec3(Cross(pc - pb, first - pb), Cross(pa - pc, first - pc), Cross(pb - pa, first - pa)) *
+                perArea;
+            for (int index = y * size + low.x, last = y * size + high.x; index <= last; ++index, w += step) {
                 if (w.x < 0 || w.y < 0 || w.z < 0) continue;
-                Plot(y * size + x, glm::dot(w, Vec3(a.position.z, b.position.z, c.position.z)),
+                const float depth = glm::dot(w, cornerDepths);
+                if (depth >= depths[index]) continue;
+                Plot(index, depth,
                      (w.x * a.color + w.y * b.color + w.z * c.color) *
                          Sample(texture, w.x * a.uv + w.y * b.uv + w.z * c.uv));
             }
         }
     }
 
-    engine::Bitmap Resolve() const {
-        engine::Bitmap icon(size / Supersampling, size / Supersampling);
+    void Resolve(engine::Bitmap& icon) const {
+        std::ranges::fill(icon.pixels, 0u);
         for (int y = 0; y < icon.height; ++y) {
             for (int x = 0; x < icon.width; ++x) {
                 const int first = (y * size + x) * Supersampling;
@@ -81,7 +93,6 @@ public:
                 if (sum.a > 0) icon.Set(x, y, {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 4});
             }
         }
-        return icon;
     }
 
 private:
@@ -99,15 +110,27 @@ private:
     }
 
     int size;
-    std::vector<Vec4> colors;
-    std::vector<float> depths;
+    std::vector<Vec4>& colors;
+    std::vector<float>& depths;
 };
 
 }  // namespace
 
+IconCanvas::IconCanvas(int size) : size(size) {
+    colors.reserve(size * size * Supersampling * Supersampling);
+    depths.reserve(colors.capacity());
+}
+
 engine::Bitmap PaintIcon(const Model& model, int size) {
-    Raster raster(size * Supersampling);
-    const auto vertices = Project(*model.mesh, size * Supersampling);
+    IconCanvas canvas(size);
+    engine::Bitmap icon(size, size);
+    PaintIcon(model, canvas, icon);
+    return icon;
+}
+
+void PaintIcon(const Model& model, IconCanvas& canvas, engine::Bitmap& icon) {
+    Raster raster(canvas);
+    const auto vertices = Project(*model.mesh, canvas.size * Supersampling);
     for (std::size_t slot = 0; slot < model.materials.size(); ++slot) {
         const auto& indices = model.mesh->slots[slot];
         for (std::size_t i = 0; i < indices.size(); i += 3) {
@@ -115,7 +138,7 @@ engine::Bitmap PaintIcon(const Model& model, int size) {
                         model.materials[slot]->texture.get());
         }
     }
-    return raster.Resolve();
+    raster.Resolve(icon);
 }
 
 Model MakeDrum(Color color, char32_t pictogram) {

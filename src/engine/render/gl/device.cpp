@@ -46,6 +46,29 @@ std::uint32_t Premultiplied(std::uint32_t pixel) {
     return channel(0) | channel(8) | channel(16) | alpha << 24;
 }
 
+/// Halves a picture whose colours are multiplied by their alpha, each pixel the mean of a square of four. At
+/// an odd edge the last row or column is left out, and a side of one stays one.
+void Halve(const std::vector<std::uint32_t>& from, glm::ivec2 size, std::vector<std::uint32_t>& to) {
+    constexpr std::uint32_t Alternate = 0x00FF00FF;
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    to.resize(static_cast<std::size_t>(half.x) * half.y);
+    for (int y = 0; y < half.y; ++y) {
+        const std::uint32_t* upper = &from[std::min(2 * y, size.y - 1) * size.x];
+        const std::uint32_t* lower = &from[std::min(2 * y + 1, size.y - 1) * size.x];
+        for (int x = 0; x < half.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1), right = std::min(2 * x + 1, size.x - 1);
+            const std::uint32_t square[] = {upper[left], upper[right], lower[left], lower[right]};
+            // Two channels at a time, each with room for a sum of four.
+            std::uint32_t even = 0x00020002, odd = 0x00020002;
+            for (const std::uint32_t pixel : square) {
+                even += pixel & Alternate;
+                odd += pixel >> 8 & Alternate;
+            }
+            to[y * half.x + x] = (even >> 2 & Alternate) | (odd >> 2 & Alternate) << 8;
+        }
+    }
+}
+
 }  // namespace
 
 Device::Device(Smoothing smoothing)
@@ -73,7 +96,11 @@ void Device::Bind(const std::shared_ptr<const Texture>& texture, Mipmaps mipmaps
     if (mipmaps == Mipmaps::Without || upload.hasMipmaps || texture->Filter() == TextureFilter::Point) return;
 
     upload.hasMipmaps = true;
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (software) {
+        SendMipmaps(*texture, upload);
+    } else {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     if (anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, Anisotropy);
@@ -92,6 +119,26 @@ void Device::Send(const Texture& texture, Upload& upload) {
     }
     const GLint filter = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     SetSampling(filter, filter, texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void Device::SendMipmaps(const Texture& texture, Upload& upload) {
+    const auto& [width, height, pixels] = texture.Pixels();
+    glm::ivec2 size(width, height);
+    larger.resize(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), larger.begin(), Premultiplied);
+    const bool allocated = std::exchange(upload.mipmapSize, size) == size;
+    for (int level = 1; size.x > 1 || size.y > 1; ++level) {
+        Halve(larger, size, smaller);
+        size = glm::max(size / 2, 1);
+        if (allocated) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            smaller.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         smaller.data());
+        }
+        std::swap(larger, smaller);
+    }
 }
 
 void Device::DrawTriangles(std::size_t firstIndex, std::size_t indexCount, std::size_t instanceCount) {

@@ -54,9 +54,13 @@ private:
         glm::ivec2 size;
         std::optional<unsigned> revision;
         bool hasMipmaps = false;
+        glm::ivec2 mipmapSize;  ///< Of the picture for which the smaller levels were last made.
     };
 
     void Send(const Texture& texture, Upload& upload);
+    /// A software driver makes the smaller levels with shaders of its own, which it builds anew for each
+    /// kind of texture. That takes far longer than halving the picture here.
+    void SendMipmaps(const Texture& texture, Upload& upload);
 
     bool software;
     bool smooth;
@@ -65,6 +69,7 @@ private:
     std::map<std::pair<const ShaderSource*, unsigned>, Program> programs;
     SharedCache<Texture, Upload> textures;
     std::vector<std::uint32_t> band;
+    std::vector<std::uint32_t> larger, smaller;  ///< Two levels of a picture's mipmaps.
 };
 
 }  // namespace engine::gl

@@ -78,7 +78,8 @@ WorldPass::WorldPass(Device& device, FlatPass& flatPass, FlatPlan& flatPlan)
 void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce) {
     UpdateModels();
     UpdateLight(view, atOnce);
-    plan.Build(models, view, device.IsSoftware() && !device.IsSmooth() ? Tuning::Software : Tuning::Gpu);
+    const Tuning software = QualityLevel() == 0 ? Tuning::SoftwareFewPixels : Tuning::Software;
+    plan.Build(models, view, device.IsSoftware() && !device.IsSmooth() ? software : Tuning::Gpu);
     UploadPlan();
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

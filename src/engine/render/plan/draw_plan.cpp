@@ -147,7 +147,7 @@ void DrawPlan::ChooseTriangles(const Piece& piece, Vec3 localEye) {
     } else {
         piece.patch->AppendFacing(localEye, piece.leastVolume, 0, chosen);
     }
-    if (tuning == Tuning::Software) SiftTriangles(piece.patch->vertices, piece.matrix, *view, chosen);
+    if (tuning != Tuning::Gpu) SiftTriangles(piece.patch->vertices, piece.matrix, *view, chosen);
     if (piece.mirrored) ReverseWinding(chosen);
 }
 
@@ -185,7 +185,7 @@ void DrawPlan::AddHose(const LineRenderer& line) {
             indices.insert(indices.end(), {a, b, b + HoseSides, a, b + HoseSides, a + HoseSides});
         }
     }
-    Extend(solid, {&hoseMaterial, VertexSource::Placed, true, firstIndex});
+    Extend(solid, {&hoseMaterial, VertexSource::Placed, tuning != Tuning::SoftwareFewPixels, firstIndex});
 }
 
 void DrawPlan::Extend(std::vector<Draw>& draws, const Draw& added) {

@@ -17,6 +17,9 @@ enum class VertexSource {
 enum class Tuning {
     Gpu,       ///< Copies are instanced and every pixel is lit.
     Software,  ///< Copies are placed here, less what paints nothing; fine pieces are lit at their corners.
+    /// As in software, but every pixel is lit: there are few of them, and the corners are lit on the thread
+    /// that plans and sends the frame, which is what such a frame waits for.
+    SoftwareFewPixels,
 };
 
 struct Draw {
