@@ -42,9 +42,9 @@ struct Icons {
                 PaintIcon(wanted[i].model, canvas, pictures[i]);
         };
         {
-            std::vector<std::jthread> helpers;
-            for (std::size_t helper = 1; helper < painters; ++helper)
-                helpers.emplace_back(paint, std::ref(canvases[helper]));
+            std::vector<std::jthread> others;
+            for (std::size_t painter = 1; painter < painters; ++painter)
+                others.emplace_back(paint, std::ref(canvases[painter]));
             paint(canvases.front());
         }
         for (std::size_t i = 0; i < wanted.size(); ++i)
