@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "content/site_plan.h"
 #include "driver/chores_screens.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/event_system.h"
@@ -75,6 +76,26 @@ void ThrowAsideTopOfPile(Player& player, const game::CardboxGeneral& buried) {
     }
 }
 
+/// Past the delivery pad, away from the road and from the warehouse, where a thrown box lies out of
+/// everybody's way.
+const Vec3 SetAsidePlace = content::site::DeliveryPad + Vec3(0, 1, 8);
+
+/// A box left at a shelf's foot would keep people, and the player, from the shelf. A part-used one is carried
+/// back out and tossed beside the pad, where it is found again.
+void SetAsideCarriedBox(Player& player) {
+    constexpr float PadEdge = 0.6f;
+    const Vec3 stand =
+        content::site::DeliveryPad + Vec3(0, 0, content::site::DeliveryPadSize.y / 2 + PadEdge);
+    try {
+        player.WalkTo(stand, 1);
+    } catch (const Stuck&) {
+        // Other boxes lie there already: toss it from where the walk ended.
+    }
+    player.LookAt(SetAsidePlace);
+    player.Perform(ActionType::THROW);
+    player.Wait(BoxSettles);
+}
+
 /// Aims over the items at the shelf's back, which is all that a full box can target.
 void AimAtShelf(Player& player, game::Shelf& shelf) {
     constexpr int Attempts = 3;
@@ -90,17 +111,30 @@ void AimAtShelf(Player& player, game::Shelf& shelf) {
         }
         return false;
     };
+    // False when a box on the floor is in the way, and the aim is taken from where the walk ended.
+    const auto stepTo = [&](Vec3 place) {
+        try {
+            player.WalkTo(place);
+            return true;
+        } catch (const Stuck&) {
+            return false;
+        }
+    };
+    const Vec3 front = client - board.Forward() * 0.5f;
     for (int attempt = 1; attempt <= Attempts; ++attempt) {
         if (attempt > 1) player.Wait(ShopperMovesOn);
-        player.WalkTo(client - board.Forward() * 0.5f);
+        const bool reached = stepTo(front);
         if (takesTheAim()) return;
-        // From there the boards above may hide a low one, as they would from a person.
-        try {
-            player.WalkTo(client - board.Forward() * 0.1f);
-        } catch (const Stuck&) {
-            // A box on the floor is in the way: aim from where the walk ended.
+        // Closer in, the boards above may hide a low one, as they would from a person. Where the front is
+        // blocked, a step to either side may do instead.
+        if (reached) {
+            stepTo(client - board.Forward() * 0.1f);
+            if (takesTheAim()) return;
+            continue;
         }
-        if (takesTheAim()) return;
+        for (const float side : {0.4f, -0.4f}) {
+            if (stepTo(front + board.Right() * side) && takesTheAim()) return;
+        }
     }
     throw Stuck("The shelf does not take the aim.");
 }
@@ -159,8 +193,19 @@ game::CardboxGeneral& FetchBox(Player& player, const game::GeneralProduct& produ
         if (moved == MostBoxesInTheWay) throw Stuck("The box cannot be dug out.");
         ThrowAsideTopOfPile(player, box);
     }
-    player.UseUntil(box, "the box to be in hand", [&] { return box.IsGrabbed(); });
-    return box;
+    // In a heap a box that slides in front of the one aimed at takes the tap. Another of the same goods does
+    // as well; one of other goods is tossed aside.
+    constexpr int MostWrongBoxes = 3;
+    for (int wrong = 0;; ++wrong) {
+        player.UseUntil(box, "a box to be in hand",
+                        [] { return static_cast<bool>(Hands().GetGrabbedCardbox()); });
+        game::CardboxGeneral& grabbed = *Hands().GetGrabbedCardbox();
+        if (grabbed.GetProductData() == &product) return grabbed;
+        if (wrong == MostWrongBoxes) throw Stuck("Other boxes keep coming to hand.");
+        player.LookAt(grabbed.GetNode().Position() + Vec3(0, 1, 8));
+        player.Perform(ActionType::THROW);
+        player.Wait(BoxSettles);
+    }
 }
 
 Ref<game::Shelf> FindShelfFor(const game::ProductData& product) {
@@ -191,11 +236,35 @@ void BinCarriedBox(Player& player) {
                     [] { return !Hands().GetGrabbedObject(); });
 }
 
+void TidyShopFloor(Player& player) {
+    constexpr int MostBoxes = 3;
+    namespace site = content::site;
+    const auto inTheShop = [](Vec3 place) {
+        return std::abs(place.x) < site::ShopHalfWidth && place.z > 0 && place.z < site::ShopFullDepth;
+    };
+    for (int carried = 0; carried < MostBoxes; ++carried) {
+        Ref<game::CardboxGeneral> lying;
+        for (const auto& box : game::Environment::Instance()->GetAllCardboxes()) {
+            const bool goods = dynamic_cast<const game::ProductData*>(box->GetProductData());
+            if (goods && !box->IsGrabbed() && inTheShop(box->GetNode().Position())) lying = box;
+        }
+        if (!lying || !TakeAim(player, *lying)) return;
+        try {
+            player.UseUntil(*lying, "the box to be in hand",
+                            [] { return static_cast<bool>(Hands().GetGrabbedCardbox()); });
+        } catch (const Stuck&) {
+            return;
+        }
+        Hands().GetGrabbedCardbox()->HasProducts() ? SetAsideCarriedBox(player) : BinCarriedBox(player);
+    }
+}
+
 void Restock(Player& player, const game::ProductData& product) {
+    TidyShopFloor(player);
     const game::CardboxGeneral& box = FetchBox(player, product);
     ShelveCarriedBox(player);
     if (box.HasProducts()) {
-        player.Perform(ActionType::THROW);
+        SetAsideCarriedBox(player);
     } else {
         BinCarriedBox(player);
     }
