@@ -68,7 +68,12 @@ void ThrowAsideTopOfPile(Player& player, const game::CardboxGeneral& buried) {
     std::ranges::sort(boxes, std::greater(), [](const auto& box) { return box->GetNode().Position().y; });
     for (const auto& box : boxes) {
         if (!TakeAim(player, *box)) continue;
-        player.Use(*box);
+        try {
+            player.UseUntil(*box, "a box to be in hand",
+                            [] { return static_cast<bool>(Hands().GetGrabbedCardbox()); });
+        } catch (const Stuck&) {
+            continue;
+        }
         // Away from the road and from the warehouse.
         player.LookAt(pile + Vec3(0, 1, 8));
         player.Perform(ActionType::THROW);
