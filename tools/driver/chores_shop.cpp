@@ -1,11 +1,11 @@
 #include "driver/chores_shop.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "content/site_plan.h"
 #include "driver/chores_screens.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/event_system.h"
@@ -68,7 +68,12 @@ void ThrowAsideTopOfPile(Player& player, const game::CardboxGeneral& buried) {
     std::ranges::sort(boxes, std::greater(), [](const auto& box) { return box->GetNode().Position().y; });
     for (const auto& box : boxes) {
         if (!TakeAim(player, *box)) continue;
-        player.UseUntil(*box, "the box in the way to be in hand", [&] { return box->IsGrabbed(); });
+        try {
+            player.UseUntil(*box, "a box to be in hand",
+                            [] { return static_cast<bool>(Hands().GetGrabbedCardbox()); });
+        } catch (const Stuck&) {
+            continue;
+        }
         // Away from the road and from the warehouse.
         player.LookAt(pile + Vec3(0, 1, 8));
         player.Perform(ActionType::THROW);
@@ -76,22 +81,44 @@ void ThrowAsideTopOfPile(Player& player, const game::CardboxGeneral& buried) {
     }
 }
 
+/// Past the delivery pad, away from the road and from the warehouse, where a thrown box lies out of
+/// everybody's way.
+const Vec3 SetAsidePlace = content::site::DeliveryPad + Vec3(0, 1, 8);
+
+/// A box left at a shelf's foot would keep people, and the player, from the shelf. A part-used one is carried
+/// back out and tossed beside the pad, where it is found again.
+void SetAsideCarriedBox(Player& player) {
+    constexpr float PadEdge = 0.6f;
+    const Vec3 stand =
+        content::site::DeliveryPad + Vec3(0, 0, content::site::DeliveryPadSize.y / 2 + PadEdge);
+    try {
+        player.WalkTo(stand, 1);
+    } catch (const Stuck&) {
+        // Other boxes lie there already: toss it from where the walk ended.
+    }
+    player.LookAt(SetAsidePlace);
+    player.Perform(ActionType::THROW);
+    player.Wait(BoxSettles);
+}
+
 /// Aims over the items at the shelf's back, which is all that a full box can target.
 void AimAtShelf(Player& player, game::Shelf& shelf) {
-    // How far back a low shelf shows best depends on the boards above it and the goods on it, so a few places
-    // are tried; a shopper who stands in the way moves on soon.
-    constexpr std::array StandingBack{0.5f, 0.1f, 0.9f};
+    // Where a low shelf shows best depends on the boards above it, the goods on it and whoever stands in
+    // front, so a few places are tried; a shopper in the way moves on soon.
     constexpr int Rounds = 3;
     constexpr double ShopperMovesOn = 2;
     const Node& board = shelf.GetNode();
     const Vec3 front = board.GetInParents<game::ShelvesList>()->ClientPosition->Position();
+    const Vec3 back = board.Forward(), side = board.Right();
+    const Vec3 places[] = {front - back * 0.5f, front - back * 0.1f, front - back * 0.9f,
+                           front - back * 0.5f + side * 0.4f, front - back * 0.5f - side * 0.4f};
     for (int round = 0; round < Rounds; ++round) {
         if (round > 0) player.Wait(ShopperMovesOn);
-        for (const float back : StandingBack) {
+        for (const Vec3& place : places) {
             try {
-                player.WalkTo(front - board.Forward() * back);
+                player.WalkTo(place);
             } catch (const Stuck&) {
-                // A box on the floor is in the way: the next place may do.
+                // Somebody or a box on the floor is in the way: the next place may do.
                 continue;
             }
             for (const Vec3& point : {Vec3(0, -0.03f, -0.22f), Vec3(0, 0.25f, 0.2f), Vec3(0, 0.1f, 0)}) {
@@ -158,8 +185,19 @@ game::CardboxGeneral& FetchBox(Player& player, const game::GeneralProduct& produ
         if (moved == MostBoxesInTheWay) throw Stuck("The box cannot be dug out.");
         ThrowAsideTopOfPile(player, box);
     }
-    player.UseUntil(box, "the box to be in hand", [&] { return box.IsGrabbed(); });
-    return box;
+    // In a heap a box that slides in front of the one aimed at takes the tap. Another of the same goods does
+    // as well; one of other goods is tossed aside.
+    constexpr int MostWrongBoxes = 3;
+    for (int wrong = 0;; ++wrong) {
+        player.UseUntil(box, "a box to be in hand",
+                        [] { return static_cast<bool>(Hands().GetGrabbedCardbox()); });
+        game::CardboxGeneral& grabbed = *Hands().GetGrabbedCardbox();
+        if (grabbed.GetProductData() == &product) return grabbed;
+        if (wrong == MostWrongBoxes) throw Stuck("Other boxes keep coming to hand.");
+        player.LookAt(grabbed.GetNode().Position() + Vec3(0, 1, 8));
+        player.Perform(ActionType::THROW);
+        player.Wait(BoxSettles);
+    }
 }
 
 Ref<game::Shelf> FindShelfFor(const game::ProductData& product) {
@@ -190,7 +228,31 @@ void BinCarriedBox(Player& player) {
                     [] { return !Hands().GetGrabbedObject(); });
 }
 
+void TidyShopFloor(Player& player) {
+    constexpr int MostBoxes = 3;
+    namespace site = content::site;
+    const auto inTheShop = [](Vec3 place) {
+        return std::abs(place.x) < site::ShopHalfWidth && place.z > 0 && place.z < site::ShopFullDepth;
+    };
+    for (int carried = 0; carried < MostBoxes; ++carried) {
+        Ref<game::CardboxGeneral> lying;
+        for (const auto& box : game::Environment::Instance()->GetAllCardboxes()) {
+            const bool goods = dynamic_cast<const game::ProductData*>(box->GetProductData());
+            if (goods && !box->IsGrabbed() && inTheShop(box->GetNode().Position())) lying = box;
+        }
+        if (!lying || !TakeAim(player, *lying)) return;
+        try {
+            player.UseUntil(*lying, "the box to be in hand",
+                            [] { return static_cast<bool>(Hands().GetGrabbedCardbox()); });
+        } catch (const Stuck&) {
+            return;
+        }
+        Hands().GetGrabbedCardbox()->HasProducts() ? SetAsideCarriedBox(player) : BinCarriedBox(player);
+    }
+}
+
 void Restock(Player& player, const game::ProductData& product) {
+    TidyShopFloor(player);
     const game::CardboxGeneral& box = FetchBox(player, product);
     try {
         ShelveCarriedBox(player);
@@ -199,7 +261,7 @@ void Restock(Player& player, const game::ProductData& product) {
         player.LetGo();
     }
     if (box.HasProducts()) {
-        player.Perform(ActionType::THROW);
+        SetAsideCarriedBox(player);
     } else {
         BinCarriedBox(player);
     }

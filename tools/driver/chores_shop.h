@@ -26,6 +26,9 @@ Ref<game::Shelf> FindShelfFor(const game::ProductData& product);
 void ShelveCarriedBox(Player& player);
 void BinCarriedBox(Player& player);
 /// Fetches a box of the product, shelves it, and gets rid of the box.
+/// Carries boxes that lie on the shop's floor out of the way: a part-used one to the pad, an empty one to the
+/// bin.
+void TidyShopFloor(Player& player);
 void Restock(Player& player, const game::ProductData& product);
 /// In the open price editor: the highest price up to `price` that it offers.
 void EnterPrice(Player& player, float price);

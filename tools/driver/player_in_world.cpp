@@ -12,6 +12,7 @@
 #include "game/input/player_input_system.h"
 #include "game/input/touch_controls.h"
 #include "game/interaction/interactable.h"
+#include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
 
@@ -234,7 +235,11 @@ Vec2 Player::Face(game::Interactable& target) {
 }
 
 void Player::Use(game::Interactable& target) {
-    Tap(Face(target));
+    const Vec2 point = Face(target);
+    // Once the target shows its outline, the aim dot is on it, and a tap on the dot reaches it. A tap a
+    // fraction of a degree beside the dot, at an edge, may meet the box or pump next to it instead.
+    const game::InteractionSystem& hands = *game::InteractionSystem::Instance();
+    Tap(hands.Focus() == &target ? engine::Camera::Main()->WorldToScreen(hands.RayPoint->Position()) : point);
 }
 
 void Player::UseUntil(game::Interactable& target, std::string_view what, const std::function<bool()>& done) {

@@ -2,6 +2,17 @@
 
 #include <malloc.h>
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PLAYTEST_SANITIZED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define PLAYTEST_SANITIZED_HEAP 1
+#endif
+#endif
+#ifdef PLAYTEST_SANITIZED_HEAP
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include "driver/saves.h"
 #include "engine/scene/scene.h"
 #include "playtest/holdings.h"
@@ -33,10 +44,19 @@ int CountNodes(std::span<engine::Node* const> nodes) {
     return count;
 }
 
-Footprint MeasureFootprint() {
+/// Bytes handed out and not yet given back. A sanitizer's allocator takes the place of the C library's, whose
+/// figures then read nothing, so it is asked instead.
+double HeapInUse() {
+#ifdef PLAYTEST_SANITIZED_HEAP
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 heap = mallinfo2();
-    return {static_cast<double>(CountNodes(engine::Scene::Current().Roots())),
-            static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6};
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+Footprint MeasureFootprint() {
+    return {static_cast<double>(CountNodes(engine::Scene::Current().Roots())), HeapInUse() / 1e6};
 }
 
 /// An evening as a quit would have left it. The restarts from these come after the last day, since a restart
@@ -74,6 +94,7 @@ void RestartFromEach(Playthrough& run, const std::vector<Evening>& evenings) {
 void RequireSteady(Playthrough& run, const std::string& what, double settled, double last) {
     run.figures.Set(what + "_settled", settled);
     run.figures.Set(what + "_last", last);
+    Require(settled > 0, "The {0} read nothing on day {1}.", what, SettledDay);
     Require(std::abs(last / settled - 1) <= MostDrift, "The {0} went from {1:F1} to {2:F1}.", what, settled,
             last);
 }
