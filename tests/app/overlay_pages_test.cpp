@@ -1,10 +1,10 @@
 #include "app/boot.h"
+#include "engine/document/widgets.h"
 #include "framework/foundation/core/core.h"
+#include "framework/foundation/tester/foldout.h"
 #include "framework/foundation/utility/reflection_utility.h"
-#include "framework/support/page_probe.h"
 #include "framework/tester_overlay/configuration/config_node.h"
 #include "framework/tester_overlay/document_handler.h"
-#include "framework/tester_overlay/factory_maker.h"
 #include "framework/tester_overlay/styles.h"
 #include "framework/tester_overlay/vazezadid_service.h"
 #include "support/engine_test.h"
@@ -14,13 +14,6 @@ namespace {
 
 using namespace Quorvel::VazezaDID;
 namespace doc = engine::document;
-
-class ProbeMaker final : public IFactoryMaker {
-public:
-    std::shared_ptr<IElementFactory> ForPage(IVazezaDIDFoldout& page) override {
-        return std::make_shared<tests::PageProbe>(std::make_shared<doc::Foldout>(page.Name()), nullptr);
-    }
-};
 
 class OverlayPagesTest : public tests::EngineTest {
 protected:
@@ -51,7 +44,6 @@ protected:
 TEST_F(OverlayPagesTest, EveryPageOfEveryModuleFillsAndFillsAgainAfterARestart) {
     Boot();
     ASSERT_TRUE(RunUntil(Core::IsInitialized, 5));
-    RegisterFactoryMaker<ProbeMaker>(base::Types());
     OpenEveryPage();
 
     bool restarted = false;

@@ -73,20 +73,8 @@ TEST_P(DoubleClickTest, HiringChargesOnce) {
 
 TEST_P(DoubleClickTest, EveryShopOfferChargesOnce) {
     StartRich();
-    const struct {
-        const char* tab;
-        const char* button;
-        float price;
-    } offers[] = {
-        {"FuelTab", "BuyFuelButton", TheCatalogue().fuelOrders[0].unitPrice},
-        {"PumpsTab", "BuyUpgradeButton", TheCatalogue().pumpUpgrades[1].unitPrice},
-        {"FuelLicensesTab", "BuyLicenseButton", TheCatalogue().fuelLicenses[1].unitPrice},
-        {"CleaningTab", "BuyFluidButton", TheCatalogue().fluidOrders[0].unitPrice},
-        {"SectionsTab", "BuySectionButton", TheCatalogue().sections[0].price},
-        {"LicensesTab", "BuyLicenseButton", TheCatalogue().productLicenses[1].unitPrice},
-    };
     Game().OpenComputer();
-    for (const auto& offer : offers) {
+    for (const Offer& offer : ShopOffers()) {
         const float before = Spent();
         Player().Click(offer.tab);
         ClickTwice(Widget(offer.button));

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "content/catalogue/catalogue.h"
 #include "driver/chores_screens.h"
@@ -49,6 +50,23 @@ protected:
         Start();
     }
     static float Spent() { return Fortune - Save().GetDollars(); }
+
+    /// A buy button of the computer that takes dollars at once, on its tab, with its price.
+    struct Offer {
+        const char* tab;
+        const char* button;
+        float price;
+    };
+    /// One offer of each kind that a rich player may buy.
+    static std::vector<Offer> ShopOffers() {
+        const auto& catalogue = content::TheCatalogue();
+        return {{"FuelTab", "BuyFuelButton", catalogue.fuelOrders[0].unitPrice},
+                {"PumpsTab", "BuyUpgradeButton", catalogue.pumpUpgrades[1].unitPrice},
+                {"FuelLicensesTab", "BuyLicenseButton", catalogue.fuelLicenses[1].unitPrice},
+                {"CleaningTab", "BuyFluidButton", catalogue.fluidOrders[0].unitPrice},
+                {"SectionsTab", "BuySectionButton", catalogue.sections[0].price},
+                {"LicensesTab", "BuyLicenseButton", catalogue.productLicenses[1].unitPrice}};
+    }
 
     void OpenShopAt(std::string_view tab) {
         Game().OpenComputer();

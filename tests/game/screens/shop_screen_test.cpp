@@ -109,22 +109,11 @@ TEST_F(ShopScreenTest, ALicenceUncoversItsProducts) {
 TEST_F(ShopScreenTest, ChargesOnceForADoubleClickOnAnyOffer) {
     StartRich();
     Game().OpenComputer();
-    const struct {
-        const char* tab;
-        const char* button;
-        float price;
-    } offers[] = {
-        {"FuelTab", "BuyFuelButton", TheCatalogue().fuelOrders[0].unitPrice},
-        {"PumpsTab", "BuyUpgradeButton", TheCatalogue().pumpUpgrades[1].unitPrice},
-        {"FuelLicensesTab", "BuyLicenseButton", TheCatalogue().fuelLicenses[1].unitPrice},
-        {"CleaningTab", "BuyFluidButton", TheCatalogue().fluidOrders[0].unitPrice},
-        {"SectionsTab", "BuySectionButton", TheCatalogue().sections[0].price},
-    };
-    for (const auto& offer : offers) {
+    for (const Offer& offer : ShopOffers()) {
         const float before = Spent();
         Player().Click(offer.tab);
         DoubleClick(Widget(offer.button));
-        EXPECT_EQ(Spent() - before, offer.price) << offer.button;
+        EXPECT_EQ(Spent() - before, offer.price) << offer.tab;
     }
     EXPECT_TRUE(Shop().FuelEntries[1]->GetNode().IsActiveSelf()) << "the gauge of the licensed fuel";
     EXPECT_FALSE(Shop().FuelEntries[2]->GetNode().IsActiveSelf());
