@@ -1,10 +1,8 @@
 #include "content/catalogue/catalogue.h"
 
 #include <algorithm>
-#include <atomic>
-#include <functional>
-#include <thread>
 
+#include "base/team.h"
 #include "base/utf8.h"
 #include "content/catalogue/reading.h"
 #include "content/kit/pictures.h"
@@ -32,21 +30,12 @@ struct Icons {
     void PaintWanted() {
         if (wanted.empty()) return;
         std::vector<engine::Bitmap> pictures(wanted.size(), engine::Bitmap(Size, Size));
+        base::Team painters(std::min<std::size_t>(base::Team::Fitting(MostPainters), wanted.size()));
         std::vector<IconCanvas> canvases;
-        const std::size_t painters = std::min<std::size_t>(
-            {MostPainters, std::max(std::thread::hardware_concurrency(), 1u), wanted.size()});
-        while (canvases.size() < painters) canvases.emplace_back(Size);
-        std::atomic<std::size_t> next = 0;
-        const auto paint = [&](IconCanvas& canvas) {
-            for (std::size_t i; (i = next++) < wanted.size();)
-                PaintIcon(wanted[i].model, canvas, pictures[i]);
-        };
-        {
-            std::vector<std::jthread> others;
-            for (std::size_t painter = 1; painter < painters; ++painter)
-                others.emplace_back(paint, std::ref(canvases[painter]));
-            paint(canvases.front());
-        }
+        while (canvases.size() < painters.Size()) canvases.emplace_back(Size);
+        painters.ForEach(wanted.size(), 1, [&](unsigned painter, std::size_t i) {
+            PaintIcon(wanted[i].model, canvases[painter], pictures[i]);
+        });
         for (std::size_t i = 0; i < wanted.size(); ++i)
             engine::AddResource(wanted[i].resource, atlas.Add(pictures[i]));
         wanted.clear();

@@ -36,34 +36,47 @@ bool IsShort(float edge, const Bounds& bounds, const View& view) {
 
 }  // namespace
 
-void Culler::FindVisible(const ModelSet& models, const View& view, std::vector<Piece>& pieces) {
-    candidates.clear();
+void Culler::FindVisible(const ModelSet& models, const View& view, std::vector<Piece>& pieces,
+                         base::Team& team) {
+    constexpr std::size_t ModelsAtATime = 64;
+    inView.clear();
+    team.Gather(models.Active().size(), ModelsAtATime, modelParts, inView,
+                [&](unsigned, std::size_t index, std::vector<const Model*>& found) {
+                    if (view.MaySee(models.Active()[index]->bounds)) found.push_back(models.Active()[index]);
+                });
+    largeModels.clear();
     smallModels.clear();
-    for (const Model* model : models.Active()) {
-        if (!view.MaySee(model->bounds)) continue;
-        IsSmall(*model) ? smallModels.push_back(model) : Consider(*model, view);
-    }
+    for (const Model* model : inView) (IsSmall(*model) ? smallModels : largeModels).push_back(model);
 
-    occlusion.Begin(view);
+    candidates.clear();
+    team.Gather(largeModels.size(), ModelsAtATime, candidateParts, candidates,
+                [&](unsigned, std::size_t index, std::vector<Candidate>& found) {
+                    Consider(*largeModels[index], view, found);
+                });
+    occluders.clear();
     for (const auto& [piece, bounds] : candidates) {
         if (piece.material->blend == Blend::Opaque && !piece.mirrored)
-            occlusion.Add(*piece.patch, piece.matrix);
+            occluders.push_back({piece.patch, piece.matrix});
     }
+    occlusion.Build(view, occluders, team);
 
     pieces.clear();
-    for (const auto& [piece, bounds] : candidates) {
-        if (!occlusion.Hides(bounds)) pieces.push_back(piece);
-    }
+    team.Gather(candidates.size(), ModelsAtATime, pieceParts, pieces,
+                [&](unsigned, std::size_t index, std::vector<Piece>& found) {
+                    if (!occlusion.Hides(candidates[index].bounds)) found.push_back(candidates[index].piece);
+                });
 
     // Most of these are hidden, which is found out without a look at their patches and materials.
     candidates.clear();
-    for (const Model* model : smallModels) {
-        if (!occlusion.Hides(model->bounds)) Consider(*model, view);
-    }
+    team.Gather(smallModels.size(), ModelsAtATime, candidateParts, candidates,
+                [&](unsigned, std::size_t index, std::vector<Candidate>& found) {
+                    if (!occlusion.Hides(smallModels[index]->bounds))
+                        Consider(*smallModels[index], view, found);
+                });
     for (const Candidate& candidate : candidates) pieces.push_back(candidate.piece);
 }
 
-void Culler::Consider(const Model& model, const View& view) {
+void Culler::Consider(const Model& model, const View& view, std::vector<Candidate>& found) {
     const float pixels = view.PixelsAcross(model.bounds);
     if (pixels < SmallestVisiblePixels) return;
 
@@ -90,7 +103,7 @@ void Culler::Consider(const Model& model, const View& view) {
         const bool mirrored = !merged && model.volumeScale < 0;
         const bool onGround = bounds.max.y < GroundHeight;
         const bool isFine = IsShort(patch.longestEdge * (merged ? 1 : model.largestScale), bounds, view);
-        candidates.push_back(
+        found.push_back(
             {{material, &patch, matrix, firstVertex, distance, leastVolume, mirrored, onGround, isFine},
              bounds});
     }

@@ -21,7 +21,8 @@ struct Piece {
 /// Finds the patches that are in the picture, large enough to see, and not behind something else.
 class Culler {
 public:
-    void FindVisible(const ModelSet& models, const View& view, std::vector<Piece>& pieces);
+    /// The team shares out the work.
+    void FindVisible(const ModelSet& models, const View& view, std::vector<Piece>& pieces, base::Team& team);
     /// As the last search left it.
     const OcclusionBuffer& Occlusion() const { return occlusion; }
 
@@ -31,11 +32,16 @@ private:
         Bounds bounds;
     };
 
-    void Consider(const Model& model, const View& view);
+    /// Adds the model's patches that are in the picture and large enough to see.
+    static void Consider(const Model& model, const View& view, std::vector<Candidate>& found);
 
+    std::vector<const Model*> inView, largeModels, smallModels;
     std::vector<Candidate> candidates;
-    std::vector<const Model*> smallModels;
+    std::vector<OcclusionBuffer::Occluder> occluders;
     OcclusionBuffer occlusion;
+    std::vector<std::vector<const Model*>> modelParts;
+    std::vector<std::vector<Candidate>> candidateParts;
+    std::vector<std::vector<Piece>> pieceParts;
 };
 
 }  // namespace engine

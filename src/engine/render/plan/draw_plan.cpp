@@ -54,6 +54,11 @@ auto CopyKey(const Piece& piece) {
     return std::pair(piece.patch, piece.mirrored);
 }
 
+/// Blended pieces take turns by distance, and would split each other's draws if they had two sources.
+bool StaysMerged(const Piece& piece) {
+    return !piece.matrix && (IsSolid(piece) || piece.onGround);
+}
+
 bool IsWorthInstancing(std::span<const Piece> copies) {
     const Piece& first = copies.front();
     return !first.mirrored && copies.size() >= FewestInstances &&
@@ -70,18 +75,17 @@ void DrawPlan::Build(const ModelSet& models, const View& newView, Tuning newTuni
     vertices.clear();
     indices.clear();
     instances.clear();
+    steps.clear();
 
-    culler.FindVisible(models, *view, pieces);
+    culler.FindVisible(models, *view, pieces, team);
     for (Piece& piece : pieces) piece.isFine &= tuning == Tuning::Software && IsSolid(piece);
     const auto firstBlended = std::partition(pieces.begin(), pieces.end(), IsSolid);
-    AddSolid({pieces.begin(), firstBlended});
-    for (const LineRenderer* line : Listing<LineRenderer>::All()) {
-        if (line->IsActiveAndEnabled() && line->from != line->to) AddHose(*line);
-    }
-    AddBlended({firstBlended, pieces.end()});
+    PlanSolid({pieces.begin(), firstBlended});
+    PlanBlended({firstBlended, pieces.end()});
+    TakeSteps();
 }
 
-void DrawPlan::AddSolid(std::span<Piece> solidPieces) {
+void DrawPlan::PlanSolid(std::span<Piece> solidPieces) {
     SortBy(solidPieces, [](const Piece& piece) { return std::pair(BatchKey(piece), piece.distance); });
     runs.clear();
     ForEachRun(solidPieces, BatchKey, [this](auto run) { runs.push_back(run); });
@@ -91,7 +95,7 @@ void DrawPlan::AddSolid(std::span<Piece> solidPieces) {
 
     for (std::span<Piece> run : runs) {
         if (tuning == Tuning::Gpu && run.front().matrix) run = TakeInstances(run);
-        for (const Piece& piece : run) AddPiece(piece, solid);
+        for (const Piece& piece : run) steps.push_back({{&piece, 1}, false, false});
     }
 }
 
@@ -99,48 +103,63 @@ std::span<Piece> DrawPlan::TakeInstances(std::span<Piece> run) {
     SortBy(run, [](const Piece& piece) { return std::pair(CopyKey(piece), piece.distance); });
     std::size_t left = 0;
     ForEachRun(run, CopyKey, [&](std::span<Piece> copies) {
-        if (IsWorthInstancing(copies)) return AddInstanced(copies);
+        if (IsWorthInstancing(copies)) return steps.push_back({copies, true, false});
         for (const Piece& piece : copies) run[left++] = piece;
     });
     return run.first(left);
 }
 
-void DrawPlan::AddBlended(std::span<Piece> blendedPieces) {
+void DrawPlan::PlanBlended(std::span<Piece> blendedPieces) {
     // Marks on the ground hardly overlap, so they are kept together for fewer draws.
     SortBy(blendedPieces, [](const Piece& piece) {
         return std::tuple(!piece.onGround, piece.onGround && piece.matrix,
                           piece.onGround ? piece.material : nullptr, -piece.distance);
     });
-    for (const Piece& piece : blendedPieces) AddPiece(piece, blended);
+    for (const Piece& piece : blendedPieces) steps.push_back({{&piece, 1}, false, true});
 }
 
-void DrawPlan::AddInstanced(std::span<const Piece> copies) {
-    const Patch& patch = *copies.front().patch;
-    solid.push_back({copies.front().material, VertexSource::Instanced, false, indices.size(),
-                     patch.indices.size(), instances.size(), copies.size()});
-    patch.AppendAll(vertices.size(), indices);
-    vertices.insert(vertices.end(), patch.vertices.begin(), patch.vertices.end());
-    for (const Piece& copy : copies) instances.push_back(*copy.matrix);
-}
+void DrawPlan::TakeSteps() {
+    if (choices.size() < steps.size()) choices.resize(steps.size());
+    constexpr std::size_t StepsAtATime = 8;
+    team.ForEach(steps.size(), StepsAtATime, [this](unsigned member, std::size_t index) {
+        if (!steps[index].instanced) Choose(steps[index].pieces.front(), choices[index], scratch[member]);
+    });
 
-void DrawPlan::AddPiece(const Piece& piece, std::vector<Draw>& draws) {
-    const Patch& patch = *piece.patch;
-    const std::size_t firstIndex = indices.size();
-    // Blended pieces take turns by distance, and would split each other's draws if they had two sources.
-    const bool staysMerged = !piece.matrix && (IsSolid(piece) || piece.onGround);
-    if (staysMerged) {
-        ChooseTriangles(piece, view->eye);
-        for (const std::uint32_t index : chosen) indices.push_back(piece.firstMergedVertex + index);
-    } else {
-        const VertexTransform place(piece.matrix ? *piece.matrix : Mat4());
-        ChooseTriangles(piece, place.Undo(view->eye));
-        PlaceChosen(patch, place);
+    const auto firstBlended =
+        std::find_if(steps.begin(), steps.end(), [](const Step& step) { return step.blended; });
+    for (auto step = steps.begin(); step != firstBlended; ++step) Add(*step, choices[step - steps.begin()]);
+    for (const LineRenderer* line : Listing<LineRenderer>::All()) {
+        if (line->IsActiveAndEnabled() && line->from != line->to) AddHose(*line);
     }
-    Extend(draws, {piece.material, staysMerged ? VertexSource::Merged : VertexSource::Placed, piece.isFine,
-                   firstIndex});
+    for (auto step = firstBlended; step != steps.end(); ++step) Add(*step, choices[step - steps.begin()]);
 }
 
-void DrawPlan::ChooseTriangles(const Piece& piece, Vec3 localEye) {
+void DrawPlan::Choose(const Piece& piece, Choice& choice, Scratch& scratch) const {
+    choice.indices.clear();
+    choice.vertices.clear();
+    if (StaysMerged(piece)) {
+        ChooseTriangles(piece, view->eye, scratch.chosen);
+        for (const std::uint32_t index : scratch.chosen)
+            choice.indices.push_back(piece.firstMergedVertex + index);
+        return;
+    }
+
+    const Patch& patch = *piece.patch;
+    const VertexTransform place(piece.matrix ? *piece.matrix : Mat4());
+    ChooseTriangles(piece, place.Undo(view->eye), scratch.chosen);
+    constexpr std::uint32_t Unplaced = ~0u;
+    scratch.placedAt.assign(patch.vertices.size(), Unplaced);
+    for (const std::uint32_t index : scratch.chosen) {
+        std::uint32_t& placedAt = scratch.placedAt[index];
+        if (placedAt == Unplaced) {
+            placedAt = choice.vertices.size();
+            choice.vertices.push_back(place(patch.vertices[index]));
+        }
+        choice.indices.push_back(placedAt);
+    }
+}
+
+void DrawPlan::ChooseTriangles(const Piece& piece, Vec3 localEye, std::vector<std::uint32_t>& chosen) const {
     chosen.clear();
     if (piece.material->twoSided) {
         piece.patch->AppendAll(0, chosen);
@@ -151,16 +170,30 @@ void DrawPlan::ChooseTriangles(const Piece& piece, Vec3 localEye) {
     if (piece.mirrored) ReverseWinding(chosen);
 }
 
-void DrawPlan::PlaceChosen(const Patch& patch, const VertexTransform& place) {
-    constexpr std::uint32_t Unplaced = ~0u;
-    placedAt.assign(patch.vertices.size(), Unplaced);
-    for (const std::uint32_t index : chosen) {
-        if (placedAt[index] == Unplaced) {
-            placedAt[index] = vertices.size();
-            vertices.push_back(place(patch.vertices[index]));
-        }
-        indices.push_back(placedAt[index]);
+void DrawPlan::Add(const Step& step, const Choice& choice) {
+    if (step.instanced) return AddInstanced(step.pieces);
+    const Piece& piece = step.pieces.front();
+    const std::size_t firstIndex = indices.size();
+    const bool staysMerged = StaysMerged(piece);
+    if (staysMerged) {
+        indices.insert(indices.end(), choice.indices.begin(), choice.indices.end());
+    } else {
+        const auto firstVertex = static_cast<std::uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), choice.vertices.begin(), choice.vertices.end());
+        for (const std::uint32_t index : choice.indices) indices.push_back(firstVertex + index);
     }
+    Extend(step.blended ? blended : solid,
+           {piece.material, staysMerged ? VertexSource::Merged : VertexSource::Placed, piece.isFine,
+            firstIndex});
+}
+
+void DrawPlan::AddInstanced(std::span<const Piece> copies) {
+    const Patch& patch = *copies.front().patch;
+    solid.push_back({copies.front().material, VertexSource::Instanced, false, indices.size(),
+                     patch.indices.size(), instances.size(), copies.size()});
+    patch.AppendAll(vertices.size(), indices);
+    vertices.insert(vertices.end(), patch.vertices.begin(), patch.vertices.end());
+    for (const Piece& copy : copies) instances.push_back(*copy.matrix);
 }
 
 void DrawPlan::AddHose(const LineRenderer& line) {

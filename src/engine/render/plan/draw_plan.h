@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/team.h"
 #include "engine/render/plan/culler.h"
 
 namespace engine {
@@ -35,6 +36,9 @@ struct Draw {
 /// The surfaces of one picture as few draws as their materials allow.
 class DrawPlan {
 public:
+    /// Plans are made side by side on up to so many threads. A software driver's own threads wait meanwhile.
+    static constexpr unsigned MostPlanners = 8;
+
     void Build(const ModelSet& models, const View& view, Tuning tuning);
     const OcclusionBuffer& Occlusion() const { return culler.Occlusion(); }
 
@@ -45,16 +49,36 @@ public:
     std::vector<Mat4> instances;
 
 private:
-    void AddSolid(std::span<Piece> solidPieces);
-    void AddBlended(std::span<Piece> blendedPieces);
-    /// Draws the pieces that have enough copies, and gives back the others.
+    /// One thing to add, in the order of the draws.
+    struct Step {
+        std::span<const Piece> pieces;  ///< One, or the copies of an instanced draw.
+        bool instanced;
+        bool blended;
+    };
+    /// What a piece adds: the indices of its triangles that may show, and the vertices that a placed piece
+    /// brings, numbered from 0. Neighbours are filled by different threads, so each has cache lines of its
+    /// own.
+    struct alignas(64) Choice {
+        std::vector<std::uint32_t> indices;
+        std::vector<Vertex> vertices;
+    };
+    /// What each member of the team works in, on cache lines of its own.
+    struct alignas(64) Scratch {
+        std::vector<std::uint32_t> chosen;    ///< Indices into one patch.
+        std::vector<std::uint32_t> placedAt;  ///< Where each of that patch's vertices lies in the choice.
+    };
+
+    void PlanSolid(std::span<Piece> solidPieces);
+    void PlanBlended(std::span<Piece> blendedPieces);
+    /// Plans the instanced draws of the pieces that have enough copies, and gives back the others.
     std::span<Piece> TakeInstances(std::span<Piece> run);
-    void AddInstanced(std::span<const Piece> copies);
-    void AddPiece(const Piece& piece, std::vector<Draw>& draws);
+    /// Works out the choices of all steps side by side, then adds them one after another.
+    void TakeSteps();
+    void Choose(const Piece& piece, Choice& choice, Scratch& scratch) const;
     /// Fills `chosen` with the piece's triangles that may show.
-    void ChooseTriangles(const Piece& piece, Vec3 localEye);
-    /// Adds them, with only the vertices that they use.
-    void PlaceChosen(const Patch& patch, const VertexTransform& place);
+    void ChooseTriangles(const Piece& piece, Vec3 localEye, std::vector<std::uint32_t>& chosen) const;
+    void Add(const Step& step, const Choice& choice);
+    void AddInstanced(std::span<const Piece> copies);
     void AddHose(const LineRenderer& line);
     /// Puts the indices from `added.firstIndex` on into the last draw if it is of the same kind, else into a
     /// new one.
@@ -65,8 +89,10 @@ private:
     Culler culler;
     std::vector<Piece> pieces;
     std::vector<std::span<Piece>> runs;
-    std::vector<std::uint32_t> chosen;    ///< Indices into one patch.
-    std::vector<std::uint32_t> placedAt;  ///< Where each of that patch's vertices lies in `vertices`.
+    std::vector<Step> steps;
+    std::vector<Choice> choices;  ///< One for each step, kept from picture to picture for their memory.
+    base::Team team{base::Team::Fitting(MostPlanners)};
+    std::vector<Scratch> scratch{team.Size()};
     Material hoseMaterial{.gloss = 0.3f};
 };
 

@@ -24,16 +24,28 @@ float CrossingAt(float y, Vec3 from, Vec3 to) {
 
 }  // namespace
 
-void OcclusionBuffer::Begin(const View& value) {
+void OcclusionBuffer::Build(const View& value, std::span<const Occluder> occluders, base::Team& team) {
     view = &value;
     cellsPerPixel = Vec2(Columns, Rows) / view->size;
     nearness.assign(Columns * Rows, 0);
+
+    shapes.clear();
+    constexpr std::size_t OccludersAtATime = 32;
+    team.Gather(
+        occluders.size(), OccludersAtATime, parts, shapes,
+        [&](unsigned, std::size_t index, std::vector<Shape>& part) { Collect(occluders[index], part); });
+    // Each band of rows is filled by one thread.
+    constexpr int RowsAtATime = 8;
+    team.ForEach((Rows + RowsAtATime - 1) / RowsAtATime, 1, [&](unsigned, std::size_t band) {
+        const int firstRow = static_cast<int>(band) * RowsAtATime;
+        for (const Shape& shape : shapes) Fill(shape, firstRow, std::min(firstRow + RowsAtATime, Rows));
+    });
 }
 
-void OcclusionBuffer::Add(const Patch& patch, const Mat4* matrix) {
-    for (Triangle corners : patch.largeTriangles) {
-        if (matrix) {
-            for (Vec3& corner : corners) corner = *matrix * Vec4(corner, 1);
+void OcclusionBuffer::Collect(const Occluder& occluder, std::vector<Shape>& found) const {
+    for (Triangle corners : occluder.patch->largeTriangles) {
+        if (occluder.matrix) {
+            for (Vec3& corner : corners) corner = *occluder.matrix * Vec4(corner, 1);
         }
         const auto& [a, b, c] = corners;
         if (std::max({a.y, b.y, c.y}) < GroundHeight) continue;
@@ -42,11 +54,11 @@ void OcclusionBuffer::Add(const Patch& patch, const Mat4* matrix) {
         const float distance = glm::length(toEye);
         const float facingArea = glm::dot(glm::cross(b - a, c - a), toEye) / (2 * distance);
         if (facingArea > SmallestSolidAngle * distance * distance)
-            AddClipped({view->ToView(a), view->ToView(b), view->ToView(c)});
+            AddClipped({view->ToView(a), view->ToView(b), view->ToView(c)}, found);
     }
 }
 
-void OcclusionBuffer::AddClipped(const Triangle& inView) {
+void OcclusionBuffer::AddClipped(const Triangle& inView, std::vector<Shape>& found) const {
     std::array<Vec3, 4> kept;
     std::size_t count = 0;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -56,20 +68,22 @@ void OcclusionBuffer::AddClipped(const Triangle& inView) {
         if (isInFront) kept[count++] = from;
         if (isInFront != (to.z >= view->nearPlane)) kept[count++] = view->NearCrossing(from, to);
     }
-    for (std::size_t i = 2; i < count; ++i) Fill({kept[0], kept[i - 1], kept[i]});
+    const auto onGrid = [&](Vec3 inView) {
+        return Vec3(view->ToPixels(inView) * cellsPerPixel, 1 / inView.z);
+    };
+    for (std::size_t i = 2; i < count; ++i) {
+        Triangle corners{onGrid(kept[0]), onGrid(kept[i - 1]), onGrid(kept[i])};
+        std::sort(corners.begin(), corners.end(), [](Vec3 a, Vec3 b) { return a.y < b.y; });
+        const auto& [low, middle, high] = corners;
+        const Vec3 normal = glm::cross(middle - low, high - low);
+        if (std::abs(normal.z) > 1) found.push_back({low, middle, high, -Vec2(normal) / normal.z});
+    }
 }
 
-void OcclusionBuffer::Fill(const Triangle& inView) {
-    Triangle corners;
-    for (std::size_t i = 0; i < 3; ++i)
-        corners[i] = {view->ToPixels(inView[i]) * cellsPerPixel, 1 / inView[i].z};
-    std::sort(corners.begin(), corners.end(), [](Vec3 a, Vec3 b) { return a.y < b.y; });
-    const auto& [low, middle, high] = corners;
-    const Vec3 normal = glm::cross(middle - low, high - low);
-    if (!(std::abs(normal.z) > 1)) return;
-    const Vec2 slope = -Vec2(normal) / normal.z;
-
-    for (int row = CellFrom(low.y, Rows), end = CellFrom(high.y, Rows); row < end; ++row) {
+void OcclusionBuffer::Fill(const Shape& shape, int firstRow, int endRow) {
+    const auto& [low, middle, high, slope] = shape;
+    for (int row = std::max(CellFrom(low.y, Rows), firstRow), end = std::min(CellFrom(high.y, Rows), endRow);
+         row < end; ++row) {
         const float y = row + 0.5f;
         const float longSide = CrossingAt(y, low, high);
         const float shortSide = y < middle.y ? CrossingAt(y, low, middle) : CrossingAt(y, middle, high);
