@@ -202,6 +202,33 @@ TEST_F(RenderTest, ChangesToMergedThingsShow) {
     EXPECT_THAT(Seen({1, 1, 4}), Shows(Black));
 }
 
+TEST_F(RenderTest, APictureDrawnSeldomShowsWhatChangedMeanwhile) {
+    Node& moving = AddBox({0, 1, 4}, Vec3(0.5f), Unlit(Red)).GetNode();
+    Node& doomed = AddScenery({1, 1, 4}, Vec3(0.5f), Unlit(Green));
+    Offscreen seldom(Smoothing::Off);
+    seldom.Draw();
+
+    // Far more moves than there are things, each drawn in the other picture.
+    for (int step = 1; step <= 50; ++step) {
+        moving.SetPosition({-step * 0.03f, 1, 4});
+        Draw();
+    }
+    doomed.DestroyNow();
+    RunFrames();
+    AddBox({1, 1.5f, 4}, Vec3(0.5f), Unlit(Blue));
+
+    Draw();
+    const Bitmap often = picture;
+    seldom.Draw();
+    for (const Bitmap& shot : {often, seldom.Read()}) {
+        picture = shot;
+        EXPECT_THAT(Seen({-1.5f, 1, 4}), Shows(Red));
+        EXPECT_THAT(Seen({0, 1, 4}), Shows(Black));
+        EXPECT_THAT(Seen({1, 1, 4}), Shows(Black));
+        EXPECT_THAT(Seen({1, 1.5f, 4}), Shows(Blue));
+    }
+}
+
 TEST_F(RenderTest, ThousandsOfItemsShareDrawsAndAreLeftOutBehindAWall) {
     const MaterialPtr red = Unlit(Red);
     for (int i = 0; i < 3000; ++i) AddBox({i % 60 * 0.1f - 3, i / 60 * 0.08f - 1, 5}, Vec3(0.1f), red);
