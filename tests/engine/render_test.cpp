@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -202,6 +205,33 @@ TEST_F(RenderTest, ChangesToMergedThingsShow) {
     EXPECT_THAT(Seen({1, 1, 4}), Shows(Black));
 }
 
+TEST_F(RenderTest, APictureDrawnSeldomShowsWhatChangedMeanwhile) {
+    Node& moving = AddBox({0, 1, 4}, Vec3(0.5f), Unlit(Red)).GetNode();
+    Node& doomed = AddScenery({1, 1, 4}, Vec3(0.5f), Unlit(Green));
+    Offscreen seldom(Smoothing::Off);
+    seldom.Draw();
+
+    // Far more moves than there are things, each drawn in the other picture.
+    for (int step = 1; step <= 50; ++step) {
+        moving.SetPosition({-step * 0.03f, 1, 4});
+        Draw();
+    }
+    doomed.DestroyNow();
+    RunFrames();
+    AddBox({1, 1.5f, 4}, Vec3(0.5f), Unlit(Blue));
+
+    Draw();
+    const Bitmap often = picture;
+    seldom.Draw();
+    for (const Bitmap& shot : {often, seldom.Read()}) {
+        picture = shot;
+        EXPECT_THAT(Seen({-1.5f, 1, 4}), Shows(Red));
+        EXPECT_THAT(Seen({0, 1, 4}), Shows(Black));
+        EXPECT_THAT(Seen({1, 1, 4}), Shows(Black));
+        EXPECT_THAT(Seen({1, 1.5f, 4}), Shows(Blue));
+    }
+}
+
 TEST_F(RenderTest, ThousandsOfItemsShareDrawsAndAreLeftOutBehindAWall) {
     const MaterialPtr red = Unlit(Red);
     for (int i = 0; i < 3000; ++i) AddBox({i % 60 * 0.1f - 3, i / 60 * 0.08f - 1, 5}, Vec3(0.1f), red);
@@ -368,6 +398,32 @@ TEST_F(RenderTest, SignsStandInTheWorldAndAreHiddenByIt) {
     EXPECT_THAT(Seen({0.3f, 0.5f, 4}), Shows(Blue));
     EXPECT_THAT(Seen({-0.3f, 1.5f, 4}), Shows(Black));
     EXPECT_THAT(Seen({0.8f, 1.5f, 3.8f}), Shows(Green));
+}
+
+TEST_F(RenderTest, SignsAreLookedForWhereTheyHaveMovedOrGrown) {
+    Node& board = CreateNode("Board");
+    board.SetPosition({0, 1, -4});
+    board.SetLocalScale(Vec3(0.01f));
+    board.Add<Canvas>(Canvas::InWorld{{100, 100}});
+    RectTransform& panel = AddRect(board, "Panel");
+    panel.SetAnchors({0, 0}, {1, 1});
+    panel.SetSizeDelta({});
+    panel.GetNode().Add<Image>().color = Red;
+    Draw();
+    EXPECT_THAT(Seen({0, 1, 4}), Shows(Black)) << "behind the camera";
+
+    board.SetPosition({0, 1, 4});
+    Draw();
+    EXPECT_THAT(Seen({0, 1, 4}), Shows(Red)) << "moved in front";
+
+    // Out of sight to the left, then back round the node.
+    RectOf(board).SetPivot({7, 0.5f});
+    board.SetPosition({0, 1, 5});
+    Draw();
+    EXPECT_THAT(Seen({0, 1, 5}), Shows(Black)) << "aside";
+    RectOf(board).SetPivot({0.5f, 0.5f});
+    Draw();
+    EXPECT_THAT(Seen({0, 1, 5}), Shows(Red)) << "back";
 }
 
 TEST_F(RenderTest, FlatShapesAreRoundedFramedFilledAndClipped) {

@@ -105,6 +105,7 @@ void RectTransform::Resolve(const Rect& parentRect) const {
 
     if (ArrangedRect() == handedDown) return;
     handedDown = ArrangedRect();
+    if (const Ref<Canvas> canvas = node.Get<Canvas>()) canvas->NoteExtentChange();
     for (const Node* child : node.Children()) {
         if (const Ref<RectTransform> rect = child->Get<RectTransform>()) {
             rect->FollowParent();

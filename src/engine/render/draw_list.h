@@ -96,11 +96,16 @@ public:
     /// its forward axis.
     virtual bool IsInWorld() const { return false; }
     virtual float SortOrder() const { return 0; }
-    /// In the node's space; a world drawable outside the view is not asked to draw.
+    /// In the node's space; a world drawable outside the view is not asked to draw. The renderers keep it
+    /// until the node moves or `NoteExtentChange` is called.
     virtual Rect Extent() const { return {}; }
     virtual void Draw(DrawList& list) = 0;
 
+    void NoteExtentChange() { listing.NoteChange(); }
+
 private:
+    void OnMoved() final { listing.NoteChange(); }
+
     Listing<FlatDrawable> listing{this};
 };
 

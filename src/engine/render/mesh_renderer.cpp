@@ -43,8 +43,10 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::OnMoved() {
-    if (worldBounds) ++moveCount;
+    if (!worldBounds) return;
+    ++moveCount;
     worldBounds.reset();
+    listing.NoteChange();
 }
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     unsigned MoveCount() const { return moveCount; }
 
 private:
+    void OnEnable() override { listing.NoteChange(); }
+    void OnDisable() override { listing.NoteChange(); }
     void OnMoved() override;
 
     std::shared_ptr<const Mesh> mesh;

@@ -62,12 +62,14 @@ const DrawList& FlatPlan::BuildWorld(const View& view, const OcclusionBuffer& oc
 }
 
 void FlatPlan::FindSigns(const View& view, const OcclusionBuffer& occlusion) {
+    if (changes.MustReadAll()) places.clear();
+    for (const auto& change : changes.Changes()) places.erase(change.member);
+    changes.Clear();
+
     signs.clear();
     for (FlatDrawable* drawable : Listing<FlatDrawable>::All()) {
         if (!drawable->IsActiveAndEnabled() || !drawable->IsInWorld()) continue;
-        const Rect extent = drawable->Extent();
-        const Bounds bounds =
-            Bounds{{extent.Min(), 0}, {extent.Max(), 0}}.Transformed(drawable->GetNode().WorldMatrix());
+        const Bounds& bounds = PlaceOf(*drawable);
         if (!view.MaySee(bounds) || view.PixelsAcross(bounds) < SmallestSignPixels) continue;
         if (occlusion.Hides(bounds)) continue;
         const std::optional<Rect> pixels = view.PixelsAround(bounds.Transformed(view.worldToView));
@@ -75,6 +77,16 @@ void FlatPlan::FindSigns(const View& view, const OcclusionBuffer& occlusion) {
     }
     std::sort(signs.begin(), signs.end(),
               [](const Sign& a, const Sign& b) { return a.distance > b.distance; });
+}
+
+const Bounds& FlatPlan::PlaceOf(FlatDrawable& drawable) {
+    const auto [place, isNew] = places.try_emplace(&drawable);
+    if (isNew) {
+        const Rect extent = drawable.Extent();
+        place->second =
+            Bounds{{extent.Min(), 0}, {extent.Max(), 0}}.Transformed(drawable.GetNode().WorldMatrix());
+    }
+    return place->second;
 }
 
 void FlatPlan::AddParticles(const View& view) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/plan/occlusion_buffer.h"
 
@@ -21,11 +23,16 @@ private:
     };
 
     void FindSigns(const View& view, const OcclusionBuffer& occlusion);
+    /// In world space.
+    const Bounds& PlaceOf(FlatDrawable& drawable);
     void AddParticles(const View& view);
 
     DrawList screen, world, sign;
     std::vector<std::pair<FlatDrawable*, std::size_t>> layers;
     std::vector<Sign> signs;
+    /// Forgotten when the drawable has moved, changed its extent or gone.
+    std::unordered_map<const FlatDrawable*, Bounds> places;
+    ListingChanges<FlatDrawable> changes;
     FlatBatch particles{FlatKind::Shape};
 };
 

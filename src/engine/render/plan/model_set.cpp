@@ -19,14 +19,14 @@ const Material* Model::MaterialOf(const Patch& patch) const {
 }
 
 void ModelSet::Update() {
-    ForgetDestroyed();
-    active.clear();
-    std::size_t next = 0;
-    for (MeshRenderer* renderer : Listing<MeshRenderer>::All()) {
-        if (!renderer->Life().IsAlive()) continue;
-        if (next == models.size()) models.push_back(std::make_unique<Model>(Model{.renderer = renderer}));
-        Follow(*models[next++]);
+    if (changes.MustReadAll()) {
+        FollowAll();
+    } else {
+        for (const auto& [renderer, life] : changes.Changes()) FollowChange(renderer, life);
     }
+    changes.Clear();
+    Settle();
+    if (std::exchange(hasForgotten, false)) patches.Sweep();
     if (std::exchange(hasNewMerges, false)) NumberMergedVertices();
 }
 
@@ -46,18 +46,46 @@ std::vector<Vertex> ModelSet::MergedVertices() const {
     return vertices;
 }
 
-void ModelSet::ForgetDestroyed() {
-    std::erase_if(models, [this](const auto& model) {
-        if (!model->renderer) NoteSceneryChange(*model);
-        return !model->renderer;
-    });
-    patches.Sweep();
+void ModelSet::FollowAll() {
+    for (auto known = byRenderer.begin(); known != byRenderer.end();)
+        known = known->second->renderer ? std::next(known) : Forget(known);
+    for (MeshRenderer* renderer : Listing<MeshRenderer>::All()) FollowChange(renderer, renderer->Life());
+}
+
+void ModelSet::FollowChange(MeshRenderer* renderer, const base::LifeToken& life) {
+    auto known = byRenderer.find(renderer);
+    // The renderer has gone, and perhaps another has come at its address.
+    if (known != byRenderer.end() && !known->second->renderer) {
+        Forget(known);
+        known = byRenderer.end();
+    }
+    if (!life.IsAlive()) return;
+    if (known == byRenderer.end()) {
+        Model& model =
+            *models.emplace_back(std::make_unique<Model>(Model{.renderer = renderer, .order = nextOrder++}));
+        known = byRenderer.emplace(renderer, &model).first;
+    }
+    Follow(*known->second);
+}
+
+ModelSet::ByRenderer::iterator ModelSet::Forget(ByRenderer::iterator known) {
+    Model& model = *known->second;
+    NoteSceneryChange(model);
+    Show(model, false);
+    models.erase(
+        std::ranges::lower_bound(models, model.order, {}, [](const auto& item) { return item->order; }));
+    hasForgotten = true;
+    return byRenderer.erase(known);
 }
 
 void ModelSet::Follow(Model& model) {
+    Show(model, CatchUp(model));
+}
+
+bool ModelSet::CatchUp(Model& model) {
     const MeshRenderer& renderer = *model.renderer;
     if (std::exchange(model.active, renderer.IsActiveAndEnabled()) != model.active) NoteSceneryChange(model);
-    if (!model.active) return;
+    if (!model.active) return false;
 
     const bool isNew = !model.placed;
     if (isNew || model.moveCount != renderer.MoveCount()) {
@@ -72,7 +100,7 @@ void ModelSet::Follow(Model& model) {
             {glm::length(model.matrix[0]), glm::length(model.matrix[1]), glm::length(model.matrix[2])});
         model.placed = true;
     }
-    if (model.volumeScale == 0) return;
+    if (model.volumeScale == 0) return false;
 
     if (model.mergeTime && *model.mergeTime <= Time().unscaledNow) TryToMerge(model);
     if (model.mergedPatches.empty() && !model.patches) {
@@ -80,7 +108,35 @@ void ModelSet::Follow(Model& model) {
         model.patches = &PatchesOf(mesh);
         model.distantPatches = mesh->distant ? &PatchesOf(mesh->distant) : model.patches;
     }
-    active.push_back(&model);
+    return true;
+}
+
+void ModelSet::Show(Model& model, bool shown) {
+    if (std::exchange(model.shown, shown) != shown) {
+        const auto place = std::ranges::lower_bound(active, model.order, {}, &Model::order);
+        if (shown) {
+            active.insert(place, &model);
+        } else {
+            active.erase(place);
+        }
+    }
+    const bool settles = shown && model.mergeTime;
+    if (std::exchange(model.settling, settles) == settles) return;
+    if (settles) {
+        settling.push_back(&model);
+    } else {
+        std::erase(settling, &model);
+    }
+}
+
+void ModelSet::Settle() {
+    const double now = Time().unscaledNow;
+    std::erase_if(settling, [&](Model* model) {
+        if (*model->mergeTime > now) return false;
+        model->settling = false;
+        TryToMerge(*model);
+        return true;
+    });
 }
 
 void ModelSet::TryToMerge(Model& model) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/plan/patched_mesh.h"
@@ -28,9 +29,14 @@ struct Model {
     bool placed = false;
     unsigned moveCount = 0;
     std::optional<double> mergeTime;  ///< When to see whether it can be merged.
+
+    std::size_t order = 0;  ///< Rises with the renderers' listing.
+    bool shown = false;     ///< In `ModelSet::Active`.
+    bool settling = false;  ///< Waits for `mergeTime`.
 };
 
 /// Follows the scene's mesh renderers, and merges the static ones into one list of world-space vertices.
+/// Only the renderers that have changed since the last update are looked at.
 class ModelSet {
 public:
     void Update();
@@ -59,18 +65,31 @@ public:
     }
 
 private:
-    void ForgetDestroyed();
+    using ByRenderer = std::unordered_map<const MeshRenderer*, Model*>;
+
+    void FollowAll();
+    void FollowChange(MeshRenderer* renderer, const base::LifeToken& life);
+    ByRenderer::iterator Forget(ByRenderer::iterator known);
     void Follow(Model& model);
+    /// Returns whether the model is to be drawn.
+    bool CatchUp(Model& model);
+    void Show(Model& model, bool shown);
+    void Settle();
     void TryToMerge(Model& model);
     void NoteSceneryChange(const Model& model);
     void NumberMergedVertices();
 
-    /// In the order of the renderers' listing, so that the two are walked side by side.
+    ListingChanges<MeshRenderer> changes;
+    /// In the order of the renderers' listing, as are `active` and the merged vertices.
     std::vector<std::unique_ptr<Model>> models;
+    ByRenderer byRenderer;
     std::vector<const Model*> active;
+    std::vector<Model*> settling;
     SharedCache<Mesh, std::optional<std::vector<Patch>>> patches;
+    std::size_t nextOrder = 0;
     std::size_t mergedVertexCount = 0;
     bool hasNewMerges = false;
+    bool hasForgotten = false;
     unsigned mergeRevision = 0;
     unsigned sceneryRevision = 0;
 };
