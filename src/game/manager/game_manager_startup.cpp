@@ -86,7 +86,8 @@ base::Event<>& GameManager::PostInitialized() {
 
 void GameManager::OnCreate() {
     Singleton::OnCreate();
-    engine::Time().targetFrameRate = FrameRate;
+    // The frames that bring the world up show only the loading cover, so they follow each other at once.
+    engine::Time().targetFrameRate = 0;
 }
 
 void GameManager::OnStart() {
@@ -129,6 +130,7 @@ engine::Routine GameManager::ScheduledInitGame() {
     co_await engine::Until([] { return engine::Strings().IsReady(); });
     base::LogInfo("After localization laod {0}", engine::Time().now);
     co_await InitData();
+    engine::Time().targetFrameRate = FrameRate;
     mainUIManager->BlackFade->Hide();
     UpdateUI();
     OnInitializationDone();
