@@ -79,23 +79,28 @@ void PinGraphicsDriver() {
     }
 }
 
-/// Leaves the context current on no thread, so that another may take it.
 SDL_GLContext OpenContext(SDL_Window* window) {
     const SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) Fail("The graphics driver lacks OpenGL ES 3.0");
     PinGraphicsDriver();
-    SDL_GL_MakeCurrent(window, nullptr);
     return context;
 }
 
 }  // namespace
 
-/// SDL, the window and its context: all that loads the graphics driver.
+/// SDL, the window, its context and the renderer's objects in it: all that loads the graphics driver. The
+/// context is current on no thread until one takes it over.
 struct WindowOpening::Opened {
     explicit Opened(const WindowSettings& settings)
         : library(settings.title),
           window(OpenWindow(settings), SDL_DestroyWindow),
-          context(OpenContext(window.get()), SDL_GL_DeleteContext) {}
+          context(OpenContext(window.get()), SDL_GL_DeleteContext),
+          renderer(std::make_unique<Renderer>(Smoothing::OnRealGpus)) {
+        SDL_GL_MakeCurrent(window.get(), nullptr);
+    }
+    Opened(const Opened&) = delete;
+    /// The renderer's objects go with a context that is current.
+    ~Opened() { SDL_GL_MakeCurrent(window.get(), context.get()); }
 
     /// Makes the context current on the calling thread, which is to draw, and gives the window.
     SDL_Window* TakeOver() {
@@ -108,6 +113,7 @@ struct WindowOpening::Opened {
     Library library;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(SDL_GLContext)> context;
+    std::unique_ptr<Renderer> renderer;
 };
 
 WindowOpening::WindowOpening(const WindowSettings& settings)
@@ -150,7 +156,6 @@ struct Window::State : base::Lifetime {
 
     std::unique_ptr<WindowOpening::Opened> opened;
     SDL_Window* window;  ///< Of `opened`, with its context current on this thread before anything draws.
-    Renderer renderer{Smoothing::OnRealGpus};
     InputDevices devices;
     LinkOpener links;
 };
@@ -181,7 +186,7 @@ void Window::PollEvents() {
 
 DrawStats Window::Present() {
     if (SDL_GetWindowFlags(state->window) & SDL_WINDOW_MINIMIZED) return {};
-    const DrawStats stats = state->renderer.Draw(0, Pacing::Steady);
+    const DrawStats stats = state->opened->renderer->Draw(0, Pacing::Steady);
     SDL_GL_SwapWindow(state->window);
     return stats;
 }
