@@ -96,6 +96,7 @@ struct WindowOpening::Opened {
           window(OpenWindow(settings), SDL_DestroyWindow),
           context(OpenContext(window.get()), SDL_GL_DeleteContext),
           renderer(std::make_unique<Renderer>(Smoothing::OnRealGpus)) {
+        renderer->Prepare();
         SDL_GL_MakeCurrent(window.get(), nullptr);
     }
     Opened(const Opened&) = delete;
