@@ -49,6 +49,14 @@ TEST_F(GameManagerTest, FirstRunWaitsAtTheWelcomeAndLaterRunsGoStraightIn) {
     EXPECT_EQ(Save().GetGameRuns(), 2);
 }
 
+TEST_F(GameManagerTest, TheLoadingFramesFollowEachOtherAtOnceAndThePlayingOnesAtSixtyASecond) {
+    BootOnly();
+    RunFrames(2);
+    EXPECT_EQ(engine::Time().targetFrameRate, 0);
+    Player().WaitUntil("the start-up", [] { return !Game().ShouldStart(); }, 5);
+    EXPECT_EQ(engine::Time().targetFrameRate, 60);
+}
+
 TEST_F(GameManagerTest, LosingFocusDuringTheStartUpErasesNothing) {
     SaveOneOrderAndOneBox();
     for (int frames = 1; frames <= 5; ++frames) {
