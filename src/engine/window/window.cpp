@@ -79,6 +79,13 @@ void PinGraphicsDriver() {
     }
 }
 
+/// SDL keeps some state for each thread that calls it, and gives it back by itself only on its own threads.
+struct SdlThreadState {
+    SdlThreadState() = default;
+    SdlThreadState(const SdlThreadState&) = delete;
+    ~SdlThreadState() { SDL_TLSCleanup(); }
+};
+
 SDL_GLContext OpenContext(SDL_Window* window) {
     const SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) Fail("The graphics driver lacks OpenGL ES 3.0");
@@ -118,7 +125,10 @@ struct WindowOpening::Opened {
 };
 
 WindowOpening::WindowOpening(const WindowSettings& settings)
-    : opened(std::async(std::launch::async, [settings] { return std::make_unique<Opened>(settings); })) {}
+    : opened(std::async(std::launch::async, [settings] {
+          const SdlThreadState forgotten;
+          return std::make_unique<Opened>(settings);
+      })) {}
 
 WindowOpening::WindowOpening(WindowOpening&&) noexcept = default;
 WindowOpening::~WindowOpening() = default;
