@@ -57,6 +57,14 @@ TEST_F(GameManagerTest, TheLoadingFramesFollowEachOtherAtOnceAndThePlayingOnesAt
     EXPECT_EQ(engine::Time().targetFrameRate, 60);
 }
 
+TEST_F(GameManagerTest, TheConsentIsShownAtSixtyFramesASecondWhileTheStartUpWaits) {
+    consentAnswer = standins::ConsentAnswer::Ask;
+    BootOnly();
+    RunFrames(5);
+    EXPECT_TRUE(Game().ShouldStart());
+    EXPECT_EQ(engine::Time().targetFrameRate, 60);
+}
+
 TEST_F(GameManagerTest, LosingFocusDuringTheStartUpErasesNothing) {
     SaveOneOrderAndOneBox();
     for (int frames = 1; frames <= 5; ++frames) {
