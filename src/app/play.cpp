@@ -54,11 +54,13 @@ void Play(const Options& options, const std::function<void()>& afterFrame) {
     base::Static<base::LogStream>().Logged.Subscribe(nullptr, PrintProblem);
     engine::App().info.ReadDevice();
 
-    engine::Window window(
-        {.width = options.window.width, .height = options.window.height, .fullscreen = options.fullscreen});
-    window.SetIcon(content::PaintIcon(content::MakeDrum(content::palette::Teal, U'⛽'), IconSize));
     engine::audio::OpenDevice();
+    // The world is built while the window and its graphics driver open, as neither needs the other.
+    engine::WindowOpening opening(
+        {.width = options.window.width, .height = options.window.height, .fullscreen = options.fullscreen});
     Boot();
+    engine::Window window(std::move(opening));
+    window.SetIcon(content::PaintIcon(content::MakeDrum(content::palette::Teal, U'⛽'), IconSize));
     RunUntilQuit(window, afterFrame);
 }
 

@@ -49,6 +49,22 @@ TEST_F(GameManagerTest, FirstRunWaitsAtTheWelcomeAndLaterRunsGoStraightIn) {
     EXPECT_EQ(Save().GetGameRuns(), 2);
 }
 
+TEST_F(GameManagerTest, TheLoadingFramesFollowEachOtherAtOnceAndThePlayingOnesAtSixtyASecond) {
+    BootOnly();
+    RunFrames(2);
+    EXPECT_EQ(engine::Time().targetFrameRate, 0);
+    Player().WaitUntil("the start-up", [] { return !Game().ShouldStart(); }, 5);
+    EXPECT_EQ(engine::Time().targetFrameRate, 60);
+}
+
+TEST_F(GameManagerTest, TheConsentIsShownAtSixtyFramesASecondWhileTheStartUpWaits) {
+    consentAnswer = standins::ConsentAnswer::Ask;
+    BootOnly();
+    RunFrames(5);
+    EXPECT_TRUE(Game().ShouldStart());
+    EXPECT_EQ(engine::Time().targetFrameRate, 60);
+}
+
 TEST_F(GameManagerTest, LosingFocusDuringTheStartUpErasesNothing) {
     SaveOneOrderAndOneBox();
     for (int frames = 1; frames <= 5; ++frames) {

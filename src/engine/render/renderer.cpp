@@ -51,6 +51,10 @@ Renderer::Renderer(Smoothing smoothing) : passes(std::make_unique<Passes>(smooth
 
 Renderer::~Renderer() = default;
 
+void Renderer::Prepare() {
+    passes->flat.Prepare();
+}
+
 DrawStats Renderer::Draw(unsigned framebuffer, Pacing pacing) {
     const gl::Size size(Screen().width, Screen().height);
     passes->device.BeginPicture();

@@ -31,6 +31,8 @@ public:
     /// Draws what the main camera sees and the interface over it, at the screen's size. `framebuffer` has
     /// depth and stencil and is not multisampled.
     DrawStats Draw(unsigned framebuffer, Pacing pacing);
+    /// Makes ahead what the first pictures of the interface need, for a caller with time to spare now.
+    void Prepare();
 
 private:
     struct Passes;

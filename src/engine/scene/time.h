@@ -17,7 +17,7 @@ struct FrameTime {
     std::int64_t frame = 0;
 
     float scale = 1;
-    int targetFrameRate = 60;
+    int targetFrameRate = 60;  ///< The frames a second that the loop waits for; with 0 it does not wait.
 };
 
 FrameTime& Time();

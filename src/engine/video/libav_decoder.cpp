@@ -7,6 +7,7 @@ extern "C" {
 }
 
 #include "engine/image/bitmap.h"
+#include "engine/video/decoder_module.h"
 #include "engine/video/video_stream.h"
 
 namespace engine {
@@ -102,12 +103,17 @@ private:
     double frameEnd = 0;
 };
 
-}  // namespace
-
-std::unique_ptr<IVideoStream> OpenVideoFile(const std::string& path) {
+IVideoStream* OpenFile(const char* path) {
     av_log_set_level(AV_LOG_QUIET);
     auto stream = std::make_unique<LibavStream>();
-    return stream->Open(path) ? std::move(stream) : nullptr;
+    return stream->Open(path) ? stream.release() : nullptr;
 }
 
+}  // namespace
 }  // namespace engine
+
+extern "C" [[gnu::visibility("default")]] engine::IVideoStream* forecourt_open_video_file(const char* path) {
+    static_assert(std::is_same_v<decltype(&forecourt_open_video_file), engine::DecoderEntry>);
+    static_assert(std::string_view(engine::DecoderEntryName) == __func__);
+    return engine::OpenFile(path);
+}

@@ -1,5 +1,6 @@
 #include "engine/window/window.h"
 
+#include <future>
 #include <vector>
 
 #include <SDL.h>
@@ -78,28 +79,69 @@ void PinGraphicsDriver() {
     }
 }
 
+/// SDL keeps some state for each thread that calls it, and gives it back by itself only on its own threads.
+struct SdlThreadState {
+    SdlThreadState() = default;
+    SdlThreadState(const SdlThreadState&) = delete;
+    ~SdlThreadState() { SDL_TLSCleanup(); }
+};
+
 SDL_GLContext OpenContext(SDL_Window* window) {
     const SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) Fail("The graphics driver lacks OpenGL ES 3.0");
     PinGraphicsDriver();
-    // A late frame is shown at once where the driver can, instead of halving the frame rate.
-    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     return context;
 }
 
 }  // namespace
 
-struct Window::State : base::Lifetime {
-    explicit State(const WindowSettings& settings)
+/// SDL, the window, its context and the renderer's objects in it: all that loads the graphics driver. The
+/// context is current on no thread until one takes it over.
+struct WindowOpening::Opened {
+    explicit Opened(const WindowSettings& settings)
         : library(settings.title),
           window(OpenWindow(settings), SDL_DestroyWindow),
-          context(OpenContext(window.get()), SDL_GL_DeleteContext) {}
+          context(OpenContext(window.get()), SDL_GL_DeleteContext),
+          renderer(std::make_unique<Renderer>(Smoothing::OnRealGpus)) {
+        renderer->Prepare();
+        SDL_GL_MakeCurrent(window.get(), nullptr);
+    }
+    Opened(const Opened&) = delete;
+    /// The renderer's objects go with a context that is current.
+    ~Opened() { SDL_GL_MakeCurrent(window.get(), context.get()); }
+
+    /// Makes the context current on the calling thread, which is to draw, and gives the window.
+    SDL_Window* TakeOver() {
+        if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0) Fail("The graphics context was lost");
+        // A late frame is shown at once where the driver can, instead of halving the frame rate.
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+        return window.get();
+    }
+
+    Library library;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(SDL_GLContext)> context;
+    std::unique_ptr<Renderer> renderer;
+};
+
+WindowOpening::WindowOpening(const WindowSettings& settings)
+    : opened(std::async(std::launch::async, [settings] {
+          const SdlThreadState forgotten;
+          return std::make_unique<Opened>(settings);
+      })) {}
+
+WindowOpening::WindowOpening(WindowOpening&&) noexcept = default;
+WindowOpening::~WindowOpening() = default;
+
+struct Window::State : base::Lifetime {
+    explicit State(std::unique_ptr<WindowOpening::Opened> taken)
+        : opened(std::move(taken)), window(opened->TakeOver()) {}
 
     void ReadSize() {
         glm::ivec2 units;
         glm::ivec2 pixels;
-        SDL_GetWindowSize(window.get(), &units.x, &units.y);
-        SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
+        SDL_GetWindowSize(window, &units.x, &units.y);
+        SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
         units = glm::max(units, 1);
         pixels = glm::max(pixels, 1);
         App().screen = {pixels.x, pixels.y, StandardDpi * pixels.y / units.y};
@@ -123,15 +165,13 @@ struct Window::State : base::Lifetime {
 
     void WriteClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
-    Library library;
-    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
-    std::unique_ptr<void, void (*)(SDL_GLContext)> context;
-    Renderer renderer{Smoothing::OnRealGpus};
+    std::unique_ptr<WindowOpening::Opened> opened;
+    SDL_Window* window;  ///< Of `opened`, with its context current on this thread before anything draws.
     InputDevices devices;
     LinkOpener links;
 };
 
-Window::Window(const WindowSettings& settings) : state(std::make_unique<State>(settings)) {
+Window::Window(WindowOpening opening) : state(std::make_unique<State>(opening.opened.get())) {
     state->ReadSize();
     App().ClipboardChanged.Subscribe(state.get(), &State::WriteClipboard);
     App().urlOpener = [this](const std::string& url) { state->links.Open(url); };
@@ -145,7 +185,7 @@ void Window::SetIcon(const Bitmap& icon) {
     std::vector<std::uint32_t> pixels = icon.pixels;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         pixels.data(), icon.width, icon.height, 32, icon.width * sizeof pixels[0], SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(state->window.get(), surface);
+    SDL_SetWindowIcon(state->window, surface);
     SDL_FreeSurface(surface);
 }
 
@@ -156,9 +196,9 @@ void Window::PollEvents() {
 }
 
 DrawStats Window::Present() {
-    if (SDL_GetWindowFlags(state->window.get()) & SDL_WINDOW_MINIMIZED) return {};
-    const DrawStats stats = state->renderer.Draw(0, Pacing::Steady);
-    SDL_GL_SwapWindow(state->window.get());
+    if (SDL_GetWindowFlags(state->window) & SDL_WINDOW_MINIMIZED) return {};
+    const DrawStats stats = state->opened->renderer->Draw(0, Pacing::Steady);
+    SDL_GL_SwapWindow(state->window);
     return stats;
 }
 

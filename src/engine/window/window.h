@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -16,12 +17,31 @@ struct WindowSettings {
     bool fullscreen = false;
 };
 
+/// A window that opens on a thread of its own, for a program with other work to do meanwhile: SDL and the
+/// graphics driver take a good part of a start to load. Nothing else may use SDL until a `Window` takes it.
+class WindowOpening {
+public:
+    explicit WindowOpening(const WindowSettings& settings);
+    WindowOpening(WindowOpening&&) noexcept;
+    /// Waits for the thread, and closes what it opened.
+    ~WindowOpening();
+
+    struct Opened;
+
+private:
+    friend class Window;
+
+    std::future<std::unique_ptr<Opened>> opened;
+};
+
 /// The game's window. While it is open it feeds `Input()`, keeps the size and focus of `App()` up to date,
 /// and gives it the system's clipboard and link opener. Closing it, SIGINT and SIGTERM ask `App()` to quit.
 class Window {
 public:
     /// Throws `GraphicsException` when there is no display or no OpenGL ES 3.0.
-    explicit Window(const WindowSettings& settings);
+    explicit Window(const WindowSettings& settings) : Window(WindowOpening(settings)) {}
+    /// Waits until the window is open, and throws as the other constructor does.
+    explicit Window(WindowOpening opening);
     ~Window();
 
     void SetIcon(const Bitmap& icon);

@@ -128,7 +128,11 @@ engine::Routine GameManager::ScheduledInitGame() {
     base::LogInfo("Before localization laod {0}", engine::Time().now);
     co_await engine::Until([] { return engine::Strings().IsReady(); });
     base::LogInfo("After localization laod {0}", engine::Time().now);
+    // The frames that bring the world up show only the loading cover, so they follow each other at once. The
+    // consent at a first start holds the scene, and this routine with it, before they begin.
+    engine::Time().targetFrameRate = 0;
     co_await InitData();
+    engine::Time().targetFrameRate = FrameRate;
     mainUIManager->BlackFade->Hide();
     UpdateUI();
     OnInitializationDone();

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/gl/shaders.h"
+#include "engine/render/texture.h"
 
 namespace engine::gl {
 namespace {
@@ -60,6 +61,19 @@ void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip) {
 
 void FlatPass::Draw(std::span<const FlatBatch> batches, Vec2 size) {
     Draw(batches, glm::ortho(0.f, size.x, 0.f, size.y));
+}
+
+void FlatPass::Prepare() {
+    const auto picture = std::make_shared<const Texture>(Bitmap(1, 1));
+    std::vector<FlatBatch> batches;
+    for (const FlatKind kind :
+         {FlatKind::Opaque, FlatKind::Tint, FlatKind::Shape, FlatKind::Picture, FlatKind::Glyph}) {
+        const bool textured = kind == FlatKind::Picture || kind == FlatKind::Glyph;
+        // A radial fill is a program of its own; all three corners in one place cover no pixel.
+        for (const float fill : {1.f, 0.f})
+            batches.push_back({kind, textured ? picture : nullptr, {{.edge = {0, fill}}}, {0, 0, 0}});
+    }
+    Draw(batches, Mat4(1));
 }
 
 }  // namespace engine::gl

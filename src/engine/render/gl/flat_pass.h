@@ -13,6 +13,9 @@ public:
     void Draw(std::span<const FlatBatch> batches, const Mat4& toClip);
     /// For batches in pixels from the bottom left of a picture of that size.
     void Draw(std::span<const FlatBatch> batches, Vec2 size);
+    /// Draws an empty batch of each kind, so that their programs, and a software driver's code for them, are
+    /// ready before the first picture. Each takes milliseconds to make.
+    void Prepare();
 
 private:
     Device& device;
