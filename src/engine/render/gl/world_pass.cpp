@@ -79,7 +79,7 @@ void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce) {
     UpdateModels();
     UpdateLight(view, atOnce);
     const Tuning software = QualityLevel() == 0 ? Tuning::SoftwareFewPixels : Tuning::Software;
-    plan.Build(models, view, device.IsSoftware() && !device.IsSmooth() ? software : Tuning::Gpu);
+    plan.Build(models, view, device.IsSoftware() && !device.IsSmooth() ? software : Tuning::Gpu, planners);
     UploadPlan();
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -120,7 +120,7 @@ void WorldPass::UpdateLight(const View& view, bool atOnce) {
 
     glActiveTexture(GL_TEXTURE0 + FloorUnit);
     glBindTexture(GL_TEXTURE_2D, floorTexture);
-    if (floorMap.Update(models)) {
+    if (floorMap.Update(models, planners)) {
         const Bitmap& picture = floorMap.Picture();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      picture.pixels.data());

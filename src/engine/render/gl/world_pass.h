@@ -30,7 +30,11 @@ private:
     FlatPass& flatPass;
     FlatPlan& flatPlan;
 
+    /// Plans are made side by side on up to so many threads. A software driver's own threads wait meanwhile.
+    static constexpr unsigned MostPlanners = 8;
+
     ModelSet models;
+    base::Team planners{base::Team::Fitting(MostPlanners)};
     DrawPlan plan;
     FloorMap floorMap;
     Silhouette silhouette;

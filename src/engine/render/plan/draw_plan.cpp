@@ -67,7 +67,7 @@ bool IsWorthInstancing(std::span<const Piece> copies) {
 
 }  // namespace
 
-void DrawPlan::Build(const ModelSet& models, const View& newView, Tuning newTuning) {
+void DrawPlan::Build(const ModelSet& models, const View& newView, Tuning newTuning, base::Team& team) {
     view = &newView;
     tuning = newTuning;
     solid.clear();
@@ -82,7 +82,7 @@ void DrawPlan::Build(const ModelSet& models, const View& newView, Tuning newTuni
     const auto firstBlended = std::partition(pieces.begin(), pieces.end(), IsSolid);
     PlanSolid({pieces.begin(), firstBlended});
     PlanBlended({firstBlended, pieces.end()});
-    TakeSteps();
+    TakeSteps(team);
 }
 
 void DrawPlan::PlanSolid(std::span<Piece> solidPieces) {
@@ -118,8 +118,9 @@ void DrawPlan::PlanBlended(std::span<Piece> blendedPieces) {
     for (const Piece& piece : blendedPieces) steps.push_back({{&piece, 1}, false, true});
 }
 
-void DrawPlan::TakeSteps() {
+void DrawPlan::TakeSteps(base::Team& team) {
     if (choices.size() < steps.size()) choices.resize(steps.size());
+    if (scratch.size() < team.Size()) scratch.resize(team.Size());
     constexpr std::size_t StepsAtATime = 8;
     team.ForEach(steps.size(), StepsAtATime, [this](unsigned member, std::size_t index) {
         if (!steps[index].instanced) Choose(steps[index].pieces.front(), choices[index], scratch[member]);

@@ -36,10 +36,8 @@ struct Draw {
 /// The surfaces of one picture as few draws as their materials allow.
 class DrawPlan {
 public:
-    /// Plans are made side by side on up to so many threads. A software driver's own threads wait meanwhile.
-    static constexpr unsigned MostPlanners = 8;
-
-    void Build(const ModelSet& models, const View& view, Tuning tuning);
+    /// The team shares out the work.
+    void Build(const ModelSet& models, const View& view, Tuning tuning, base::Team& team);
     const OcclusionBuffer& Occlusion() const { return culler.Occlusion(); }
 
     std::vector<Draw> solid;    ///< Roughly front to back.
@@ -73,7 +71,7 @@ private:
     /// Plans the instanced draws of the pieces that have enough copies, and gives back the others.
     std::span<Piece> TakeInstances(std::span<Piece> run);
     /// Works out the choices of all steps side by side, then adds them one after another.
-    void TakeSteps();
+    void TakeSteps(base::Team& team);
     void Choose(const Piece& piece, Choice& choice, Scratch& scratch) const;
     /// Fills `chosen` with the piece's triangles that may show.
     void ChooseTriangles(const Piece& piece, Vec3 localEye, std::vector<std::uint32_t>& chosen) const;
@@ -90,9 +88,8 @@ private:
     std::vector<Piece> pieces;
     std::vector<std::span<Piece>> runs;
     std::vector<Step> steps;
-    std::vector<Choice> choices;  ///< One for each step, kept from picture to picture for their memory.
-    base::Team team{base::Team::Fitting(MostPlanners)};
-    std::vector<Scratch> scratch{team.Size()};
+    std::vector<Choice> choices;   ///< One for each step, kept from picture to picture for their memory.
+    std::vector<Scratch> scratch;  ///< One for each member of the team.
     Material hoseMaterial{.gloss = 0.3f};
 };
 

@@ -62,7 +62,7 @@ float WidthOf(const Triangle& corners) {
 
 }  // namespace
 
-bool FloorMap::Update(const ModelSet& models) {
+bool FloorMap::Update(const ModelSet& models, base::Team& team) {
     ReadLamps();
     const bool isNew = LayOut();
     bool wallsChanged = false;
@@ -82,7 +82,7 @@ bool FloorMap::Update(const ModelSet& models) {
         pools.assign(lamps.size(), {});
     }
     const bool lightChanged = poolsChanged || lights != paintedLights;
-    if (lightChanged) PaintLight();
+    if (lightChanged) PaintLight(team);
     return shadeChanged || lightChanged;
 }
 
@@ -180,12 +180,14 @@ FloorMap::Pool FloorMap::Shine(const Lamp& lamp) const {
     return pool;
 }
 
-void FloorMap::PaintLight() {
+void FloorMap::PaintLight(base::Team& team) {
     paintedLights = lights;
+    team.ForEach(lamps.size(), 1, [&](unsigned, std::size_t i) {
+        if (lights[i] != Vec3() && pools[i].shares.empty()) pools[i] = Shine(lamps[i]);
+    });
     sums.assign(picture.pixels.size(), {});
     for (std::size_t i = 0; i < lamps.size(); ++i) {
         if (lights[i] == Vec3()) continue;
-        if (pools[i].shares.empty()) pools[i] = Shine(lamps[i]);
         const Cells& cells = pools[i].cells;
         auto share = pools[i].shares.begin();
         for (int row = cells.first.y; row < cells.end.y; ++row) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/team.h"
 #include "engine/image/bitmap.h"
 #include "engine/render/plan/model_set.h"
 
@@ -15,7 +16,7 @@ public:
     static constexpr float BrightestLight = 4;
 
     /// Says whether the picture has changed.
-    bool Update(const ModelSet& models);
+    bool Update(const ModelSet& models, base::Team& team);
 
     /// Its rows run along x, the first one at the lowest z.
     const Bitmap& Picture() const { return picture; }
@@ -49,7 +50,7 @@ private:
     void PaintShade();
     Pool Shine(const Lamp& lamp) const;
     std::vector<float> WallDistances(const Lamp& lamp) const;
-    void PaintLight();
+    void PaintLight(base::Team& team);
 
     Cells CellsIn(Vec2 min, Vec2 max) const;
     Vec2 CenterOf(int column, int row) const { return area.Min() + (Vec2(column, row) + 0.5f) * cellSize; }
