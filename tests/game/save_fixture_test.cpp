@@ -1,11 +1,10 @@
+#include "driver/saves.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "game/environment/environment.h"
 #include "game/fuel/gas_pump.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_format.h"
-#include "game/shelving/cupboard.h"
-#include "game/shelving/shelf.h"
 #include "game/support/station_test.h"
 
 namespace tests {
@@ -28,11 +27,7 @@ TEST_F(StationTest, ASaveWrittenByAnEarlierVersionLoadsWithAllThatItHolds) {
     EXPECT_EQ(save.GetStoreLevel(), 15);
     EXPECT_EQ(save.GetShopName(), "Sunny Mile");
 
-    std::size_t items = 0;
-    for (const auto& cupboard : Shop().GetCupboards()) {
-        for (const auto& shelf : cupboard->Shelves()) items += shelf->Products().size();
-    }
-    EXPECT_EQ(items, 1000);
+    EXPECT_EQ(driver::ItemsInCupboards(), 1000);
     EXPECT_EQ(Environment::Instance()->GetAllCardboxes().size(), 30);
     EXPECT_EQ(engine::Scene::Current().FindAll<GasPump>().size(), 4);
 }

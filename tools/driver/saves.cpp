@@ -9,8 +9,12 @@
 #include "content/models/goods/cupboards.h"
 #include "content/site_plan.h"
 #include "engine/storage/resources.h"
+#include "game/environment/environment.h"
 #include "game/save/save_format.h"
 #include "game/save/save_keys.h"
+#include "game/shelving/cupboard.h"
+#include "game/shelving/shelf.h"
+#include "game/supermarket/supermarket.h"
 
 namespace driver {
 namespace {
@@ -183,6 +187,14 @@ SaveDatabase FullStationSave(int items) {
 
 void UseAsFirstSave(const SaveDatabase& save) {
     engine::AddResource(InitialSave, game::WriteSave(save));
+}
+
+int ItemsInCupboards() {
+    std::size_t items = 0;
+    for (const auto& cupboard : game::Environment::Instance()->Supermarket->GetCupboards()) {
+        for (const auto& shelf : cupboard->Shelves()) items += shelf->Products().size();
+    }
+    return static_cast<int>(items);
 }
 
 }  // namespace driver

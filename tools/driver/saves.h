@@ -13,6 +13,9 @@ game::SaveDatabase ReturningPlayerSave();
 /// hold exactly `items`; more than about 6,400 do not fit, and throw.
 game::SaveDatabase FullStationSave(int items = 3000);
 
+/// The goods in the shop's cupboards as the running game has them: what `FullStationSave` filled them with.
+int ItemsInCupboards();
+
 /// Makes `save` the one that a new game starts from. Call it before `app::Boot`.
 void UseAsFirstSave(const game::SaveDatabase& save);
 

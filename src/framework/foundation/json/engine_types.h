@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/math/shapes.h"
 #include "framework/foundation/json/mapping.h"
 
 namespace Quorvel::Serialization::Json {
@@ -13,6 +14,17 @@ struct FieldsOf<engine::Color> {
         f("g", color.g);
         f("b", color.b);
         f("a", color.a);
+    }
+};
+
+/// And rectangles, as {"x":…,"y":…,"width":…,"height":…}.
+template <>
+struct FieldsOf<engine::Rect> {
+    static void List(engine::Rect& rect, auto& f) {
+        f("x", rect.x);
+        f("y", rect.y);
+        f("width", rect.width);
+        f("height", rect.height);
     }
 };
 

@@ -11,21 +11,6 @@
 #include "framework/foundation/config/config_node.h"
 #include "framework/foundation/json/engine_types.h"
 
-namespace Quorvel::Serialization::Json {
-
-/// Rectangles in the configuration are {"x":…,"y":…,"width":…,"height":…}.
-template <>
-struct FieldsOf<engine::Rect> {
-    static void List(engine::Rect& rect, auto& f) {
-        f("x", rect.x);
-        f("y", rect.y);
-        f("width", rect.width);
-        f("height", rect.height);
-    }
-};
-
-}  // namespace Quorvel::Serialization::Json
-
 namespace Quorvel::VazezaDID::Configuration {
 
 BOOST_DEFINE_ENUM_CLASS(FillContentMoment, OnFoldoutFirstExpanded, OnVazezaDIDOpened)
