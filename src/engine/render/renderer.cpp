@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/render_target.h"
+#include "engine/render/gl/shaders.h"
 #include "engine/render/gl/world_pass.h"
 #include "engine/render/lighting.h"
 
@@ -28,11 +29,26 @@ struct Renderer::Passes {
         if (device.IsSmooth()) {
             multisampled.Prepare(size, Samples);
             world.Draw(view, multisampled.Name(), atOnce);
-            multisampled.CopyTo(plain.Name(), size);
+            multisampled.CopyTo(plain.Name());
         } else {
             world.Draw(view, plain.Name(), atOnce);
         }
-        plain.CopyTo(output, outputSize);
+        if (size == outputSize) return plain.CopyTo(output);
+        Stretch(plain, output, outputSize);
+    }
+
+    /// A software driver stretches a copy far more slowly than it draws the same as a textured quad.
+    void Stretch(const gl::RenderTarget& picture, GLuint output, gl::Size outputSize) {
+        glBindFramebuffer(GL_FRAMEBUFFER, output);
+        glViewport(0, 0, outputSize.x, outputSize.y);
+        glDisable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        device.Use(gl::shaders::Stretch, 0);
+        glActiveTexture(GL_TEXTURE0 + gl::PictureUnit);
+        glBindTexture(GL_TEXTURE_2D, picture.Colors());
+        glBindVertexArray(noVertices);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
 
     gl::Device device;
@@ -40,6 +56,7 @@ struct Renderer::Passes {
     gl::FlatPass flat{device};
     gl::WorldPass world{device, flat, flatPlan};
     gl::RenderTarget multisampled, plain;
+    gl::VertexArray noVertices;
 };
 
 Renderer::Renderer(Smoothing smoothing) : passes(std::make_unique<Passes>(smoothing)) {

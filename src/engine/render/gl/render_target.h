@@ -8,18 +8,21 @@ namespace engine::gl {
 
 using Size = glm::ivec2;
 
-/// An off-screen picture with depth and stencil.
+/// An off-screen picture with depth and stencil. Without multisampling its colours are a texture, which a
+/// shader can read.
 class RenderTarget {
 public:
     /// Its content is lost when either value is new. `samples` is 0 for no multisampling.
     void Prepare(Size size, int samples);
     GLuint Name() const { return framebuffer; }
-    /// Stretches the colours over another framebuffer. With multisampling the two must be alike in size.
-    void CopyTo(GLuint other, Size otherSize) const;
+    GLuint Colors() const { return colorTexture; }
+    /// Copies the colours into another framebuffer of the same size.
+    void CopyTo(GLuint other) const;
 
 private:
     Framebuffer framebuffer;
     Renderbuffer color, depth;
+    TextureObject colorTexture;
     Size size;
     int samples = 0;
 };

@@ -297,4 +297,20 @@ void main() {
 }
 )"};
 
+const ShaderSource Stretch{R"(
+out vec2 uv;
+
+void main() {
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+}
+)",
+                           R"(
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 result;
+
+void main() { result = texture(picture, uv); }
+)"};
+
 }  // namespace engine::gl::shaders

@@ -29,5 +29,7 @@ extern const ShaderSource Surface;
 extern const ShaderSource Depth;
 extern const ShaderSource Sky;
 extern const ShaderSource Flat;
+/// The picture on the picture unit, stretched over the whole target.
+extern const ShaderSource Stretch;
 
 }  // namespace engine::gl::shaders
