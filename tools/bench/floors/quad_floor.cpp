@@ -3,29 +3,16 @@
 #include <numeric>
 
 #include "engine/platform/application.h"
+#include "engine/render/gl/shaders.h"
 
 namespace bench {
 namespace {
 
 constexpr int TextureSize = 256;
 
-const engine::gl::ShaderSource TexturedQuad{R"(
-out vec2 uv;
-void main() {
-    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
-    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
-}
-)",
-                                            R"(
-uniform sampler2D picture;
-in vec2 uv;
-out vec4 result;
-void main() { result = texture(picture, uv); }
-)"};
-
 }  // namespace
 
-QuadFloor::QuadFloor() : size(engine::Screen().Size()), program(TexturedQuad, "") {
+QuadFloor::QuadFloor() : size(engine::Screen().Size()), program(engine::gl::shaders::Stretch, "") {
     target.Prepare(size, 0);
     std::vector<std::uint32_t> pixels(TextureSize * TextureSize);
     std::iota(pixels.begin(), pixels.end(), 0);
