@@ -26,19 +26,29 @@ void PrintProblem(const base::LogEntry& entry) {
         std::fprintf(stderr, "%s: %s\n", base::EnumName(entry.type).c_str(), entry.text.c_str());
 }
 
-void RunUntilQuit(engine::Window& window, const std::function<void()>& afterFrame) {
-    using Clock = std::chrono::steady_clock;
-    constexpr int UnfocusedFrameRate = 15;
-    Clock::time_point due = Clock::now();
-    for (window.PollEvents(); !engine::App().IsQuitRequested(); window.PollEvents()) {
-        engine::RunFrame();
-        window.Present();
-        if (afterFrame) afterFrame();
-
+/// Holds each frame back to the target frame rate. A frame that ran late starts the next at once, and the
+/// lost time is not made up.
+class FramePacer {
+public:
+    void Wait() {
+        constexpr int UnfocusedFrameRate = 15;
         const int rate = engine::App().IsFocused() ? engine::Time().targetFrameRate : UnfocusedFrameRate;
         if (rate > 0)
             due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, Clock::now());
         std::this_thread::sleep_until(due);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point due = Clock::now();
+};
+
+void RunUntilQuit(engine::Window& window, FramePacer& pacer, const std::function<void()>& afterFrame) {
+    for (window.PollEvents(); !engine::App().IsQuitRequested(); window.PollEvents()) {
+        engine::RunFrame();
+        window.Present();
+        if (afterFrame) afterFrame();
+        pacer.Wait();
     }
     engine::App().NotifyQuit();
 }
@@ -59,9 +69,16 @@ void Play(const Options& options, const std::function<void()>& afterFrame) {
     engine::WindowOpening opening(
         {.width = options.window.width, .height = options.window.height, .fullscreen = options.fullscreen});
     Boot();
+    // The first frames bring the station up behind the loading cover and show nothing of it, so they need not
+    // wait for the window either.
+    FramePacer pacer;
+    while (!opening.IsDone() && !engine::App().IsQuitRequested()) {
+        engine::RunFrame();
+        pacer.Wait();
+    }
     engine::Window window(std::move(opening));
     window.SetIcon(content::PaintIcon(content::MakeDrum(content::palette::Teal, U'⛽'), IconSize));
-    RunUntilQuit(window, afterFrame);
+    RunUntilQuit(window, pacer, afterFrame);
 }
 
 }  // namespace app

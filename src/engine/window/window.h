@@ -23,6 +23,8 @@ class WindowOpening {
 public:
     explicit WindowOpening(const WindowSettings& settings);
     WindowOpening(WindowOpening&&) noexcept;
+    /// Whether taking the window over would not wait: it is open, or opening it failed.
+    bool IsDone() const { return opened.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
     /// Waits for the thread, and closes what it opened.
     ~WindowOpening();
 
