@@ -72,9 +72,6 @@ void DrawPlan::Build(const ModelSet& models, const View& newView, Tuning newTuni
     tuning = newTuning;
     solid.clear();
     blended.clear();
-    vertices.clear();
-    indices.clear();
-    instances.clear();
     steps.clear();
 
     culler.FindVisible(models, *view, pieces, team);
@@ -126,13 +123,19 @@ void DrawPlan::TakeSteps(base::Team& team) {
         if (!steps[index].instanced) Choose(steps[index].pieces.front(), choices[index], scratch[member]);
     });
 
-    const auto firstBlended =
-        std::find_if(steps.begin(), steps.end(), [](const Step& step) { return step.blended; });
-    for (auto step = steps.begin(); step != firstBlended; ++step) Add(*step, choices[step - steps.begin()]);
+    places.resize(steps.size());
+    Place end;
+    for (std::size_t index = 0; index < steps.size(); ++index)
+        Lay(steps[index], choices[index], end, places[index]);
+    // Only what grows is cleared; the rest is overwritten.
+    indices.resize(end.firstIndex);
+    vertices.resize(end.firstVertex);
+    instances.resize(end.firstInstance);
+    team.ForEach(steps.size(), StepsAtATime,
+                 [this](unsigned, std::size_t index) { Write(steps[index], choices[index], places[index]); });
     for (const LineRenderer* line : Listing<LineRenderer>::All()) {
         if (line->IsActiveAndEnabled() && line->from != line->to) AddHose(*line);
     }
-    for (auto step = firstBlended; step != steps.end(); ++step) Add(*step, choices[step - steps.begin()]);
 }
 
 void DrawPlan::Choose(const Piece& piece, Choice& choice, Scratch& scratch) const {
@@ -171,30 +174,47 @@ void DrawPlan::ChooseTriangles(const Piece& piece, Vec3 localEye, std::vector<st
     if (piece.mirrored) ReverseWinding(chosen);
 }
 
-void DrawPlan::Add(const Step& step, const Choice& choice) {
-    if (step.instanced) return AddInstanced(step.pieces);
+void DrawPlan::Lay(const Step& step, const Choice& choice, Place& end, Place& place) {
+    place = end;
     const Piece& piece = step.pieces.front();
-    const std::size_t firstIndex = indices.size();
-    const bool staysMerged = StaysMerged(piece);
-    if (staysMerged) {
-        indices.insert(indices.end(), choice.indices.begin(), choice.indices.end());
-    } else {
-        const auto firstVertex = static_cast<std::uint32_t>(vertices.size());
-        vertices.insert(vertices.end(), choice.vertices.begin(), choice.vertices.end());
-        for (const std::uint32_t index : choice.indices) indices.push_back(firstVertex + index);
+    if (step.instanced) {
+        const Patch& patch = *piece.patch;
+        solid.push_back({piece.material, VertexSource::Instanced, false, end.firstIndex, patch.indices.size(),
+                         end.firstInstance, step.pieces.size()});
+        end.firstIndex += patch.indices.size();
+        end.firstVertex += patch.vertices.size();
+        end.firstInstance += step.pieces.size();
+        return;
     }
+    const bool staysMerged = StaysMerged(piece);
     Extend(step.blended ? blended : solid,
            {piece.material, staysMerged ? VertexSource::Merged : VertexSource::Placed, piece.isFine,
-            firstIndex});
+            end.firstIndex, choice.indices.size()});
+    end.firstIndex += choice.indices.size();
+    end.firstVertex += choice.vertices.size();
 }
 
-void DrawPlan::AddInstanced(std::span<const Piece> copies) {
-    const Patch& patch = *copies.front().patch;
-    solid.push_back({copies.front().material, VertexSource::Instanced, false, indices.size(),
-                     patch.indices.size(), instances.size(), copies.size()});
-    patch.AppendAll(vertices.size(), indices);
-    vertices.insert(vertices.end(), patch.vertices.begin(), patch.vertices.end());
-    for (const Piece& copy : copies) instances.push_back(*copy.matrix);
+void DrawPlan::Write(const Step& step, const Choice& choice, const Place& place) {
+    const auto toIndices = indices.begin() + place.firstIndex;
+    const auto toVertices = vertices.begin() + place.firstVertex;
+    if (step.instanced) {
+        const Patch& patch = *step.pieces.front().patch;
+        const auto firstVertex = static_cast<std::uint32_t>(place.firstVertex);
+        std::transform(patch.indices.begin(), patch.indices.end(), toIndices,
+                       [&](std::uint32_t index) { return firstVertex + index; });
+        std::copy(patch.vertices.begin(), patch.vertices.end(), toVertices);
+        std::transform(step.pieces.begin(), step.pieces.end(), instances.begin() + place.firstInstance,
+                       [](const Piece& copy) { return *copy.matrix; });
+        return;
+    }
+    if (StaysMerged(step.pieces.front())) {
+        std::copy(choice.indices.begin(), choice.indices.end(), toIndices);
+        return;
+    }
+    const auto firstVertex = static_cast<std::uint32_t>(place.firstVertex);
+    std::copy(choice.vertices.begin(), choice.vertices.end(), toVertices);
+    std::transform(choice.indices.begin(), choice.indices.end(), toIndices,
+                   [&](std::uint32_t index) { return firstVertex + index; });
 }
 
 void DrawPlan::AddHose(const LineRenderer& line) {
@@ -219,14 +239,19 @@ void DrawPlan::AddHose(const LineRenderer& line) {
             indices.insert(indices.end(), {a, b, b + HoseSides, a, b + HoseSides, a + HoseSides});
         }
     }
-    Extend(solid, {&hoseMaterial, VertexSource::Placed, tuning != Tuning::SoftwareFewPixels, firstIndex});
+    Extend(solid, {&hoseMaterial, VertexSource::Placed, tuning != Tuning::SoftwareFewPixels, firstIndex,
+                   indices.size() - firstIndex});
 }
 
 void DrawPlan::Extend(std::vector<Draw>& draws, const Draw& added) {
-    if (indices.size() == added.firstIndex) return;
+    if (added.indexCount == 0) return;
     const auto kindOf = [](const Draw& draw) { return std::tuple(draw.material, draw.source, draw.isFine); };
-    if (draws.empty() || kindOf(draws.back()) != kindOf(added)) draws.push_back(added);
-    draws.back().indexCount = indices.size() - draws.back().firstIndex;
+    if (!draws.empty() && kindOf(draws.back()) == kindOf(added) &&
+        draws.back().firstIndex + draws.back().indexCount == added.firstIndex) {
+        draws.back().indexCount += added.indexCount;
+    } else {
+        draws.push_back(added);
+    }
 }
 
 }  // namespace engine

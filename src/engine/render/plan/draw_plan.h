@@ -60,6 +60,12 @@ private:
         std::vector<std::uint32_t> indices;
         std::vector<Vertex> vertices;
     };
+    /// Where a step's indices, vertices and instances begin in the plan's.
+    struct Place {
+        std::size_t firstIndex = 0;
+        std::size_t firstVertex = 0;
+        std::size_t firstInstance = 0;
+    };
     /// What each member of the team works in, on cache lines of its own.
     struct alignas(64) Scratch {
         std::vector<std::uint32_t> chosen;    ///< Indices into one patch.
@@ -70,17 +76,19 @@ private:
     void PlanBlended(std::span<Piece> blendedPieces);
     /// Plans the instanced draws of the pieces that have enough copies, and gives back the others.
     std::span<Piece> TakeInstances(std::span<Piece> run);
-    /// Works out the choices of all steps side by side, then adds them one after another.
+    /// Works out the choices of all steps side by side, gives each its place and its draw one after another,
+    /// then writes them into their places side by side.
     void TakeSteps(base::Team& team);
     void Choose(const Piece& piece, Choice& choice, Scratch& scratch) const;
     /// Fills `chosen` with the piece's triangles that may show.
     void ChooseTriangles(const Piece& piece, Vec3 localEye, std::vector<std::uint32_t>& chosen) const;
-    void Add(const Step& step, const Choice& choice);
-    void AddInstanced(std::span<const Piece> copies);
+    /// Gives the step the place after `end`, moves `end` past it and adds its indices to the draws.
+    void Lay(const Step& step, const Choice& choice, Place& end, Place& place);
+    void Write(const Step& step, const Choice& choice, const Place& place);
     void AddHose(const LineRenderer& line);
-    /// Puts the indices from `added.firstIndex` on into the last draw if it is of the same kind, else into a
-    /// new one.
-    void Extend(std::vector<Draw>& draws, const Draw& added);
+    /// Adds the draw's indices to the last draw if that is of the same kind and ends where they begin, else
+    /// adds the draw.
+    static void Extend(std::vector<Draw>& draws, const Draw& added);
 
     const View* view = nullptr;
     Tuning tuning = Tuning::Gpu;
@@ -89,6 +97,7 @@ private:
     std::vector<std::span<Piece>> runs;
     std::vector<Step> steps;
     std::vector<Choice> choices;   ///< One for each step, kept from picture to picture for their memory.
+    std::vector<Place> places;     ///< One for each step.
     std::vector<Scratch> scratch;  ///< One for each member of the team.
     Material hoseMaterial{.gloss = 0.3f};
 };
