@@ -45,8 +45,8 @@ protected:
 
     static IAssetsService& Assets() { return *Core::Assets(); }
 
-    std::shared_ptr<std::optional<Outcome>> StartDownload(const std::string& path,
-                                                          std::uint32_t version = 1) {
+    std::shared_ptr<std::optional<Outcome>> StartDownload(const std::string& path, std::uint32_t version = 1,
+                                                          std::function<void(float)> progressed = nullptr) {
         const auto outcome = std::make_shared<std::optional<Outcome>>();
         const auto ending = [outcome](bool succeeded) {
             return [=](const IAssetFileDownloadRequest& request) {
@@ -54,8 +54,9 @@ protected:
                 *outcome = {request.StatusCode(), request.DestinationPath()};
             };
         };
-        Assets().DownloadTemporaryResource(server.Url(path), version,
-                                           {.succeeded = ending(true), .failed = ending(false)});
+        Assets().DownloadTemporaryResource(
+            server.Url(path), version,
+            {.progressChangedTo = std::move(progressed), .succeeded = ending(true), .failed = ending(false)});
         return outcome;
     }
 
@@ -125,7 +126,10 @@ TEST_F(AssetsTest, AFailedDownloadLeavesNothingBehind) {
     EXPECT_EQ(Download("/busy").status, ServerError);
     EXPECT_EQ(Download("/cut").status, UnknownError);
 
-    const auto stalled = StartDownload("/stall");
+    // The time-out counts from the last byte that came, so the clock moves only once the first half is in.
+    bool halfCame = false;
+    const auto stalled = StartDownload("/stall", 1, [&](float) { halfCame = true; });
+    ASSERT_TRUE(WaitUntil([&] { return halfCame; }));
     ASSERT_TRUE(RunUntil([&] { return stalled->has_value(); }, 2));
     EXPECT_EQ((*stalled)->status, UnknownError);
 
