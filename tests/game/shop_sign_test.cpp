@@ -98,5 +98,44 @@ TEST_F(ShopSignTest, ANameOfThirtyWideLettersStaysOnThePlate) {
     }
 }
 
+TEST_F(ShopSignTest, AnEllipsisNeverSplitsACharacterOfSeveralCodePoints) {
+    Start();
+    // A flag, a family joined by joiners, a letter with its accent, a thumb with its skin tone, a conjunct.
+    for (const std::string unit : {"🇩🇪", "👨‍👩‍👧", "e\u0301", "👍🏽", "क्ष", "W"}) {
+        std::string name;
+        for (int copy = 0; copy < 60; ++copy) name += unit;
+        Environment::Instance()->Supermarket->UpdateShopText(name);
+        const std::string_view shown = Sign().Text();
+        ASSERT_TRUE(shown.ends_with("…")) << shown;
+        const std::string_view kept = shown.substr(0, shown.size() - std::string_view("…").size());
+        EXPECT_FALSE(kept.empty()) << unit;
+        EXPECT_EQ(kept.size() % unit.size(), 0u) << shown;
+        EXPECT_TRUE(Sign().Fits()) << shown;
+    }
+}
+
+TEST_F(ShopSignTest, ANameFromASaveIsCutLikeATypedOneAndABlankOneGivesWayToTheFirstName) {
+    std::string huge;
+    for (int letter = 0; letter < 100'000; ++letter) huge += "ä";
+    const struct {
+        std::string saved;
+        std::string shown;
+    } cases[] = {
+        {huge, std::string(huge, 0, 60)},
+        {"Zoë's", "Zoë's"},
+        {"   ", "Ridov Iziv"},
+        {"\u200B\u200D\u2060\uFEFF\u00A0\t", "Ridov Iziv"},
+    };
+    Start();
+    for (const auto& [saved, shown] : cases) {
+        DataSaver::Instance()->SetShopName(saved);
+        Restart();
+        // Longer than the cut, so that a failure shows, but not by much.
+        constexpr std::size_t Shown = 40;
+        EXPECT_EQ(base::FirstCodePoints(DataSaver::Instance()->GetShopName(), Shown), shown);
+        EXPECT_EQ(base::FirstCodePoints(Sign().Text(), Shown), shown);
+    }
+}
+
 }  // namespace
 }  // namespace game

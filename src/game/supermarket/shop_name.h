@@ -16,8 +16,8 @@ inline constexpr int MaxShopNameLength = 30;
 /// zero-width spaces, joiners and other format characters.
 bool IsBlankShopName(std::string_view name);
 
-/// Puts `text` on `label`, or as much of its start as fits there before an ellipsis. Characters made of several
-/// code points, such as flags, accented letters and joined emoji, are kept whole.
+/// Puts `text` on `label`, or as much of its start as fits there before an ellipsis. Characters made of
+/// several code points, such as flags, accented letters and joined emoji, are kept whole.
 void ShowFitted(engine::Label& label, std::string text);
 
 }  // namespace game
