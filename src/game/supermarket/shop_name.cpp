@@ -79,16 +79,16 @@ bool IsBlankShopName(std::string_view name) {
 void ShowFitted(engine::Label& label, std::string text) {
     label.SetText(text);
     if (label.Fits()) return;
-    // The longer the start, the wider: find the longest that fits.
+    // The longer the start, the wider: search for the longest that fits, in whole characters.
     const std::vector<std::size_t> ends = CharacterEnds(text);
     std::size_t fitting = 0;
-    std::size_t tooLong = ends.size();
-    while (fitting < tooLong) {
-        const std::size_t middle = (fitting + tooLong + 1) / 2;
+    std::size_t mayFit = ends.size();
+    while (fitting < mayFit) {
+        const std::size_t middle = (fitting + mayFit + 1) / 2;
         if (FitsWithEllipsis(label, std::string_view(text).substr(0, ends[middle - 1])))
             fitting = middle;
         else
-            tooLong = middle - 1;
+            mayFit = middle - 1;
     }
     FitsWithEllipsis(label, std::string_view(text).substr(0, fitting > 0 ? ends[fitting - 1] : 0));
 }
