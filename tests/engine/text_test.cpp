@@ -63,6 +63,113 @@ TEST_F(TextTest, SpriteTagsAndEmojiBecomePictures) {
     EXPECT_FALSE(HasGlyph(U'\u4E2D'));
 }
 
+TEST_F(TextTest, EmojiSequencesBecomeThePicturesTheFontDrawsForThem) {
+    const auto pictures = [](std::string_view text) {
+        std::vector<Sprite> sprites;
+        for (const TextPiece& piece : ShapeText(text, {})) {
+            if (piece.picture) sprites.push_back(piece.picture);
+        }
+        return sprites;
+    };
+    const Sprite germany = pictures("🇩🇪").at(0);
+    EXPECT_EQ(pictures("🇩🇪"), std::vector{germany});
+    EXPECT_NE(germany, EmojiSprite(U'🇩'));
+    EXPECT_NE(pictures("🇫🇷"), std::vector{germany});
+    EXPECT_EQ(pictures("👦‍👧"), (std::vector{EmojiSprite(U'👦'), EmojiSprite(U'👧')}));
+    const auto family = pictures("👨‍👩‍👧‍👦");
+    ASSERT_EQ(family.size(), 1u);
+    EXPECT_NE(family[0], EmojiSprite(U'👨'));
+    const auto thumb = pictures("👍🏽");
+    ASSERT_EQ(thumb.size(), 1u);
+    EXPECT_NE(thumb[0], EmojiSprite(U'👍'));
+    EXPECT_EQ(SizeOf("a🇩🇪b").x, SizeOf("a💎b").x);
+}
+
+TEST_F(TextTest, OtherScriptsAndCombiningMarksDrawWithoutBoxes) {
+    for (const char* name : {"Κάβα Ελλάς", "Заправка Ёж", "محطة الوقود", "תחנת דלק", "पेट्रोल पंप",
+                             "q\u0303 Zoe\u0308 n\u0303", "דלק 🇮🇱"}) {
+        for (const Font font : {Font::Regular, Font::Bold}) {
+            for (const TextPiece& piece : ShapeText(name, {.font = font})) {
+                if (piece.kind != TextPiece::Kind::Ink || piece.picture) continue;
+                ASSERT_TRUE(piece.glyph) << name;
+                EXPECT_NE(piece.glyph->index, 0u) << name << " at byte " << piece.source;
+            }
+        }
+    }
+    EXPECT_TRUE(HasGlyph(U'\u05D0'));
+    EXPECT_TRUE(HasGlyph(U'\u0915', Font::Bold));
+}
+
+TEST_F(TextTest, ArabicLettersJoin) {
+    const auto glyphs = [](std::string_view text) {
+        std::vector<unsigned> indices;
+        for (const TextPiece& piece : ShapeText(text, {}))
+            indices.push_back(piece.glyph ? piece.glyph->index : 0);
+        return indices;
+    };
+    const unsigned alone = glyphs("ب").at(0);
+    const auto pair = glyphs("بب");
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_NE(pair[0], alone);
+    EXPECT_NE(pair[1], alone);
+    EXPECT_NE(pair[0], pair[1]);
+    // A letter that only its neighbour in another font would join stays alone.
+    EXPECT_EQ(glyphs("ب💎").at(0), alone);
+}
+
+TEST_F(TextTest, RightToLeftRunsReadRightToLeftInTheirPlaceOnTheLine) {
+    // Where the caret stands in front of each byte, left to right on the screen.
+    const auto caretsAt = [](std::string_view text, std::initializer_list<std::size_t> sources) {
+        const TextLayout layout(text, {}, 10000);
+        std::vector<float> xs;
+        for (const std::size_t source : sources) xs.push_back(layout.Caret({0, 0, 1000, 100}, source).x);
+        return xs;
+    };
+    const auto ascending = [](const std::vector<float>& xs) {
+        return std::ranges::is_sorted(xs, std::less<>());
+    };
+    const auto descending = [](const std::vector<float>& xs) {
+        return std::ranges::is_sorted(xs, std::greater<>());
+    };
+
+    // "abc " then Hebrew, which runs from its right end leftwards.
+    const std::string_view mixed = "abc שלום";
+    EXPECT_TRUE(ascending(caretsAt(mixed, {0, 1, 2, 3, 4})));
+    EXPECT_TRUE(descending(caretsAt(mixed, {6, 8, 10, 12})));
+    EXPECT_LT(caretsAt(mixed, {3})[0], caretsAt(mixed, {12})[0]);
+    // A line that starts right to left puts its later Latin word on the left, and numbers still read left to
+    // right.
+    const std::string_view hebrewFirst = "שלום abc 42";
+    EXPECT_TRUE(ascending(caretsAt(hebrewFirst, {10, 11, 12, 14, 15})));
+    EXPECT_TRUE(descending(caretsAt(hebrewFirst, {2, 4, 6, 8})));
+    EXPECT_LT(caretsAt(hebrewFirst, {14})[0], caretsAt(hebrewFirst, {2})[0]);
+    // Latin text keeps its place and size.
+    EXPECT_EQ(SizeOf("Sunny Stop"), SizeOf("Sunny Stop", {.rich = false}));
+}
+
+TEST_F(TextTest, RightToLeftTextRendersMirrored) {
+    // The first letter of a Hebrew word is its rightmost ink.
+    const Bitmap word = RenderText("בא", {.size = 60});
+    const Bitmap first = RenderText("ב", {.size = 60});
+    const Bitmap second = RenderText("א", {.size = 60});
+    EXPECT_NEAR(word.width, first.width + second.width, 10);
+    const auto inkIn = [&](int from, int to) {
+        int ink = 0;
+        for (int y = 0; y < word.height; ++y) {
+            for (int x = from; x < to; ++x) ink += word.At(x, y).a > 0.5f;
+        }
+        return ink;
+    };
+    // Bet's base stroke is a long bar at the bottom; alef has none: the bottom row is inked on the right
+    // only.
+    int left = 0;
+    int right = 0;
+    for (int x = 0; x < word.width; ++x)
+        (x < word.width / 2 ? left : right) += word.At(x, word.height - 3).a > 0.5f;
+    EXPECT_GT(right, left);
+    EXPECT_GT(inkIn(0, word.width), 0);
+}
+
 TEST_F(TextTest, AnIconIsFoundByItsName) {
     EXPECT_EQ(SizeOf("shopping_cart", {.font = Font::Icons, .size = 48}), Vec2(48, 48));
 }
