@@ -229,8 +229,9 @@ std::vector<FaceGlyph> ShapeWithFallbacks(std::string_view text, std::size_t beg
     std::vector<Typeface::Shaped> shaped = face.Shape(text, begin, end, run);
     if (run.rightToLeft) std::ranges::reverse(shaped);
     for (Typeface::Shaped& glyph : shaped) {
-        const std::string_view lookAlike = LookAlikeOf(CodePointAt(text, glyph.source));
-        if (depth == 0 && glyph.index == 0 && !lookAlike.empty()) {
+        if (depth > 0 || glyph.index != 0) continue;
+        if (const std::string_view lookAlike = LookAlikeOf(CodePointAt(text, glyph.source));
+            !lookAlike.empty()) {
             const Typeface::Shaped similar = face.Shape(lookAlike).front();
             glyph.index = similar.index;
             glyph.advance = similar.advance;
