@@ -94,6 +94,34 @@ void TextLayout::AddLine(std::size_t begin, std::size_t end) {
         pen += pieces[i].advance;
         if (pieces[i].kind != Kind::Space) line.width = pen;
     }
+    OrderForReading(line);
+}
+
+void TextLayout::OrderForReading(Line& line) const {
+    const auto first = pieces.begin() + line.begin;
+    const auto last = pieces.begin() + line.end;
+    if (std::all_of(first, last, [](const TextPiece& piece) { return piece.level == 0; })) return;
+
+    std::vector<std::size_t> order(line.end - line.begin);
+    std::iota(order.begin(), order.end(), line.begin);
+    std::vector<std::uint8_t> levels(order.size());
+    std::transform(first, last, levels.begin(), [](const TextPiece& piece) { return piece.level; });
+    // The spaces at the end of a line go with its paragraph.
+    for (std::size_t i = order.size(); i > 0 && pieces[order[i - 1]].kind == Kind::Space; --i) {
+        levels[i - 1] = pieces[order[i - 1]].rightToLeftParagraph;
+        if (levels[i - 1] % 2 == 1) line.trailingGap += pieces[order[i - 1]].advance;
+    }
+    // From the highest level down, each stretch at that level or above turns round.
+    for (std::uint8_t level = std::ranges::max(levels); level > 0; --level) {
+        for (std::size_t i = 0; i < order.size();) {
+            std::size_t end = i;
+            while (end < order.size() && levels[end] >= level) ++end;
+            std::reverse(order.begin() + i, order.begin() + end);
+            std::reverse(levels.begin() + i, levels.begin() + end);
+            i = std::max(end, i + 1);
+        }
+    }
+    line.visual = std::move(order);
 }
 
 float TextLayout::LineHeight() const {
@@ -113,44 +141,19 @@ Rect TextLayout::PictureRect(Vec2 pen) const {
     return {pen.x + PictureIndent * size, pen.y + (CapitalHeight * size - side) / 2, side, side};
 }
 
-std::vector<std::size_t> TextLayout::VisualOrder(const Line& line, float& trailingGap) const {
-    std::vector<std::size_t> order(line.end - line.begin);
-    std::iota(order.begin(), order.end(), line.begin);
-    std::vector<std::uint8_t> levels(order.size());
-    std::ranges::transform(order, levels.begin(), [&](std::size_t i) { return pieces[i].level; });
-    // The spaces at the end of a line go with its paragraph.
-    trailingGap = 0;
-    for (std::size_t i = order.size(); i > 0 && pieces[order[i - 1]].kind == Kind::Space; --i) {
-        levels[i - 1] = pieces[order[i - 1]].rightToLeftParagraph;
-        if (levels[i - 1] % 2 == 1) trailingGap += pieces[order[i - 1]].advance;
-    }
-    const std::uint8_t highest = levels.empty() ? 0 : std::ranges::max(levels);
-    for (std::uint8_t level = highest; level > 0; --level) {
-        for (std::size_t i = 0; i < order.size();) {
-            if (levels[i] < level) {
-                ++i;
-                continue;
-            }
-            std::size_t end = i;
-            while (end < order.size() && levels[end] >= level) ++end;
-            std::reverse(order.begin() + i, order.begin() + end);
-            std::reverse(levels.begin() + i, levels.begin() + end);
-            i = end;
-        }
-    }
-    return order;
-}
-
 template <class Visit>
 void TextLayout::ForEachPiece(const Rect& box, Visit visit) const {
     for (std::size_t line = 0; line < lines.size(); ++line) {
-        float trailingGap = 0;
-        const std::vector<std::size_t> order = VisualOrder(lines[line], trailingGap);
         // Spaces that end a right-to-left line stand left of its ink, outside the room that it is given.
-        Vec2 pen = LineOrigin(box, line) - Vec2(trailingGap * size, 0);
-        for (const std::size_t i : order) {
+        Vec2 pen = LineOrigin(box, line) - Vec2(lines[line].trailingGap * size, 0);
+        const auto place = [&](std::size_t i) {
             visit(pieces[i], pen + pieces[i].offset * size);
             pen.x += pieces[i].advance * size;
+        };
+        if (lines[line].visual.empty()) {
+            for (std::size_t i = lines[line].begin; i < lines[line].end; ++i) place(i);
+        } else {
+            std::ranges::for_each(lines[line].visual, place);
         }
     }
 }

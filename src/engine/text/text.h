@@ -78,6 +78,9 @@ private:
         std::size_t begin;
         std::size_t end;
         float width;  ///< In ems, without the spaces at its end.
+        /// The pieces from left to right, when that is not the order of the text.
+        std::vector<std::size_t> visual;
+        float trailingGap = 0;  ///< In ems: the spaces that end a right-to-left line, on its left.
     };
 
     /// False when a word had to be cut.
@@ -87,8 +90,7 @@ private:
     /// The start of the line's baseline.
     Vec2 LineOrigin(const Rect& box, std::size_t index) const;
     Rect PictureRect(Vec2 pen) const;
-    /// The line's pieces from left to right, and the width of the spaces that end it on its left, in ems.
-    std::vector<std::size_t> VisualOrder(const Line& line, float& trailingGap) const;
+    void OrderForReading(Line& line) const;
     template <class Visit>
     void ForEachPiece(const Rect& box, Visit visit) const;
 
