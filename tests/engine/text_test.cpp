@@ -147,27 +147,21 @@ TEST_F(TextTest, RightToLeftRunsReadRightToLeftInTheirPlaceOnTheLine) {
     EXPECT_EQ(SizeOf("Sunny Stop"), SizeOf("Sunny Stop", {.rich = false}));
 }
 
-TEST_F(TextTest, RightToLeftTextRendersMirrored) {
-    // The first letter of a Hebrew word is its rightmost ink.
-    const Bitmap word = RenderText("בא", {.size = 60});
-    const Bitmap first = RenderText("ב", {.size = 60});
-    const Bitmap second = RenderText("א", {.size = 60});
-    EXPECT_NEAR(word.width, first.width + second.width, 10);
-    const auto inkIn = [&](int from, int to) {
-        int ink = 0;
-        for (int y = 0; y < word.height; ++y) {
-            for (int x = from; x < to; ++x) ink += word.At(x, y).a > 0.5f;
+TEST_F(TextTest, RightToLeftTextRendersFromItsRightEnd) {
+    // Bet sits on a long bar along the baseline and alef does not, so the half of the word that bet is in has
+    // the more ink in the bottom row.
+    const auto bottomInk = [](std::string_view text) {
+        const Bitmap word = RenderText(text, {.size = 60, .color = colors::Black});
+        std::pair<int, int> halves;
+        for (int x = 0; x < word.width; ++x) {
+            (x < word.width / 2 ? halves.first : halves.second) += word.At(x, word.height - 2).a > 0.5f;
         }
-        return ink;
+        return halves;
     };
-    // Bet's base stroke is a long bar at the bottom; alef has none: the bottom row is inked on the right
-    // only.
-    int left = 0;
-    int right = 0;
-    for (int x = 0; x < word.width; ++x)
-        (x < word.width / 2 ? left : right) += word.At(x, word.height - 3).a > 0.5f;
-    EXPECT_GT(right, left);
-    EXPECT_GT(inkIn(0, word.width), 0);
+    const auto [betAlefLeft, betAlefRight] = bottomInk("בא");
+    EXPECT_GT(betAlefRight, 2 * betAlefLeft);
+    const auto [alefBetLeft, alefBetRight] = bottomInk("אב");
+    EXPECT_GT(alefBetLeft, 2 * alefBetRight);
 }
 
 TEST_F(TextTest, AnIconIsFoundByItsName) {
