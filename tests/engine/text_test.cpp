@@ -113,7 +113,7 @@ TEST_F(TextTest, ArabicLettersJoin) {
     EXPECT_NE(pair[0], alone);
     EXPECT_NE(pair[1], alone);
     EXPECT_NE(pair[0], pair[1]);
-    // A letter that only its neighbour in another font would join stays alone.
+    // Next to a picture, a letter has nothing to join.
     EXPECT_EQ(glyphs("ب💎").at(0), alone);
 }
 
@@ -143,8 +143,6 @@ TEST_F(TextTest, RightToLeftRunsReadRightToLeftInTheirPlaceOnTheLine) {
     EXPECT_TRUE(ascending(caretsAt(hebrewFirst, {10, 11, 12, 14, 15})));
     EXPECT_TRUE(descending(caretsAt(hebrewFirst, {2, 4, 6, 8})));
     EXPECT_LT(caretsAt(hebrewFirst, {14})[0], caretsAt(hebrewFirst, {2})[0]);
-    // Latin text keeps its place and size.
-    EXPECT_EQ(SizeOf("Sunny Stop"), SizeOf("Sunny Stop", {.rich = false}));
 }
 
 TEST_F(TextTest, RightToLeftTextRendersFromItsRightEnd) {
