@@ -63,6 +63,105 @@ TEST_F(TextTest, SpriteTagsAndEmojiBecomePictures) {
     EXPECT_FALSE(HasGlyph(U'\u4E2D'));
 }
 
+TEST_F(TextTest, EmojiSequencesBecomeThePicturesTheFontDrawsForThem) {
+    const auto pictures = [](std::string_view text) {
+        std::vector<Sprite> sprites;
+        for (const TextPiece& piece : ShapeText(text, {})) {
+            if (piece.picture) sprites.push_back(piece.picture);
+        }
+        return sprites;
+    };
+    const Sprite germany = pictures("🇩🇪").at(0);
+    EXPECT_EQ(pictures("🇩🇪"), std::vector{germany});
+    EXPECT_NE(germany, EmojiSprite(U'🇩'));
+    EXPECT_NE(pictures("🇫🇷"), std::vector{germany});
+    EXPECT_EQ(pictures("👦‍👧"), (std::vector{EmojiSprite(U'👦'), EmojiSprite(U'👧')}));
+    const auto family = pictures("👨‍👩‍👧‍👦");
+    ASSERT_EQ(family.size(), 1u);
+    EXPECT_NE(family[0], EmojiSprite(U'👨'));
+    const auto thumb = pictures("👍🏽");
+    ASSERT_EQ(thumb.size(), 1u);
+    EXPECT_NE(thumb[0], EmojiSprite(U'👍'));
+    EXPECT_EQ(SizeOf("a🇩🇪b").x, SizeOf("a💎b").x);
+}
+
+TEST_F(TextTest, OtherScriptsAndCombiningMarksDrawWithoutBoxes) {
+    for (const char* name : {"Κάβα Ελλάς", "Заправка Ёж", "محطة الوقود", "תחנת דלק", "पेट्रोल पंप",
+                             "q\u0303 Zoe\u0308 n\u0303", "דלק 🇮🇱"}) {
+        for (const Font font : {Font::Regular, Font::Bold}) {
+            for (const TextPiece& piece : ShapeText(name, {.font = font})) {
+                if (piece.kind != TextPiece::Kind::Ink || piece.picture) continue;
+                ASSERT_TRUE(piece.glyph) << name;
+                EXPECT_NE(piece.glyph->index, 0u) << name << " at byte " << piece.source;
+            }
+        }
+    }
+    EXPECT_TRUE(HasGlyph(U'\u05D0'));
+    EXPECT_TRUE(HasGlyph(U'\u0915', Font::Bold));
+}
+
+TEST_F(TextTest, ArabicLettersJoin) {
+    const auto glyphs = [](std::string_view text) {
+        std::vector<unsigned> indices;
+        for (const TextPiece& piece : ShapeText(text, {}))
+            indices.push_back(piece.glyph ? piece.glyph->index : 0);
+        return indices;
+    };
+    const unsigned alone = glyphs("ب").at(0);
+    const auto pair = glyphs("بب");
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_NE(pair[0], alone);
+    EXPECT_NE(pair[1], alone);
+    EXPECT_NE(pair[0], pair[1]);
+    // Next to a picture, a letter has nothing to join.
+    EXPECT_EQ(glyphs("ب💎").at(0), alone);
+}
+
+TEST_F(TextTest, RightToLeftRunsReadRightToLeftInTheirPlaceOnTheLine) {
+    // Where the caret stands in front of each byte, left to right on the screen.
+    const auto caretsAt = [](std::string_view text, std::initializer_list<std::size_t> sources) {
+        const TextLayout layout(text, {}, 10000);
+        std::vector<float> xs;
+        for (const std::size_t source : sources) xs.push_back(layout.Caret({0, 0, 1000, 100}, source).x);
+        return xs;
+    };
+    const auto ascending = [](const std::vector<float>& xs) {
+        return std::ranges::is_sorted(xs, std::less<>());
+    };
+    const auto descending = [](const std::vector<float>& xs) {
+        return std::ranges::is_sorted(xs, std::greater<>());
+    };
+
+    // "abc " then Hebrew, which runs from its right end leftwards.
+    const std::string_view mixed = "abc שלום";
+    EXPECT_TRUE(ascending(caretsAt(mixed, {0, 1, 2, 3, 4})));
+    EXPECT_TRUE(descending(caretsAt(mixed, {6, 8, 10, 12})));
+    EXPECT_LT(caretsAt(mixed, {3})[0], caretsAt(mixed, {12})[0]);
+    // A line that starts right to left puts its later Latin word on the left, and numbers still read left to
+    // right.
+    const std::string_view hebrewFirst = "שלום abc 42";
+    EXPECT_TRUE(ascending(caretsAt(hebrewFirst, {10, 11, 12, 14, 15})));
+    EXPECT_TRUE(descending(caretsAt(hebrewFirst, {2, 4, 6, 8})));
+    EXPECT_LT(caretsAt(hebrewFirst, {14})[0], caretsAt(hebrewFirst, {2})[0]);
+}
+
+TEST_F(TextTest, RightToLeftTextRendersFromItsRightEnd) {
+    // Bet sits on a long bar along the baseline and alef does not, so the half of the word that bet is in has
+    // the more ink in the bottom row.
+    const auto bottomInk = [](std::string_view text) {
+        const Bitmap word = RenderText(text, {.size = 60, .color = colors::Black});
+        std::pair<int, int> halves;
+        for (int x = 0; x < word.width; ++x) {
+            (x < word.width / 2 ? halves.first : halves.second) += word.At(x, word.height - 2).a > 0.5f;
+        }
+        return halves;
+    };
+    const auto [betAlefLeft, betAlefRight] = bottomInk("בא");
+    EXPECT_GT(betAlefRight, 2 * betAlefLeft);
+    const auto [alefBetLeft, alefBetRight] = bottomInk("אב");
+    EXPECT_GT(alefBetLeft, 2 * alefBetRight);
+}
+
 TEST_F(TextTest, AnIconIsFoundByItsName) {
     EXPECT_EQ(SizeOf("shopping_cart", {.font = Font::Icons, .size = 48}), Vec2(48, 48));
 }

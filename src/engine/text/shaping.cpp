@@ -1,7 +1,11 @@
 #include "engine/text/shaping.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <span>
+
+#include <hb.h>
 
 #include "base/runtime.h"
 #include "base/utf8.h"
@@ -17,7 +21,7 @@ constexpr float ExtraWordGap = 0.06f;
 
 struct Pictures {
     std::vector<Sprite> tagged;
-    std::map<char32_t, Sprite> emoji;
+    std::map<unsigned, Sprite> emoji;  ///< By glyph.
 };
 
 Sprite TaggedSprite(int index) {
@@ -33,6 +37,16 @@ Bitmap Squared(const Bitmap& picture) {
         std::copy_n(&picture.pixels[y * picture.width], picture.width, &square.pixels[corner + y * side]);
     }
     return square;
+}
+
+Sprite EmojiGlyphSprite(unsigned index) {
+    const auto [entry, isNew] = base::Static<Pictures>().emoji.try_emplace(index);
+    if (isNew && index != 0) {
+        if (const auto picture = Typeface::Emoji().PictureOfGlyph(index)) {
+            entry->second.texture = std::make_shared<Texture>(Squared(*picture));
+        }
+    }
+    return entry->second;
 }
 
 TextPiece::Kind KindOf(char32_t character) {
@@ -51,32 +65,228 @@ std::string_view LookAlikeOf(char32_t character) {
     return character == U'〖' ? "[" : character == U'〗' ? "]" : "";
 }
 
+char32_t CodePointAt(std::string_view text, std::size_t source) {
+    std::string_view rest = text.substr(source);
+    return base::TakeCodePoint(rest);
+}
+
+hb_unicode_funcs_t* Unicode() {
+    return hb_unicode_funcs_get_default();
+}
+
+/// The script that a character belongs to of its own, or nothing for digits, signs and marks, which are
+/// shared.
+std::optional<hb_script_t> OwnScript(char32_t character) {
+    const hb_script_t script = hb_unicode_script(Unicode(), character);
+    if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN) return {};
+    return script;
+}
+
+/// How a character sways the direction that it and its neighbours read in.
+enum class Strength { LeftToRight, RightToLeft, Number, Neutral };
+
+Strength StrengthOf(char32_t character, Strength previous) {
+    if (character == U'\u200E') return Strength::LeftToRight;
+    if (character == U'\u200F') return Strength::RightToLeft;
+    switch (hb_unicode_general_category(Unicode(), character)) {
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return previous;
+        case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER: return Strength::Number;
+        case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK: {
+            const hb_script_t script = hb_unicode_script(Unicode(), character);
+            return hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL ? Strength::RightToLeft
+                                                                                  : Strength::LeftToRight;
+        }
+        default: return Strength::Neutral;
+    }
+}
+
+struct Character {
+    char32_t value;
+    std::size_t source;
+    Strength strength = Strength::Neutral;
+    std::uint8_t level = 0;
+    hb_script_t script = HB_SCRIPT_LATIN;
+};
+
+/// Gives one paragraph's characters the levels that order them on a line: even for left to right, odd for
+/// right to left. The paragraph reads the way its first letter does; numbers read left to right; signs
+/// between two stretches of one direction go with them, and others with the paragraph. Returns the
+/// paragraph's level.
+std::uint8_t ResolveLevels(std::span<Character> characters) {
+    Strength previous = Strength::Neutral;
+    for (Character& character : characters)
+        previous = character.strength = StrengthOf(character.value, previous);
+    const auto firstStrong = std::ranges::find_if(characters, [](const Character& character) {
+        return character.strength == Strength::LeftToRight || character.strength == Strength::RightToLeft;
+    });
+    const std::uint8_t paragraph =
+        firstStrong != characters.end() && firstStrong->strength == Strength::RightToLeft;
+    const Strength paragraphStrength = paragraph ? Strength::RightToLeft : Strength::LeftToRight;
+    const auto levelOf = [&](Strength strength) -> std::uint8_t {
+        return strength == Strength::RightToLeft ? 1 : paragraph ? 2 : 0;
+    };
+
+    // A number after right-to-left letters reads left to right but sides with them.
+    Strength lastStrong = paragraphStrength;
+    std::vector<Strength> sides(characters.size(), Strength::Neutral);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const Strength strength = characters[i].strength;
+        if (strength == Strength::LeftToRight || strength == Strength::RightToLeft) lastStrong = strength;
+        if (strength == Strength::Number) {
+            sides[i] = lastStrong;
+            characters[i].level = lastStrong == Strength::RightToLeft ? 2 : levelOf(Strength::LeftToRight);
+        } else if (strength != Strength::Neutral) {
+            sides[i] = strength;
+            characters[i].level = levelOf(strength);
+        }
+    }
+    for (std::size_t i = 0; i < characters.size();) {
+        if (sides[i] != Strength::Neutral) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < characters.size() && sides[end] == Strength::Neutral) ++end;
+        const Strength before = i > 0 ? sides[i - 1] : paragraphStrength;
+        const Strength after = end < characters.size() ? sides[end] : paragraphStrength;
+        const std::uint8_t level = levelOf(before == after ? before : paragraphStrength);
+        for (; i < end; ++i) characters[i].level = level;
+    }
+    return paragraph;
+}
+
+/// Shared characters take the script of the letters before them, or at the start of those after them.
+void ResolveScripts(std::span<Character> characters) {
+    std::optional<hb_script_t> current;
+    for (Character& character : characters) {
+        if (const auto own = OwnScript(character.value)) current = own;
+        if (current) character.script = *current;
+    }
+    const auto first =
+        std::ranges::find_if(characters, [](const Character& c) { return OwnScript(c.value).has_value(); });
+    if (first == characters.end()) return;
+    for (auto it = characters.begin(); it != first; ++it) it->script = first->script;
+}
+
+/// A stretch of one script, one direction and one paragraph.
+struct Item {
+    std::size_t begin;
+    std::size_t end;
+    ScriptRun run;
+    std::uint8_t level;
+    bool rightToLeftParagraph;
+};
+
+std::vector<Item> Itemize(std::string_view text) {
+    std::vector<Character> characters;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t source = text.size() - rest.size();
+        characters.push_back({base::TakeCodePoint(rest), source});
+    }
+    std::vector<Item> items;
+    for (std::size_t start = 0; start < characters.size();) {
+        std::size_t end = start;
+        while (end < characters.size() && characters[end].value != '\n') ++end;
+        end = std::min(end + 1, characters.size());
+        const std::span paragraph(characters.begin() + start, characters.begin() + end);
+        const bool rightToLeft = ResolveLevels(paragraph) != 0;
+        ResolveScripts(paragraph);
+        for (std::size_t i = start; i < end; ++i) {
+            const Character& character = characters[i];
+            if (i > start && character.level == items.back().level &&
+                character.script == items.back().run.script) {
+                continue;
+            }
+            if (!items.empty()) items.back().end = character.source;
+            items.push_back({character.source,
+                             text.size(),
+                             {character.script, character.level % 2 == 1},
+                             character.level,
+                             rightToLeft});
+        }
+        start = end;
+    }
+    return items;
+}
+
+/// A glyph and the face that it comes from, in the order of the text.
+struct FaceGlyph {
+    Typeface* face;
+    Typeface::Shaped glyph;
+};
+
+/// Shapes the bytes from `begin` to `end` of `text` with the face `depth` steps down the fallbacks, and gives
+/// what it lacks to the next.
+std::vector<FaceGlyph> ShapeWithFallbacks(std::string_view text, std::size_t begin, std::size_t end,
+                                          Font font, const ScriptRun& run, std::size_t depth = 0) {
+    Typeface& face = depth == 0 ? Typeface::Of(font) : Typeface::Fallback(font, depth - 1, run);
+    std::vector<Typeface::Shaped> shaped = face.Shape(text, begin, end, run);
+    if (run.rightToLeft) std::ranges::reverse(shaped);
+    for (Typeface::Shaped& glyph : shaped) {
+        if (depth > 0 || glyph.index != 0) continue;
+        if (const std::string_view lookAlike = LookAlikeOf(CodePointAt(text, glyph.source));
+            !lookAlike.empty()) {
+            const Typeface::Shaped similar = face.Shape(lookAlike).front();
+            glyph.index = similar.index;
+            glyph.advance = similar.advance;
+        }
+    }
+    const bool isLast = depth == Typeface::FallbackCount(run);
+    const auto clusterEnd = [&](std::size_t first) {
+        std::size_t last = first;
+        while (last < shaped.size() && shaped[last].source == shaped[first].source) ++last;
+        return last;
+    };
+    const auto lacks = [&](std::size_t first) {
+        return std::any_of(shaped.begin() + first, shaped.begin() + clusterEnd(first),
+                           [](const Typeface::Shaped& glyph) { return glyph.index == 0; });
+    };
+
+    std::vector<FaceGlyph> glyphs;
+    for (std::size_t i = 0; i < shaped.size();) {
+        if (isLast || !lacks(i)) {
+            for (const std::size_t next = clusterEnd(i); i < next; ++i) glyphs.push_back({&face, shaped[i]});
+            continue;
+        }
+        std::size_t next = i;
+        while (next < shaped.size() && lacks(next)) next = clusterEnd(next);
+        const std::size_t until = next < shaped.size() ? shaped[next].source : end;
+        std::ranges::move(ShapeWithFallbacks(text, shaped[i].source, until, font, run, depth + 1),
+                          std::back_inserter(glyphs));
+        i = next;
+    }
+    return glyphs;
+}
+
 void AppendRun(std::vector<TextPiece>& pieces, const TextRun& run, std::size_t start,
                const TextStyle& style) {
-    Typeface& face = Typeface::Of(style.font);
-    for (Typeface::Shaped shaped : face.Shape(run.text)) {
-        std::string_view rest = run.text.substr(shaped.source);
-        const char32_t character = base::TakeCodePoint(rest);
-        if (const std::string_view lookAlike = LookAlikeOf(character); !lookAlike.empty()) {
-            const Typeface::Shaped similar = face.Shape(lookAlike).front();
-            shaped.index = similar.index;
-            shaped.advance = similar.advance;
+    for (const Item& item : Itemize(run.text)) {
+        for (const auto& [face, shaped] :
+             ShapeWithFallbacks(run.text, item.begin, item.end, style.font, item.run)) {
+            TextPiece piece{.kind = KindOf(CodePointAt(run.text, shaped.source)),
+                            .color = run.color,
+                            .advance = shaped.advance,
+                            .offset = shaped.offset,
+                            .source = start + shaped.source,
+                            .level = item.level,
+                            .rightToLeftParagraph = item.rightToLeftParagraph};
+            if (piece.kind == TextPiece::Kind::Ink && face == &Typeface::Emoji()) {
+                // Joiners and selectors that take no room draw nothing.
+                if (shaped.advance > 0) piece.picture = EmojiGlyphSprite(shaped.index);
+                if (piece.picture) piece.advance = PictureAdvance;
+            } else if (piece.kind == TextPiece::Kind::Space) {
+                piece.advance += ExtraWordGap;
+            } else if (piece.kind != TextPiece::Kind::LineBreak) {
+                piece.glyph = &face->GlyphAt(shaped.index, style.italic);
+            }
+            pieces.push_back(std::move(piece));
         }
-        TextPiece piece{.kind = KindOf(character),
-                        .color = run.color,
-                        .advance = shaped.advance,
-                        .offset = shaped.offset,
-                        .source = start + shaped.source};
-        if (piece.kind == TextPiece::Kind::Ink && shaped.index == 0) piece.picture = EmojiSprite(character);
-
-        if (piece.picture) {
-            piece.advance = PictureAdvance;
-        } else if (piece.kind == TextPiece::Kind::Space) {
-            piece.advance += ExtraWordGap;
-        } else if (piece.kind != TextPiece::Kind::LineBreak) {
-            piece.glyph = &face.GlyphAt(shaped.index, style.italic);
-        }
-        pieces.push_back(std::move(piece));
     }
 }
 
@@ -101,7 +311,12 @@ void SetInlineSprites(std::vector<Sprite> sprites) {
 }
 
 bool HasGlyph(char32_t codePoint, Font font) {
-    return Typeface::Of(font).Has(codePoint) || Typeface::Emoji().Has(codePoint);
+    if (Typeface::Of(font).Has(codePoint)) return true;
+    const ScriptRun run{OwnScript(codePoint).value_or(HB_SCRIPT_LATIN)};
+    for (std::size_t i = 0; i < Typeface::FallbackCount(run); ++i) {
+        if (Typeface::Fallback(font, i, run).Has(codePoint)) return true;
+    }
+    return false;
 }
 
 std::optional<Bitmap> RenderEmoji(char32_t codePoint) {
@@ -109,13 +324,7 @@ std::optional<Bitmap> RenderEmoji(char32_t codePoint) {
 }
 
 Sprite EmojiSprite(char32_t codePoint) {
-    const auto [entry, isNew] = base::Static<Pictures>().emoji.try_emplace(codePoint);
-    if (isNew) {
-        if (const auto picture = RenderEmoji(codePoint)) {
-            entry->second.texture = std::make_shared<Texture>(Squared(*picture));
-        }
-    }
-    return entry->second;
+    return EmojiGlyphSprite(Typeface::Emoji().IndexOf(codePoint));
 }
 
 }  // namespace engine

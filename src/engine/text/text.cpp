@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "engine/render/draw_list.h"
 #include "engine/text/glyph_atlas.h"
@@ -93,6 +94,34 @@ void TextLayout::AddLine(std::size_t begin, std::size_t end) {
         pen += pieces[i].advance;
         if (pieces[i].kind != Kind::Space) line.width = pen;
     }
+    OrderForReading(line);
+}
+
+void TextLayout::OrderForReading(Line& line) const {
+    const auto first = pieces.begin() + line.begin;
+    const auto last = pieces.begin() + line.end;
+    if (std::all_of(first, last, [](const TextPiece& piece) { return piece.level == 0; })) return;
+
+    std::vector<std::size_t> order(line.end - line.begin);
+    std::iota(order.begin(), order.end(), line.begin);
+    std::vector<std::uint8_t> levels(order.size());
+    std::transform(first, last, levels.begin(), [](const TextPiece& piece) { return piece.level; });
+    // The spaces at the end of a line go with its paragraph.
+    for (std::size_t i = order.size(); i > 0 && pieces[order[i - 1]].kind == Kind::Space; --i) {
+        levels[i - 1] = pieces[order[i - 1]].rightToLeftParagraph;
+        if (levels[i - 1] % 2 == 1) line.trailingGap += pieces[order[i - 1]].advance;
+    }
+    // From the highest level down, each stretch at that level or above turns round.
+    for (std::uint8_t level = std::ranges::max(levels); level > 0; --level) {
+        for (std::size_t i = 0; i < order.size();) {
+            std::size_t end = i;
+            while (end < order.size() && levels[end] >= level) ++end;
+            std::reverse(order.begin() + i, order.begin() + end);
+            std::reverse(levels.begin() + i, levels.begin() + end);
+            i = std::max(end, i + 1);
+        }
+    }
+    line.visual = std::move(order);
 }
 
 float TextLayout::LineHeight() const {
@@ -115,10 +144,16 @@ Rect TextLayout::PictureRect(Vec2 pen) const {
 template <class Visit>
 void TextLayout::ForEachPiece(const Rect& box, Visit visit) const {
     for (std::size_t line = 0; line < lines.size(); ++line) {
-        Vec2 pen = LineOrigin(box, line);
-        for (std::size_t i = lines[line].begin; i < lines[line].end; ++i) {
+        // Spaces that end a right-to-left line stand left of its ink, outside the room that it is given.
+        Vec2 pen = LineOrigin(box, line) - Vec2(lines[line].trailingGap * size, 0);
+        const auto place = [&](std::size_t i) {
             visit(pieces[i], pen + pieces[i].offset * size);
             pen.x += pieces[i].advance * size;
+        };
+        if (lines[line].visual.empty()) {
+            for (std::size_t i = lines[line].begin; i < lines[line].end; ++i) place(i);
+        } else {
+            std::ranges::for_each(lines[line].visual, place);
         }
     }
 }
@@ -141,10 +176,30 @@ void TextLayout::Draw(DrawList& list, const Rect& box, Color color, float opacit
 
 Rect TextLayout::Caret(const Rect& box, std::size_t source) const {
     if (lines.empty()) return {};
+    struct Stop {
+        const TextPiece* piece;
+        Vec2 pen;
+    };
+    std::vector<Stop> stops;
+    ForEachPiece(box, [&](const TextPiece& piece, Vec2 pen) { stops.push_back({&piece, pen}); });
     Vec2 place = LineOrigin(box, 0);
-    ForEachPiece(box, [&](const TextPiece& piece, Vec2 pen) {
-        if (piece.source < source) place = pen + Vec2(piece.advance * size, 0);
-    });
+    if (!stops.empty()) {
+        // The caret follows the last piece before that byte or, when there is none, precedes the first, at
+        // the far end of its cluster in the way that it reads.
+        const bool follows =
+            std::ranges::any_of(stops, [&](const Stop& stop) { return stop.piece->source < source; });
+        std::size_t neighbour = follows ? 0 : std::numeric_limits<std::size_t>::max();
+        for (const Stop& stop : stops) {
+            const std::size_t at = stop.piece->source;
+            if (follows && at < source) neighbour = std::max(neighbour, at);
+            if (!follows) neighbour = std::min(neighbour, at);
+        }
+        const auto isNeighbour = [&](const Stop& stop) { return stop.piece->source == neighbour; };
+        const Stop& leftmost = *std::ranges::find_if(stops, isNeighbour);
+        const Stop& rightmost = *std::find_if(stops.rbegin(), stops.rend(), isNeighbour);
+        const bool onRight = follows != (leftmost.piece->level % 2 == 1);
+        place = onRight ? rightmost.pen + Vec2(rightmost.piece->advance * size, 0) : leftmost.pen;
+    }
     return {place.x, PictureRect(place).y, 0, PictureSide * size};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,10 @@ struct TextPiece {
     float advance = 0;
     Vec2 offset;
     std::size_t source = 0;  ///< Where it starts in the text, in bytes.
+    /// Pieces come in the order of the text; on a line, each stretch of an odd level reads right to left, and
+    /// one of a higher level is ordered within those of a lower.
+    std::uint8_t level = 0;
+    bool rightToLeftParagraph = false;
 };
 
 /// Shaped and broken lines of text, ready to draw. In the icon font a name ("shopping_cart") gives its icon.
@@ -73,6 +78,9 @@ private:
         std::size_t begin;
         std::size_t end;
         float width;  ///< In ems, without the spaces at its end.
+        /// The pieces from left to right, when that is not the order of the text.
+        std::vector<std::size_t> visual;
+        float trailingGap = 0;  ///< In ems: the spaces that end a right-to-left line, on its left.
     };
 
     /// False when a word had to be cut.
@@ -82,6 +90,7 @@ private:
     /// The start of the line's baseline.
     Vec2 LineOrigin(const Rect& box, std::size_t index) const;
     Rect PictureRect(Vec2 pen) const;
+    void OrderForReading(Line& line) const;
     template <class Visit>
     void ForEachPiece(const Rect& box, Visit visit) const;
 

@@ -15,11 +15,32 @@ namespace {
 
 constexpr std::string_view FontFolder = "/usr/share/fonts/truetype/";
 constexpr std::array FontFiles = {
-    "manrope/Manrope-Medium.ttf",    "manrope/Manrope-Bold.ttf",
-    "manrope/Manrope-ExtraBold.ttf", "material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+    "manrope/Manrope-Medium.ttf",
+    "manrope/Manrope-Bold.ttf",
+    "manrope/Manrope-ExtraBold.ttf",
+    "material-design-icons-iconfont/MaterialIcons-Regular.ttf",
     "noto/NotoColorEmoji.ttf",
+    // Other scripts, upright and bold: the general face has Hebrew and the combining marks.
+    "dejavu/DejaVuSans.ttf",
+    "dejavu/DejaVuSans-Bold.ttf",
+    "noto/NotoSansArabicUI-Regular.ttf",
+    "noto/NotoSansArabicUI-Bold.ttf",
+    "noto/NotoSansDevanagariUI-Regular.ttf",
+    "noto/NotoSansDevanagariUI-Bold.ttf",
 };
-constexpr std::size_t EmojiFile = FontFiles.size() - 1;
+constexpr std::size_t EmojiFile = 4;
+constexpr std::size_t GeneralFile = 5;
+constexpr std::size_t ArabicFile = 7;
+constexpr std::size_t DevanagariFile = 9;
+
+/// The faces with a script's own shapes, upright ones first.
+std::optional<std::size_t> ScriptFileOf(const ScriptRun& run) {
+    switch (run.script) {
+        case HB_SCRIPT_ARABIC: return ArabicFile;
+        case HB_SCRIPT_DEVANAGARI: return DevanagariFile;
+        default: return std::nullopt;
+    }
+}
 
 constexpr float ShaperUnitsPerEm = 4096;
 constexpr float SubpixelsPerPixel = 64;
@@ -71,16 +92,33 @@ Typeface& Typeface::Emoji() {
     return Load(EmojiFile);
 }
 
-bool Typeface::Has(char32_t codePoint) const {
-    return FT_Get_Char_Index(face.get(), codePoint) != 0;
+Typeface& Typeface::Fallback(Font font, std::size_t index, const ScriptRun& run) {
+    const bool bold = font == Font::Bold || font == Font::ExtraBold;
+    const std::optional<std::size_t> scriptFile = ScriptFileOf(run);
+    if (index == 0) return Emoji();
+    if (index == 1 && scriptFile) return Load(*scriptFile + bold);
+    return Load(GeneralFile + bold);
 }
 
-std::vector<Typeface::Shaped> Typeface::Shape(std::string_view text) const {
+std::size_t Typeface::FallbackCount(const ScriptRun& run) {
+    return ScriptFileOf(run) ? 3 : 2;
+}
+
+bool Typeface::Has(char32_t codePoint) const {
+    return IndexOf(codePoint) != 0;
+}
+
+unsigned Typeface::IndexOf(char32_t codePoint) const {
+    return FT_Get_Char_Index(face.get(), codePoint);
+}
+
+std::vector<Typeface::Shaped> Typeface::Shape(std::string_view text, std::size_t begin, std::size_t end,
+                                              const ScriptRun& run) const {
     const std::shared_ptr<hb_buffer_t> buffer(hb_buffer_create(), hb_buffer_destroy);
-    const int length = static_cast<int>(text.size());
-    hb_buffer_add_utf8(buffer.get(), text.data(), length, 0, length);
-    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
-    hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
+    hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()), static_cast<unsigned>(begin),
+                       static_cast<int>(end - begin));
+    hb_buffer_set_direction(buffer.get(), run.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer.get(), static_cast<hb_script_t>(run.script));
     // Contextual forms would turn "2x3" and "->" into signs.
     const hb_feature_t noAlternates{HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START,
                                     HB_FEATURE_GLOBAL_END};
@@ -121,10 +159,15 @@ Coverage Typeface::Rasterize(const Glyph& glyph, float pixelsPerEm, float shift)
 }
 
 std::optional<Bitmap> Typeface::Picture(char32_t codePoint) {
-    if (!Has(codePoint) || FT_Select_Size(face.get(), 0) != 0) return std::nullopt;
-    if (FT_Load_Char(face.get(), codePoint, FT_LOAD_COLOR) != 0) return std::nullopt;
+    const unsigned index = IndexOf(codePoint);
+    return index != 0 ? PictureOfGlyph(index) : std::nullopt;
+}
+
+std::optional<Bitmap> Typeface::PictureOfGlyph(unsigned index) {
+    if (FT_Select_Size(face.get(), 0) != 0) return std::nullopt;
+    if (FT_Load_Glyph(face.get(), index, FT_LOAD_COLOR) != 0) return std::nullopt;
     const FT_Bitmap& source = face->glyph->bitmap;
-    if (source.pixel_mode != FT_PIXEL_MODE_BGRA) return std::nullopt;
+    if (source.pixel_mode != FT_PIXEL_MODE_BGRA || source.width == 0 || source.rows == 0) return std::nullopt;
 
     Bitmap picture(source.width, source.rows);
     for (int y = 0; y < picture.height; ++y) {

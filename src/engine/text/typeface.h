@@ -43,10 +43,18 @@ struct Coverage {
     std::vector<std::uint8_t> values;
 };
 
+/// A stretch of text of one script and one direction.
+struct ScriptRun {
+    /// The script's four-letter ISO 15924 code as a big-endian number, as HarfBuzz has it.
+    std::uint32_t script = 'L' << 24 | 'a' << 16 | 't' << 8 | 'n';
+    bool rightToLeft = false;
+};
+
 /// A font file, shaped by HarfBuzz and rasterised by FreeType.
 class Typeface {
 public:
-    /// Lengths are in ems; `source` is in bytes, and `index` is 0 for a character that the font lacks.
+    /// Lengths are in ems; `source` is in bytes, and `index` is 0 for a character that the font lacks. Glyphs
+    /// come left to right on the screen.
     struct Shaped {
         unsigned index;
         std::size_t source;
@@ -59,15 +67,25 @@ public:
 
     static Typeface& Of(Font font);
     static Typeface& Emoji();
+    /// The faces that a character missing from `font` is looked for in, in turn: the emoji font, then fonts
+    /// for other scripts. Each is opened when first asked for.
+    static Typeface& Fallback(Font font, std::size_t index, const ScriptRun& run);
+    static std::size_t FallbackCount(const ScriptRun& run);
 
     bool Has(char32_t codePoint) const;
-    std::vector<Shaped> Shape(std::string_view text) const;
+    std::vector<Shaped> Shape(std::string_view text) const { return Shape(text, 0, text.size(), {}); }
+    /// Shapes the bytes from `begin` to `end`, with the rest of `text` around them as context (for letters
+    /// that join). `source` counts from the start of `text`.
+    std::vector<Shaped> Shape(std::string_view text, std::size_t begin, std::size_t end,
+                              const ScriptRun& run) const;
     Glyph& GlyphAt(unsigned index, bool italic);
 
     /// `shift` moves the outline right by a part of a pixel.
     Coverage Rasterize(const Glyph& glyph, float pixelsPerEm, float shift = 0);
     /// For fonts of colour pictures, at their own size.
     std::optional<Bitmap> Picture(char32_t codePoint);
+    std::optional<Bitmap> PictureOfGlyph(unsigned index);
+    unsigned IndexOf(char32_t codePoint) const;
 
 private:
     std::shared_ptr<FT_LibraryRec_> library;
