@@ -66,6 +66,7 @@ Caption::Caption(std::string styleClass, std::string text)
 }
 
 std::size_t Caption::PlaceAt(Vec2 panelPoint) {
+    if (computed.scale == 0) return Text().size();
     Rect box = ContentBox(*this);
     box.x -= overhang;
     const float x = (panelPoint.x - computed.bounds.x) / computed.scale;
