@@ -401,6 +401,9 @@ TEST_F(CanvasTest, CopyCutAndPasteUseTheClipboardAndKeepToTheLimit) {
     App().SetClipboard("Two\nlines\tand\a more");
     Strike({Do(EditCommand::SelectAll), Do(EditCommand::Paste)});
     EXPECT_EQ(field.Text(), "Two lines an");
+    App().SetClipboard("\xC3(\x80");
+    Strike({Do(EditCommand::SelectAll), Do(EditCommand::Paste), Press(Key::Left), Press(Key::Backspace)});
+    EXPECT_EQ(field.Text(), "\uFFFD\uFFFD");
 }
 
 TEST_F(CanvasTest, APressPutsTheCaretWhereItLandsAndADragOrADoubleClickSelects) {

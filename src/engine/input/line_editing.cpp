@@ -66,12 +66,14 @@ std::size_t WordEndAfter(std::string_view text, std::size_t place) {
     return SkipOn(text, SkipOn(text, place, IsNotWord), IsWord);
 }
 
-/// Drops control characters; a line break or a tab from the clipboard becomes a space.
-std::string Printable(std::string typed) {
+/// Drops control characters, and a malformed byte becomes U+FFFD; a line break or a tab from the clipboard
+/// becomes a space.
+std::string Printable(std::string_view typed) {
     std::string kept;
-    for (const char byte : typed) {
-        if (byte == '\n' || byte == '\t') kept += ' ';
-        if (static_cast<unsigned char>(byte) >= ' ') kept += byte;
+    while (!typed.empty()) {
+        const char32_t code = base::TakeCodePoint(typed);
+        if (code == '\n' || code == '\t') kept += ' ';
+        if (code >= ' ') base::AppendUtf8(kept, code);
     }
     return kept;
 }
@@ -131,8 +133,8 @@ private:
     }
 
     /// Puts as much of `typed` in place of the selection as the limit leaves room for.
-    void Insert(std::string typed) {
-        typed = Printable(std::move(typed));
+    void Insert(std::string_view given) {
+        const std::string typed = Printable(given);
         if (maxLength == 0) return Replace(typed);
         const std::size_t kept =
             base::CodePointCount(text) -
