@@ -57,10 +57,12 @@ TEST_F(OpeningTest, TheOfferedNameIsSelectedSoThatTypingOrPastingReplacesIt) {
     StartNew();
     Player().Click("StartButton");
     const engine::TextField& field = *Ui().ShopCustomizationScreen->storeNameInputField;
-    ASSERT_EQ(field.Text(), "Sunny Stop");
-    engine::Input().Push(engine::EditInput{engine::EditCommand::SelectAll});
     Player().Type("Zed");
     EXPECT_EQ(field.Text(), "Zed");
+    Player().PressKey(engine::Key::Left);
+    engine::Input().Push(engine::EditInput{engine::EditCommand::SelectAll});
+    Player().Type("Pit Stop");
+    EXPECT_EQ(field.Text(), "Pit Stop");
 
     engine::App().SetClipboard(std::string(20, 'x') + "\n" + std::string(20, 'y'));
     engine::Input().Push(engine::KeyInput{engine::Key::Home, true, {.shift = true}});
