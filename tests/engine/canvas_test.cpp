@@ -6,11 +6,35 @@
 #include "engine/canvas/view.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/time.h"
 #include "support/engine_test.h"
 
 namespace engine {
 namespace {
+
+constexpr Modifiers Shift{.shift = true};
+constexpr Modifiers Ctrl{.control = true};
+constexpr Modifiers CtrlShift{.shift = true, .control = true};
+
+InputEvent Press(Key key, Modifiers held = {}) {
+    return KeyInput{key, true, held};
+}
+
+InputEvent Do(EditCommand command) {
+    return EditInput{command};
+}
+
+InputEvent Typed(std::string text) {
+    return TextInput{std::move(text)};
+}
+
+/// The caret, then the other end.
+using Ends = std::pair<std::size_t, std::size_t>;
+
+Ends EndsOf(const LineSelection& selection) {
+    return {selection.caret, selection.anchor};
+}
 
 /// A canvas of 1280 x 720 units on a screen of as many pixels.
 class CanvasTest : public tests::EngineTest {
@@ -49,6 +73,30 @@ protected:
     }
 
     std::string Seen() { return std::exchange(seen, {}); }
+
+    /// A field of 400 x 60 at the bottom left, whose label fills it.
+    TextField& AddField(std::string text) {
+        Node& panel = AddPanel(root, {0, 0, 400, 60});
+        TextField& field = panel.Add<TextField>();
+        RectTransform& line = AddRect(panel, "Label");
+        line.SetAnchors({0, 0}, {1, 1});
+        line.SetSizeDelta({});
+        field.label = line.GetNode().Add<Label>();
+        field.SetText(std::move(text));
+        return field;
+    }
+
+    /// Where the caret in front of that byte of the field's text is drawn, half-way up.
+    static Vec2 CaretPoint(const TextField& field, std::size_t place) {
+        const RectTransform& line = RectOf(field.label->GetNode());
+        const Rect screen = line.ScreenRect();
+        return {screen.x + field.label->CaretAt(place).x - line.LocalRect().x, screen.Center().y};
+    }
+
+    void Strike(std::initializer_list<InputEvent> strokes) {
+        for (const InputEvent& stroke : strokes) Input().Push(stroke);
+        RunFrames();
+    }
 
     Node& root = CreateNode("Canvas");
     std::string seen;
@@ -284,6 +332,110 @@ TEST_F(CanvasTest, ATextFieldEditsWholeCharactersAndHoldsTheKeyboardWhileFocused
 
     Click({500, 500});
     EXPECT_FALSE(Input().IsKeyboardCaptured());
+}
+
+TEST_F(CanvasTest, AFieldSelectsAndEditsWithTheKeysOfADesktop) {
+    struct Case {
+        std::string text;
+        std::vector<InputEvent> strokes;
+        std::string edited;
+        Ends selection;
+    };
+    const std::vector<Case> cases = {
+        {"Sunny Stop", {Typed("Zed")}, "Zed", {3, 3}},
+        {"Sunny Stop", {Press(Key::End), Do(EditCommand::SelectAll), Typed("Zed")}, "Zed", {3, 3}},
+        {"Sunny Stop", {Press(Key::Left), Typed("A ")}, "A Sunny Stop", {2, 2}},
+        {"Sunny Stop",
+         {Press(Key::Right), Press(Key::Left, Shift), Press(Key::Home, Shift)},
+         "Sunny Stop",
+         {0, 10}},
+        {"Sunny Stop",
+         {Press(Key::End), Press(Key::Left, Shift), Press(Key::Left, Shift), Press(Key::Left, Shift),
+          Press(Key::Left, Shift), Typed("Shop")},
+         "Sunny Shop",
+         {10, 10}},
+        {"Sunny Stop",
+         {Press(Key::Home), Press(Key::Right, Ctrl), Press(Key::Right, CtrlShift)},
+         "Sunny Stop",
+         {10, 5}},
+        {"Sunny Stop",
+         {Press(Key::End), Press(Key::Left, Ctrl), Press(Key::End, Shift), Press(Key::Delete)},
+         "Sunny ",
+         {6, 6}},
+        {"Größe, Straße", {Press(Key::End), Press(Key::Backspace, Ctrl)}, "Größe, ", {9, 9}},
+        {"Größe, Straße",
+         {Press(Key::End), Press(Key::Backspace, Ctrl), Press(Key::Backspace, Ctrl)},
+         "",
+         {0, 0}},
+        {"Größe, Straße",
+         {Press(Key::Home), Press(Key::Right, Ctrl), Press(Key::Right, Ctrl)},
+         "Größe, Straße",
+         {16, 16}},
+        {"Sunny Stop", {Press(Key::Backspace)}, "", {0, 0}},
+    };
+    TextField& field = AddField("");
+    for (const Case& test : cases) {
+        field.SetText(test.text, Notify::No);
+        field.SelectAll();
+        for (const InputEvent& stroke : test.strokes) Input().Push(stroke);
+        RunFrames();
+        EXPECT_EQ(field.Text(), test.edited) << test.edited;
+        EXPECT_EQ(EndsOf(field.Selection()), test.selection) << test.edited;
+    }
+}
+
+TEST_F(CanvasTest, CopyCutAndPasteUseTheClipboardAndKeepToTheLimit) {
+    TextField& field = AddField("Sunny Stop");
+    field.maxLength = 12;
+    field.SelectAll();
+    Strike({Do(EditCommand::Copy)});
+    EXPECT_EQ(App().Clipboard(), "Sunny Stop");
+    Strike({Press(Key::End), Press(Key::Left, CtrlShift), Do(EditCommand::Cut)});
+    EXPECT_EQ(field.Text(), "Sunny ");
+    EXPECT_EQ(App().Clipboard(), "Stop");
+    Strike({Do(EditCommand::Paste), Do(EditCommand::Paste), Do(EditCommand::Paste)});
+    EXPECT_EQ(field.Text(), "Sunny StopSt");
+
+    Strike({Press(Key::Home), Do(EditCommand::Copy), Do(EditCommand::Cut)});
+    EXPECT_EQ(App().Clipboard(), "Stop");
+    App().SetClipboard("Two\nlines\tand\a more");
+    Strike({Do(EditCommand::SelectAll), Do(EditCommand::Paste)});
+    EXPECT_EQ(field.Text(), "Two lines an");
+    App().SetClipboard("\xC3(\x80");
+    Strike({Do(EditCommand::SelectAll), Do(EditCommand::Paste), Press(Key::Left), Press(Key::Backspace)});
+    EXPECT_EQ(field.Text(), "\uFFFD\uFFFD");
+}
+
+TEST_F(CanvasTest, APressPutsTheCaretWhereItLandsAndADragOrADoubleClickSelects) {
+    TextField& field = AddField("Sunny Stop");
+    Click(CaretPoint(field, 3));
+    EXPECT_TRUE(Input().IsKeyboardCaptured());
+    EXPECT_EQ(EndsOf(field.Selection()), Ends(3, 3));
+
+    Send(PointerPhase::Down, CaretPoint(field, 1));
+    Send(PointerPhase::Move, CaretPoint(field, 5));
+    Send(PointerPhase::Up, CaretPoint(field, 5));
+    EXPECT_EQ(EndsOf(field.Selection()), Ends(5, 1));
+
+    RunSeconds(1);
+    Click(CaretPoint(field, 8));
+    Click(CaretPoint(field, 8));
+    EXPECT_EQ(EndsOf(field.Selection()), Ends(10, 6));
+    DrawList list;
+    root.Get<Canvas>()->Draw(list);
+    std::vector<float> band;
+    for (const FlatBatch& batch : list.Batches()) {
+        for (const FlatVertex& vertex : batch.vertices) {
+            if (vertex.color == field.label->highlightColor.Packed()) band.push_back(vertex.position.x);
+        }
+    }
+    ASSERT_FALSE(band.empty());
+    EXPECT_FLOAT_EQ(std::ranges::min(band), CaretPoint(field, 6).x);
+    EXPECT_FLOAT_EQ(std::ranges::max(band), CaretPoint(field, 10).x);
+
+    Click({900, 600});
+    EXPECT_FALSE(Input().IsKeyboardCaptured());
+    EXPECT_EQ(field.label->highlight.begin, field.label->highlight.end);
 }
 
 TEST_F(CanvasTest, ADropdownOpensItsChoicesBelowItself) {

@@ -1,6 +1,7 @@
 #include "base/error.h"
 #include "engine/document/document.h"
 #include "engine/document/widgets.h"
+#include "engine/platform/application.h"
 #include "support/engine_test.h"
 
 namespace engine::document {
@@ -74,6 +75,49 @@ TEST_F(DocumentTreeTest, ScheduledWorkRunsOnlyInAnEnabledDocument) {
     EXPECT_EQ(ticks, 3);
     document.SetEnabled(true);
     EXPECT_NE(document.Root(), first);
+}
+
+TEST_F(DocumentTreeTest, AFieldPutsTheCaretWhereItIsPressedAndSelectsByDragOrDoubleClick) {
+    std::shared_ptr<TextField> field;
+    auto& document = CreateNode("document").Add<Document>(Layout{[&](Element& top) {
+        field = top.AddNew<TextField>("Name");
+        field->SetValueWithoutNotify("one two");
+    }});
+    RunFrames();
+    const Rect box = field->Find<Caption>()->computed.bounds;
+    const Vec2 start = document.PanelToScreen({box.x + 1, box.Center().y});
+    const Vec2 end = document.PanelToScreen({box.Max().x - 1, box.Center().y});
+    const auto send = [&](PointerPhase phase, Vec2 point) {
+        engine::Input().Push(PointerInput{0, phase, point});
+        RunFrames();
+    };
+    const auto click = [&](Vec2 point) {
+        send(PointerPhase::Down, point);
+        send(PointerPhase::Up, point);
+    };
+    using Ends = std::pair<std::size_t, std::size_t>;
+    const auto selected = [&] { return Ends(field->Selection()->caret, field->Selection()->anchor); };
+
+    click(start);
+    EXPECT_EQ(selected(), Ends(0, 0));
+    engine::Input().Push(KeyInput{Key::Right, true, {.shift = true, .control = true}});
+    engine::Input().Push(TextInput{"three"});
+    RunFrames();
+    EXPECT_EQ(field->Value(), "three two");
+
+    RunSeconds(1);
+    click(end);
+    click(end);
+    EXPECT_EQ(selected(), Ends(9, 6));
+    RunSeconds(1);
+    send(PointerPhase::Down, start);
+    send(PointerPhase::Move, end);
+    send(PointerPhase::Up, end);
+    EXPECT_EQ(selected(), Ends(9, 0));
+    engine::Input().Push(EditInput{EditCommand::Cut});
+    RunFrames();
+    EXPECT_EQ(App().Clipboard(), "three two");
+    EXPECT_EQ(field->Value(), "");
 }
 
 }  // namespace

@@ -71,5 +71,16 @@ TEST_F(WindowTest, HandsALinkToTheSystemAsOneUntouchedArgument) {
     EXPECT_EQ(arguments, "1 " + link);
 }
 
+TEST_F(WindowTest, CopiesToTheSystemsClipboardWhileOpen) {
+    App().SetClipboard("before");
+    {
+        Window window({});
+        EXPECT_EQ(App().Clipboard(), "");
+        App().SetClipboard("while open");
+        EXPECT_EQ(App().Clipboard(), "while open");
+    }
+    EXPECT_EQ(App().Clipboard(), "before");
+}
+
 }  // namespace
 }  // namespace engine

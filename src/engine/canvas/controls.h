@@ -6,6 +6,7 @@
 #include "base/event.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/widget.h"
+#include "engine/input/line_editing.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -124,8 +125,9 @@ private:
     float value = 0;
 };
 
-/// One line of typed text, never read as rich text. It takes the keyboard when tapped.
-class TextField final : public Control {
+/// One line of typed text, never read as rich text. A press takes the keyboard and puts the caret where it
+/// lands; dragging selects, and so does a double click, a word.
+class TextField final : public Control, public IDragHandler {
 public:
     Ref<Label> label;
     Ref<Label> placeholder;
@@ -136,19 +138,26 @@ public:
     const std::string& Text() const;
     void SetText(std::string text, Notify notify = Notify::Yes);
     bool IsFocused() const { return focused; }
+    const LineSelection& Selection() const { return selection; }
+    /// Takes the keyboard with the whole text selected, so that typing replaces it.
+    void SelectAll();
 
     void Arrange() override;
+    void OnDrag(const PointerEvent& event) override;
 
 private:
-    void OnClick() override;
+    void OnPress(const PointerEvent& event) override;
     void OnFrame() override;
     void OnDisable() override;
 
     void SetFocused(bool value);
     bool WasPressedElsewhere() const;
+    /// The place in the text nearest to that point of the screen.
+    std::size_t PlaceAt(Vec2 screenPoint) const;
 
     std::string text;
-    std::size_t caret = 0;  ///< In bytes.
+    LineSelection selection;
+    DoubleClicks clicks;
     bool focused = false;
 };
 

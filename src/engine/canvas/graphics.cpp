@@ -1,6 +1,7 @@
 #include "engine/canvas/graphics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/canvas/localized_label.h"
@@ -98,10 +99,22 @@ Vec2 Label::PreferredSize(float maxWidth) const {
     return measure->size;
 }
 
+Rect Label::CaretAt(std::size_t source) const {
+    const Rect rect = RectOf(GetNode()).LocalRect();
+    FitInto(rect.Size());
+    return layout.Caret(rect, source);
+}
+
 void Label::Paint(DrawList& list, const Rect& rect, const CanvasState& state) {
     if (text.empty() && !caret) return;
     FitInto(rect.Size());
     const Color ink = state.Shade(color);
+    if (highlight.begin != highlight.end) {
+        const Rect from = layout.Caret(rect, highlight.begin);
+        const float to = layout.Caret(rect, highlight.end).x;
+        const Rect band{std::min(from.x, to), from.y, std::abs(to - from.x), from.height};
+        list.AddRect(band, {.color = state.Shade(highlightColor)});
+    }
     layout.Draw(list, rect, ink, 1);
     if (caret) {
         Rect bar = layout.Caret(rect, *caret);

@@ -48,9 +48,17 @@ private:
 /// Text in the graphic's colour. Text that does not fit shrinks, down to `minSize`.
 class Label final : public Graphic {
 public:
+    /// Bytes of the text, from the first to the one past the last.
+    struct Span {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+
     TextStyle style;
     float minSize = 0;                 ///< 0: never shrink.
     std::optional<std::size_t> caret;  ///< The byte of the text in front of which a caret is shown.
+    Span highlight;                    ///< Drawn on `highlightColor` behind the text, unless empty.
+    Color highlightColor{0.2f, 0.5f, 1, 0.45f};
 
     const std::string& Text() const;
     void SetText(std::string text);
@@ -58,6 +66,9 @@ public:
     bool Fits() const;
     /// The room that the text takes at its full size, wrapped at `maxWidth`.
     Vec2 PreferredSize(float maxWidth) const;
+    /// The upright line, of no width, in front of that byte of the text as it is now laid out in the node's
+    /// rectangle, in the node's space.
+    Rect CaretAt(std::size_t source) const;
 
     void Paint(DrawList& list, const Rect& rect, const CanvasState& state) override;
 

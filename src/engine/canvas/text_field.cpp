@@ -4,10 +4,16 @@
 #include "engine/canvas/graphics.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/traversal.h"
-#include "engine/input/line_editing.h"
+#include "engine/platform/application.h"
 #include "engine/scene/node.h"
 
 namespace engine {
+namespace {
+
+/// How far apart the presses of a double click may be.
+constexpr float DoubleClickSlipInches = 0.05f;
+
+}  // namespace
 
 const std::string& TextField::Text() const {
     return text;
@@ -16,9 +22,15 @@ const std::string& TextField::Text() const {
 void TextField::SetText(std::string value, Notify notify) {
     if (value == text) return;
     text = value;
-    caret = focused ? ValidCaret(text, caret) : text.size();
+    selection = focused ? ValidSelection(text, selection) : LineSelection::At(text.size());
     Arrange();
     if (notify == Notify::Yes) Changed.Raise(value);
+}
+
+void TextField::SelectAll() {
+    SetFocused(true);
+    selection = {text.size(), 0};
+    Arrange();
 }
 
 void TextField::Arrange() {
@@ -27,13 +39,23 @@ void TextField::Arrange() {
     label->style.rich = false;
     label->style.wrap = false;
     if (label->Text() != text) label->SetText(text);
-    const bool lit = focused && IsCaretLit();
-    label->caret = lit ? std::optional(caret) : std::nullopt;
+    const bool lit = focused && selection.IsEmpty() && IsCaretLit();
+    label->caret = lit ? std::optional(selection.caret) : std::nullopt;
+    label->highlight = focused ? Label::Span{selection.Begin(), selection.End()} : Label::Span{};
 }
 
-void TextField::OnClick() {
-    caret = text.size();
+void TextField::OnPress(const PointerEvent& event) {
     SetFocused(true);
+    const std::size_t place = PlaceAt(event.pressPosition);
+    const bool wordWise = clicks.IsSecondPress(event.pressPosition, DoubleClickSlipInches * Screen().dpi);
+    selection = wordWise ? WordAt(text, place) : LineSelection::At(place);
+    Arrange();
+}
+
+void TextField::OnDrag(const PointerEvent& event) {
+    if (!focused) return;
+    selection.caret = PlaceAt(event.position);
+    Arrange();
 }
 
 void TextField::OnFrame() {
@@ -41,7 +63,7 @@ void TextField::OnFrame() {
     for (const InputEvent& stroke : Input().Keystrokes()) {
         if (!focused) return;
         if (EndsEditing(stroke)) return SetFocused(false);
-        SetText(EditLine(text, caret, stroke, maxLength));
+        SetText(EditLine(text, selection, stroke, maxLength));
     }
 }
 
@@ -57,6 +79,12 @@ bool TextField::WasPressedElsewhere() const {
     return std::ranges::any_of(Input().Pointers(), [this](const Pointer& pointer) {
         return pointer.wentDown && !RectOf(GetNode()).Contains(pointer.pressPosition);
     });
+}
+
+std::size_t TextField::PlaceAt(Vec2 screenPoint) const {
+    if (!label) return text.size();
+    const float x = RectOf(label->GetNode()).ScreenToLocal(screenPoint).x;
+    return PlaceNearest(text, x, [this](std::size_t place) { return label->CaretAt(place).x; });
 }
 
 }  // namespace engine

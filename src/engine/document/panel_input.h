@@ -28,7 +28,7 @@ public:
     bool IsDragging() const { return isDragging && !dragged.expired(); }
 
 private:
-    void Press(const ElementPtr& hit);
+    void Press(const ElementPtr& hit, Vec2 panelPoint);
     void Move(const Pointer& pointer, const ToPanel& toPanel);
     void Focus(const std::shared_ptr<TextField>& field);
     void Type(const Element& root);

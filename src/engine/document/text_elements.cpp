@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "engine/document/layout.h"
 #include "engine/document/painter.h"
 #include "engine/document/widgets.h"
 #include "engine/input/line_editing.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr float Unbounded = std::numeric_limits<float>::infinity();
 constexpr float CaretWidth = 1.5f;
+constexpr Color SelectionColor = Color::Rgb(0x2DD4BF, 0.4f);
 
 Color TextColor(const Element& element) {
     return element.computed.style.color.value_or(colors::White);
@@ -62,14 +65,30 @@ Caption::Caption(std::string styleClass, std::string text)
     readsTags = false;
 }
 
-void Caption::PaintContent(Painter& painter) {
-    if (!caret) return TextElement::PaintContent(painter);
-    Rect& box = painter.contentBox;
-    const Rect line = Shaped(box.width).Caret(box, *caret);
-    const float overhang = std::max(line.x - box.Max().x, 0.f);
+std::size_t Caption::PlaceAt(Vec2 panelPoint) {
+    if (computed.scale == 0) return Text().size();
+    Rect box = ContentBox(*this);
     box.x -= overhang;
+    const float x = (panelPoint.x - computed.bounds.x) / computed.scale;
+    const TextLayout& layout = Shaped(box.width);
+    return PlaceNearest(Text(), x, [&](std::size_t place) { return layout.Caret(box, place).x; });
+}
+
+void Caption::PaintContent(Painter& painter) {
+    if (!selection) return TextElement::PaintContent(painter);
+    Rect& box = painter.contentBox;
+    const TextLayout& layout = Shaped(box.width);
+    const Rect line = layout.Caret(box, selection->caret);
+    overhang = std::max(line.x - box.Max().x, 0.f);
+    box.x -= overhang;
+    if (!selection->IsEmpty()) {
+        const float from = layout.Caret(box, selection->Begin()).x;
+        const float to = layout.Caret(box, selection->End()).x;
+        const Color shade = SelectionColor.WithAlpha(SelectionColor.a * painter.opacity);
+        painter.list.AddRect({std::min(from, to), line.y, std::abs(to - from), line.height}, {shade});
+    }
     TextElement::PaintContent(painter);
-    if (IsCaretLit())
+    if (selection->IsEmpty() && IsCaretLit())
         painter.list.AddRect({line.x - overhang, line.y, CaretWidth, line.height}, {TextColor(*this)});
 }
 

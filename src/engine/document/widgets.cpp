@@ -12,6 +12,8 @@ constexpr float SliderThumbLength = 14;
 constexpr float ChoiceHeight = 28;
 constexpr float PopupInsets = 6;
 constexpr std::size_t MostChoicesInView = 8;
+/// In panel units: how far apart the presses of a double click may be.
+constexpr float DoubleClickSlip = 8;
 
 Element& RootOf(Element& element) {
     return element.Parent() ? RootOf(*element.Parent()) : element;
@@ -64,17 +66,29 @@ void Toggle::Update() {
 }
 
 void TextField::SetFocused(bool focused) {
-    caret = focused ? std::optional(Value().size()) : std::nullopt;
+    selection = focused ? std::optional(LineSelection::At(Value().size())) : std::nullopt;
+}
+
+void TextField::Press(Vec2 panelPoint) {
+    if (!selection) return;
+    const std::size_t place = box.PlaceAt(panelPoint);
+    selection =
+        clicks.IsSecondPress(panelPoint, DoubleClickSlip) ? WordAt(Value(), place) : LineSelection::At(place);
 }
 
 void TextField::Edit(const InputEvent& keystroke) {
-    if (caret) SetValue(EditLine(Value(), *caret, keystroke));
+    if (selection) SetValue(EditLine(Value(), *selection, keystroke));
+}
+
+void TextField::Drag(Vec2 panelPoint, Vec2) {
+    if (selection) selection->caret = box.PlaceAt(panelPoint);
 }
 
 void TextField::Update() {
+    if (selection) selection = ValidSelection(Value(), *selection);
     box.SetText(Value());
-    box.caret = caret;
-    box.EnableClass("ui-box-focused", caret.has_value());
+    box.selection = selection;
+    box.EnableClass("ui-box-focused", selection.has_value());
 }
 
 Slider::Slider(std::string label, float low, float high) : Field(std::move(label)) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/document/element.h"
-#include "engine/input/input.h"
+#include "engine/input/line_editing.h"
 
 namespace engine::document {
 
@@ -40,9 +40,15 @@ class Caption : public TextElement {
 public:
     explicit Caption(std::string styleClass, std::string text = {});
 
-    std::optional<std::size_t> caret;  ///< A byte of the text, which is kept in view.
+    /// Shown, its caret kept in view, when there is one.
+    std::optional<LineSelection> selection;
 
+    /// The place in the text whose caret lies nearest to that point of the panel, as last painted.
+    std::size_t PlaceAt(Vec2 panelPoint);
     void PaintContent(Painter& painter) override;
+
+private:
+    float overhang = 0;  ///< How far the text was last moved left to keep the caret in view.
 };
 
 /// A rail whose thumb jumps to the pointer and follows it.
@@ -154,16 +160,25 @@ class TextField : public Field<std::string> {
 public:
     explicit TextField(std::string label = {}) : Field(std::move(label)) {}
 
-    /// The document gives the focus to the field that was pressed last, and then passes it the keystrokes.
+    /// The document gives the focus to the field that was pressed last, and then passes it the presses, the
+    /// drags and the keystrokes.
     void SetFocused(bool focused);
+    /// Puts the caret at that point of the panel; the second press of a double click selects a word.
+    void Press(Vec2 panelPoint);
     void Edit(const InputEvent& keystroke);
+    /// Empty while the field has no focus.
+    const std::optional<LineSelection>& Selection() const { return selection; }
 
     void Update() override;
     bool TakesClicks() const override { return true; }
+    DragStart TakesDrags() const override { return DragStart::AfterSlip; }
+    /// Moves the caret there and leaves the other end of the selection.
+    void Drag(Vec2 panelPoint, Vec2 delta) override;
 
 private:
     Caption& box = *Input().AddNew<Caption>("ui-box");
-    std::optional<std::size_t> caret;
+    std::optional<LineSelection> selection;
+    DoubleClicks clicks;
 };
 
 /// A horizontal track whose value always lies in its range.

@@ -131,6 +131,10 @@ void InputState::Apply(const TextInput& input) {
     keystrokes.push_back(input);
 }
 
+void InputState::Apply(const EditInput& input) {
+    keystrokes.push_back(input);
+}
+
 void InputState::Apply(const StickInput& input) {
     sticks[IndexOf(input.stick)] = input.value;
 }

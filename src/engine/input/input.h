@@ -24,18 +24,31 @@ struct PointerInput {
 struct WheelInput {
     float notches;  ///< Positive away from the user.
 };
+/// The keys held with another: Shift widens a selection, Control goes by words.
+struct Modifiers {
+    bool shift = false;
+    bool control = false;
+
+    bool operator==(const Modifiers&) const = default;
+};
 struct KeyInput {
     Key key;
     bool down;
+    Modifiers held;
 };
 struct TextInput {
     std::string text;
+};
+/// What the desktop's shortcuts ask of a text field, on whichever key the keyboard's layout puts them.
+enum class EditCommand { SelectAll, Copy, Cut, Paste };
+struct EditInput {
+    EditCommand command;
 };
 struct StickInput {
     Stick stick;
     Vec2 value;
 };
-using InputEvent = std::variant<PointerInput, WheelInput, KeyInput, TextInput, StickInput>;
+using InputEvent = std::variant<PointerInput, WheelInput, KeyInput, TextInput, EditInput, StickInput>;
 
 /// A pressed mouse button or a finger, as of this frame. It never goes down and up in one frame.
 struct Pointer {
@@ -71,7 +84,7 @@ public:
     bool IsKeyHeld(Key key) const;
     bool WasKeyPressed(Key key) const;
     const std::string& TypedText() const;
-    /// This frame's key presses and typed texts, in order.
+    /// This frame's key presses, typed texts and edit commands, in order.
     std::span<const InputEvent> Keystrokes() const { return keystrokes; }
     /// Where the mouse is, pressed or not.
     Vec2 MousePosition() const { return mouse.position; }
@@ -95,6 +108,7 @@ private:
     void Apply(const WheelInput& input);
     void Apply(const KeyInput& input);
     void Apply(const TextInput& input);
+    void Apply(const EditInput& input);
     void Apply(const StickInput& input);
     void RaisePointerEvents() const;
 

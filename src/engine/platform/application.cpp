@@ -59,9 +59,4 @@ void Application::OpenUrl(const std::string& url) const {
     if (urlOpener) urlOpener(url);
 }
 
-void Application::SetClipboard(std::string text) {
-    clipboard = std::move(text);
-    ClipboardChanged.Raise(clipboard);
-}
-
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "base/event.h"
 #include "engine/math/vector.h"
+#include "engine/window/clipboard.h"
 
 namespace engine {
 
@@ -40,8 +41,8 @@ struct ScreenInfo {
     Vec2 Size() const { return Vec2(width, height); }
 };
 
-/// The program as the operating system sees it. Without a window the clipboard is private and links only get
-/// logged.
+/// The program as the operating system sees it. Without a window the clipboard is the program's own and links
+/// only get logged.
 class Application {
 public:
     ApplicationInfo info;
@@ -62,12 +63,16 @@ public:
     void OpenUrl(const std::string& url) const;
     std::function<void(const std::string&)> urlOpener;
 
-    const std::string& Clipboard() const { return clipboard; }
-    void SetClipboard(std::string text);
-    base::Event<const std::string&> ClipboardChanged;
+    std::string Clipboard() const { return systemClipboard ? systemClipboard->Text() : ownClipboard.Text(); }
+    void SetClipboard(const std::string& text) {
+        (systemClipboard ? *systemClipboard : ownClipboard).SetText(text);
+    }
+    /// The one to use in place of the program's own; null gives that back. The caller keeps it alive.
+    void UseClipboard(IClipboard* clipboard) { systemClipboard = clipboard; }
 
 private:
-    std::string clipboard;
+    MemoryClipboard ownClipboard;
+    IClipboard* systemClipboard = nullptr;
     bool focused = true;
     bool quitRequested = false;
 };

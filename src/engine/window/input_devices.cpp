@@ -24,24 +24,35 @@ constexpr std::pair<SDL_Scancode, Key> Keys[] = {
     {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
 };
 
+/// The shortcuts of a text field, by the letter that the keyboard's layout gives the key.
+constexpr std::pair<SDL_Keycode, EditCommand> EditShortcuts[] = {
+    {SDLK_a, EditCommand::SelectAll},
+    {SDLK_c, EditCommand::Copy},
+    {SDLK_x, EditCommand::Cut},
+    {SDLK_v, EditCommand::Paste},
+};
+
 /// `share` runs from 0 to 1, from the top left.
 Vec2 ToPixels(Vec2 share) {
     return Vec2(share.x, 1 - share.y) * Screen().Size();
 }
 
-void Paste() {
-    char* text = SDL_GetClipboardText();
-    Input().Push(TextInput{text});
-    SDL_free(text);
+Modifiers HeldWith(const SDL_Keysym& key) {
+    return {.shift = (key.mod & KMOD_SHIFT) != 0, .control = (key.mod & KMOD_CTRL) != 0};
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
     const bool down = event.state == SDL_PRESSED;
     const bool typing = Input().IsKeyboardCaptured();
-    if (typing && down && event.keysym.sym == SDLK_v && event.keysym.mod & KMOD_CTRL) return Paste();
     if (event.repeat && !typing) return;
+    const Modifiers held = HeldWith(event.keysym);
+    if (typing && down && held.control) {
+        for (const auto& [symbol, command] : EditShortcuts) {
+            if (symbol == event.keysym.sym) return Input().Push(EditInput{command});
+        }
+    }
     for (const auto& [code, key] : Keys) {
-        if (code == event.keysym.scancode) Input().Push(KeyInput{key, down});
+        if (code == event.keysym.scancode) Input().Push(KeyInput{key, down, held});
     }
 }
 

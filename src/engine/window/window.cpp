@@ -10,6 +10,7 @@
 #include "engine/image/bitmap.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/window/clipboard.h"
 #include "engine/window/input_devices.h"
 #include "engine/window/link_opener.h"
 
@@ -163,21 +164,21 @@ struct Window::State : base::Lifetime {
         }
     }
 
-    void WriteClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
-
     std::unique_ptr<WindowOpening::Opened> opened;
     SDL_Window* window;  ///< Of `opened`, with its context current on this thread before anything draws.
     InputDevices devices;
     LinkOpener links;
+    SystemClipboard clipboard;
 };
 
 Window::Window(WindowOpening opening) : state(std::make_unique<State>(opening.opened.get())) {
     state->ReadSize();
-    App().ClipboardChanged.Subscribe(state.get(), &State::WriteClipboard);
+    App().UseClipboard(&state->clipboard);
     App().urlOpener = [this](const std::string& url) { state->links.Open(url); };
 }
 
 Window::~Window() {
+    App().UseClipboard(nullptr);
     App().urlOpener = nullptr;
 }
 

@@ -1,4 +1,6 @@
 #include "driver/chores_screens.h"
+#include "engine/canvas/controls.h"
+#include "engine/platform/application.h"
 #include "game/screens/dialogs/shop_customization_screen.h"
 #include "game/screens/screens_test.h"
 #include "game/tutorial/controls_tutorial_screen.h"
@@ -49,6 +51,25 @@ TEST_F(OpeningTest, QuittingDuringTheControlsLessonGoesOnWithTheTutorial) {
     EXPECT_EQ(Save().GetShopName(), "Pit Stop");
     EXPECT_FALSE(Ui().ControlsTutorialScreen->IsVisible());
     ExpectTheFirstLessonSoon();
+}
+
+TEST_F(OpeningTest, TheOfferedNameIsSelectedSoThatTypingOrPastingReplacesIt) {
+    StartNew();
+    Player().Click("StartButton");
+    const engine::TextField& field = *Ui().ShopCustomizationScreen->storeNameInputField;
+    Player().Type("Zed");
+    EXPECT_EQ(field.Text(), "Zed");
+    Player().PressKey(engine::Key::Left);
+    engine::Input().Push(engine::EditInput{engine::EditCommand::SelectAll});
+    Player().Type("Pit Stop");
+    EXPECT_EQ(field.Text(), "Pit Stop");
+
+    engine::App().SetClipboard(std::string(20, 'x') + "\n" + std::string(20, 'y'));
+    engine::Input().Push(engine::KeyInput{engine::Key::Home, true, {.shift = true}});
+    engine::Input().Push(engine::EditInput{engine::EditCommand::Paste});
+    Player().RunFrames();
+    Player().Click("ConfirmNameButton");
+    EXPECT_EQ(Save().GetShopName(), std::string(20, 'x') + " " + std::string(9, 'y'));
 }
 
 }  // namespace

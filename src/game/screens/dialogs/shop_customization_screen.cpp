@@ -55,6 +55,8 @@ void ShopCustomizationScreen::Open(bool firstRun) {
 void ShopCustomizationScreen::Show() {
     BaseUIScreen::Show();
     storeNameInputField->SetText(DataSaver::Instance()->GetShopName());
+    // Offered selected, so that typing replaces it.
+    storeNameInputField->SelectAll();
     PopulateColorsList();
 }
 
