@@ -18,7 +18,19 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     ~DataFolderLock();
 
+    /// From now on, for as long as the runtime lives, a data folder that was removed is locked again when a
+    /// write makes it anew, before anything is written into it; when another copy has taken it meanwhile,
+    /// that write fails.
+    void KeepAcrossRemoval();
+
 private:
+    static constexpr int Taken = -1;
+
+    void Renew();
+    /// The descriptor that holds the lock, or `Taken`. Throws `IoError` when the folder cannot be written.
+    int Take() const;
+
+    std::string folder;
     int descriptor;
 };
 

@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/runtime.h"
 #include "base/text.h"
 #include "engine/net/url.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -148,8 +151,11 @@ bool CurlTransfer::IsSavingBody() const {
 }
 
 bool CurlTransfer::OpenFile() {
-    if (!file) file = std::fopen(request.saveTo.c_str(), "wbe");
+    if (file) return true;
+    const int descriptor = CreateNewFile(request.saveTo);
+    file = descriptor < 0 ? nullptr : fdopen(descriptor, "wb");
     if (!file) response.writeError = errno;
+    if (!file && descriptor >= 0) close(descriptor);
     return file != nullptr;
 }
 
