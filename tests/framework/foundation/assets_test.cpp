@@ -254,6 +254,19 @@ TEST_F(AssetsTest, AMissingServerDoesNotBlockTheVariantForGood) {
     EXPECT_TRUE(succeeded && Assets().IsResourceUpToDate("sign"));
 }
 
+TEST_F(AssetsTest, LinksPlantedInTheCacheAreReplacedAndNeverWrittenThrough) {
+    const std::string outside = folder + "/outside";
+    const std::string base = AssetsUtility::GetTemporaryBasePathForUrl(server.Url("/logo.png"));
+    for (const std::string& at : {base + ".1.part", base + ".meta.tmp", base + ".png"}) {
+        std::filesystem::create_directories(std::filesystem::path(Cache::FullPath(at)).parent_path());
+        std::filesystem::create_symlink(outside, Cache::FullPath(at));
+    }
+    const Outcome outcome = Download("/logo.png");
+    EXPECT_EQ(outcome.status, Success);
+    EXPECT_EQ(engine::ReadFile(outcome.path), png);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
+}
+
 TEST_F(AssetsTest, NothingOutsideTheCacheIsTouched) {
     Put("save", "precious", 9);
     EXPECT_EQ(Done(Assets().LoadTexture("../save"))->StatusCode, ResourceSaveFailed);
