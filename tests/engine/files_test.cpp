@@ -46,6 +46,16 @@ TEST_F(FilesTest, OnlyRegularFilesOfASaneSizeAreReadAndNothingWaits) {
     EXPECT_EQ(ReadFile(large)->size(), MaxReadBytes);
 }
 
+TEST_F(FilesTest, PreferencesThatAreNoFileAreSetAsideWithoutWaiting) {
+    const std::string path = settings.paths.data + "/preferences.json";
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    EXPECT_FALSE(Preferences().HasKey("count"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("not a regular file")));
+    Preferences().SetInt("count", 3);
+    EXPECT_TRUE(Preferences().Save());
+    EXPECT_THAT(*ReadFile(path), HasSubstr("count"));
+}
+
 TEST_F(FilesTest, AWriteNeverGoesThroughALinkOrIntoAnotherName) {
     const std::string outside = folder + "/outside";
     const std::string path = settings.paths.data + "/supermarket_save";

@@ -1,4 +1,7 @@
+#include <filesystem>
 #include <functional>
+
+#include <sys/stat.h>
 
 #include "engine/scene/template.h"
 #include "engine/storage/files.h"
@@ -53,6 +56,25 @@ TEST_F(SaveValuesTest, NumbersBeyondWhatTheyCanMeanAreReadWithinIt) {
         saver.LoadData(false);
         EXPECT_EQ(test.read(saver), test.expected);
     }
+}
+
+TEST_F(SaveValuesTest, ASlotThatIsNoRegularFileOrTooLargeIsPassedOverWithoutWaiting) {
+    namespace fs = std::filesystem;
+    const auto withDollars = [](int dollars) {
+        return R"({"PlayerData": {"Player": {"Dollars": {"float": )" + std::to_string(dollars) + "}}}}";
+    };
+    engine::WriteFileDurably(save_slots::GetPath(0), withDollars(10));
+    ASSERT_EQ(mkfifo(save_slots::GetPath(1).c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", save_slots::GetPath(2));
+    engine::WriteFileDurably(save_slots::GetPath(3), withDollars(13));
+    fs::resize_file(save_slots::GetPath(3), engine::MaxReadBytes + 1);
+    engine::Preferences().SetInt(std::string(save_slots::LastSaveIndexKey), 3);
+
+    auto& saver = engine::CreateNode("Save").Add<DataSaver>();
+    saver.LoadData(false);
+    EXPECT_EQ(saver.GetDollars(), 10);
+    for (const char* reason : {"not a regular file", "larger than"}) EXPECT_TRUE(WasLogged(reason)) << reason;
+    TakeErrors();
 }
 
 class WildSaveTest : public tests::ShopTest {};
