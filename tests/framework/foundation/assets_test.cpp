@@ -265,6 +265,14 @@ TEST_F(AssetsTest, LinksPlantedInTheCacheAreReplacedAndNeverWrittenThrough) {
     EXPECT_EQ(outcome.status, Success);
     EXPECT_EQ(engine::ReadFile(outcome.path), png);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
+
+    // A folder of the cache that is a link leads out of it.
+    Assets().DeleteTemporaryResource(server.Url("/logo.png"));
+    std::filesystem::remove_all(Cache::FullPath("Temp"));
+    std::filesystem::create_directory(outside);
+    std::filesystem::create_directory_symlink(outside, Cache::FullPath("Temp"));
+    EXPECT_EQ(Download("/logo.png").status, ResourceSaveFailed);
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
 }
 
 TEST_F(AssetsTest, NothingOutsideTheCacheIsTouched) {
