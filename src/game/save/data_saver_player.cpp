@@ -6,9 +6,11 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/runtime.h"
+#include "base/utf8.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_keys.h"
 #include "game/save/save_ranges.h"
+#include "game/supermarket/shop_name.h"
 
 namespace game {
 namespace {
@@ -331,7 +333,9 @@ void DataSaver::SetFuelSupplyLicenseUnlocked(int id) {
 
 std::string DataSaver::GetShopName() {
     const auto* name = data->Find<std::string>(keys::Player, keys::ShopName);
-    return name ? *name : std::string(DefaultShopName);
+    // Older builds took any name, and a save may have been edited: cut it as a typed one is.
+    const std::string_view cut = name ? base::FirstCodePoints(*name, MaxShopNameLength) : "";
+    return std::string(IsBlankShopName(cut) ? DefaultShopName : cut);
 }
 
 void DataSaver::SetShopName(std::string name) {

@@ -13,6 +13,7 @@
 #include "game/screens/main_ui_manager.h"
 #include "game/shelving/cupboard.h"
 #include "game/shelving/shelves_list.h"
+#include "game/supermarket/shop_name.h"
 
 namespace game {
 namespace {
@@ -66,7 +67,7 @@ void Supermarket::UpdateShopText() {
 }
 
 void Supermarket::UpdateShopText(const std::string& name) {
-    shopNameText->SetText(name);
+    ShowFitted(*shopNameText, name);
 }
 
 engine::Ref<Checkout> Supermarket::GetBestCheckout() const {

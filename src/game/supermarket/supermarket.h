@@ -55,6 +55,7 @@ public:
     void Close();
     /// Shows the saved name.
     void UpdateShopText();
+    /// A name too wide for the sign even at the sign's smallest size ends in an ellipsis.
     void UpdateShopText(const std::string& name);
 
     /// Moves the back wall to suit the saved sections. Unless `immediate`, this is a purchase: the old wall

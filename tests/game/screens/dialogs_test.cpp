@@ -160,6 +160,29 @@ TEST_F(DialogsTest, RenamingIsPreviewedCutToThirtyLettersAndKeptOnlyOnOk) {
     EXPECT_TRUE(Ui().ShopCustomizationScreen->IsVisible());
 }
 
+TEST_F(DialogsTest, ANameOfOnlySpacesOrInvisibleCharactersIsRefusedAndTheOldOneStays) {
+    Start();
+    const std::string oldName = Save().GetShopName();
+    const engine::TextField& field = *Ui().ShopCustomizationScreen->storeNameInputField;
+    Player().Click("SettingsButton");
+    Player().Click("RenameButton");
+    for (const char* blank :
+         {"   ", "\u200B\u200C\u200D", "\u00A0\u2060\uFEFF\u3000", "\u00AD\u202E\u2800 "}) {
+        Player().Click("ShopNameField");
+        Player().PressKey(engine::Key::End);
+        while (!field.Text().empty()) Player().PressKey(engine::Key::Backspace);
+        Player().Type(blank);
+        ASSERT_EQ(field.Text(), blank);
+        Player().Click("ConfirmNameButton");
+        EXPECT_TRUE(Ui().ShopCustomizationScreen->IsVisible());
+        EXPECT_EQ(Save().GetShopName(), oldName);
+    }
+    Player().Click("CancelNameButton");
+    EXPECT_EQ(Sign().Text(), oldName);
+    Restart();
+    EXPECT_EQ(Save().GetShopName(), oldName);
+}
+
 TEST_F(DialogsTest, TheRatingDialogStopsTheGameAndKeepsItsCooldowns) {
     StartUnrated();
     std::vector<std::string> links;

@@ -94,7 +94,8 @@ void ShopCustomizationScreen::OnColorSelected(int colorIndex) {
 }
 
 void ShopCustomizationScreen::OnOkButtonClicked() {
-    if (storeNameInputField->Text().empty()) return;
+    // A name that would leave the sign blank is not taken; the dialog stays for another.
+    if (IsBlankShopName(storeNameInputField->Text())) return;
     CutName();
     DataSaver::Instance()->SetShopName(storeNameInputField->Text());
     CloseWithSkin(availableSkins.at(currentlySelectedIndex)->GetSkinTypeId());

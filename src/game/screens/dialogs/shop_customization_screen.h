@@ -5,6 +5,7 @@
 
 #include "engine/scene/template.h"
 #include "game/screens/base_ui_screen.h"
+#include "game/supermarket/shop_name.h"
 
 namespace game {
 
@@ -31,8 +32,8 @@ public:
     engine::Ref<engine::Node> cancelButton;
     engine::Ref<engine::Node> colorSelectionPanel;  ///< Holds the colour buttons.
     engine::Ref<engine::TextField> storeNameInputField;
-    engine::Template colorObject;  ///< Its root has a `ColorSelectionView`.
-    int maxNameLength = 30;        ///< Code points.
+    engine::Template colorObject;           ///< Its root has a `ColorSelectionView`.
+    int maxNameLength = MaxShopNameLength;  ///< Code points.
 
     /// On the first run: there is no way to cancel, and the controls lesson follows.
     void InitialShow();
