@@ -53,6 +53,7 @@ void DataFolderLock::KeepAcrossRemoval() {
 }
 
 void DataFolderLock::Renew() {
+    const std::lock_guard lock(renewing);
     struct stat held{}, found{};
     if (fstat(descriptor, &held) == 0 && lstat((folder + "/.lock").c_str(), &found) == 0 &&
         held.st_dev == found.st_dev && held.st_ino == found.st_ino)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,7 @@ private:
     int Take() const;
 
     std::string folder;
+    std::mutex renewing;  ///< Writes may come from other threads.
     int descriptor;
 };
 
