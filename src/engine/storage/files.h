@@ -53,8 +53,8 @@ struct WriteFaults {
     std::function<int(WriteStep, const std::string& path)> inject;
 };
 
-/// Reached as `Static<MadeFolders>()`: `made` hears of each folder that `WriteFileDurably` had to make, before
-/// the file goes into it. It may throw `IoError` to stop the write.
+/// Reached as `Static<MadeFolders>()`: `made` hears of each folder that `WriteFileDurably` had to make,
+/// before the file goes into it. It may throw `IoError` to stop the write.
 struct MadeFolders {
     std::function<void(const std::string& folder)> made;
 };
