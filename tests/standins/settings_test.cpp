@@ -1,5 +1,9 @@
 #include "standins/settings.h"
 
+#include <filesystem>
+
+#include <sys/stat.h>
+
 #include "engine/storage/files.h"
 #include "support/runtime_test.h"
 
@@ -17,7 +21,7 @@ std::optional<int> RewardedSeconds() {
     return seconds;
 }
 
-TEST_F(SettingsTest, TheTestersChangesLieOverTheShippedSettings) {
+TEST_F(SettingsTest, OnlyATestersFileThatHoldsAnObjectLiesOverTheShippedSettings) {
     const std::string path = settings.paths.data + "/" + SettingsFile;
     engine::WriteFileDurably(path, R"({"mediation": {"rewardedSeconds": 2}})");
     EXPECT_EQ(RewardedSeconds(), 2);
@@ -28,6 +32,12 @@ TEST_F(SettingsTest, TheTestersChangesLieOverTheShippedSettings) {
         EXPECT_TRUE(WasLogged(path + " is not a JSON object")) << notAnObject;
         RestartRuntime();
     }
+
+    // Nor is one that is no regular file waited for.
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    EXPECT_FALSE(ReadSettings("mediation", [](const engine::JsonField&) {}));
+    EXPECT_TRUE(WasLogged("not a regular file"));
 }
 
 }  // namespace
