@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,20 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     ~DataFolderLock();
 
+    /// From now on, for as long as the runtime lives, a data folder that was removed is locked again when a
+    /// write makes it anew, before anything is written into it; when another copy has taken it meanwhile,
+    /// that write fails.
+    void KeepAcrossRemoval();
+
 private:
+    static constexpr int Taken = -1;
+
+    void Renew();
+    /// The descriptor that holds the lock, or `Taken`. Throws `IoError` when the folder cannot be written.
+    int Take() const;
+
+    std::string folder;
+    std::mutex renewing;  ///< Writes may come from other threads.
     int descriptor;
 };
 

@@ -59,8 +59,9 @@ void Play(const Options& options, const std::function<void()>& afterFrame) {
     constexpr int IconSize = 64;
     engine::PrepareHeap();
     const base::Paths folders = ChooseFolders(options.dataDir);
-    const DataFolderLock lock(folders.data);
+    DataFolderLock lock(folders.data);
     const base::Runtime runtime({folders, options.seed.value_or(std::random_device()())});
+    lock.KeepAcrossRemoval();
     base::Static<base::LogStream>().Logged.Subscribe(nullptr, PrintProblem);
     engine::App().info.ReadDevice();
 

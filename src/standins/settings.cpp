@@ -1,5 +1,7 @@
 #include "standins/settings.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
@@ -9,11 +11,26 @@
 namespace standins {
 namespace {
 
+/// The files already reported as no object, so that each stand-in's read does not say it again.
+struct RefusedSettings {
+    std::set<std::string> paths;
+};
+
+/// A layer that is valid JSON but no object would replace every shipped setting: it is left out instead.
+bool IsObject(const nlohmann::json& layer, const std::string& path) {
+    if (layer.is_object()) return true;
+    if (base::Static<RefusedSettings>().paths.insert(path).second)
+        base::LogWarning("{0} is not a JSON object and is left out: the shipped settings stand", path);
+    return false;
+}
+
 engine::JsonField LoadSettings() {
     nlohmann::json settings = nlohmann::json::object();
     for (const std::string& folder : {base::Folders().assets, base::Folders().data}) {
-        if (const auto text = engine::ReadFile(folder + "/" + SettingsFile)) {
-            settings.merge_patch(engine::ParseJson(*text));
+        const std::string path = folder + "/" + SettingsFile;
+        if (const auto text = engine::ReadFile(path)) {
+            const nlohmann::json layer = engine::ParseJson(*text);
+            if (IsObject(layer, path)) settings.merge_patch(layer);
         }
     }
     return engine::JsonField::Parse(settings.dump(), SettingsFile);

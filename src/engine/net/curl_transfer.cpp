@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/runtime.h"
 #include "base/text.h"
 #include "engine/net/url.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -137,8 +140,13 @@ bool CurlTransfer::TakeBody(std::string_view bytes) {
     received += bytes.size();
     if (!IsSavingBody()) {
         response.body += bytes;
-    } else if (OpenFile() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-        response.writeError = errno;
+    } else if (OpenFile()) {
+        const auto& inject = base::Static<WriteFaults>().inject;
+        if (const int fault = inject ? inject(WriteStep::Download, request.saveTo) : 0) {
+            response.writeError = fault;
+        } else if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+            response.writeError = errno;
+        }
     }
     return response.writeError == 0;
 }
@@ -148,8 +156,11 @@ bool CurlTransfer::IsSavingBody() const {
 }
 
 bool CurlTransfer::OpenFile() {
-    if (!file) file = std::fopen(request.saveTo.c_str(), "wbe");
+    if (file) return true;
+    const int descriptor = CreateNewFile(request.saveTo);
+    file = descriptor < 0 ? nullptr : fdopen(descriptor, "wb");
     if (!file) response.writeError = errno;
+    if (!file && descriptor >= 0) close(descriptor);
     return file != nullptr;
 }
 

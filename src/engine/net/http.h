@@ -23,7 +23,8 @@ struct HttpRequest {
     bool allowFileUrl = false;     ///< For "file://" addresses of our own making; they answer 200.
     double timeout = 0;            ///< Real seconds for the whole transfer; 0 is no limit.
     double inactivityTimeout = 0;  ///< Real seconds without a byte; 0 is no limit.
-    /// When set, the body of a 2xx answer goes to this file. After a failure the caller removes what is left.
+    /// When set, the body of a 2xx answer goes to this file, made new: what was there, a link included, is
+    /// replaced and never written through. After a failure the caller removes what is left.
     std::string saveTo;
     /// `total` is 0 while unknown.
     std::function<void(std::uint64_t received, std::uint64_t total)> onProgress;

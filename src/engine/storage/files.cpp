@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/format.h"
@@ -29,25 +30,30 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-int CreateWithFolder(const std::filesystem::path& path) {
-    const auto create = [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); };
-    const int descriptor = create();
+int CreateWithFolder(const std::string& path) {
+    const int descriptor = CreateNewFile(path);
     if (descriptor >= 0 || errno != ENOENT) return descriptor;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code reportedByCreate;
-    std::filesystem::create_directories(path.parent_path(), reportedByCreate);
-    return create();
+    if (std::filesystem::create_directories(folder, reportedByCreate)) {
+        if (const auto& made = base::Static<MadeFolders>().made) made(folder.string());
+    }
+    return CreateNewFile(path);
 }
 
-/// Throws the fault that a test injects at `step`, or the `errno` of a failed `call`.
+/// Throws the fault that a test injects at `step` of writing `path`, or the `errno` of a failed `call`, as a
+/// failure of `failing`.
 template <class Call>
-void RunStep(WriteStep step, const std::string& path, Call call) {
+void RunStep(WriteStep step, const std::string& path, const std::string& failing, Call call) {
     const auto& inject = base::Static<WriteFaults>().inject;
-    if (const int fault = inject ? inject(step, path) : 0) throw IoError("write", path, fault);
-    if (!call()) throw IoError("write", path, errno);
+    if (const int fault = inject ? inject(step, path) : 0) throw IoError("write", failing, fault);
+    if (!call()) throw IoError("write", failing, errno);
 }
 
 void WriteThenRename(const std::string& temporary, const std::string& path, std::string_view bytes) {
-    const auto run = [&](WriteStep step, auto call) { RunStep(step, path, call); };
+    const auto run = [&](WriteStep step, auto call) {
+        RunStep(step, path, step == WriteStep::Rename ? path : temporary, call);
+    };
     OpenFile file{-1};
     run(WriteStep::Open, [&] { return (file.descriptor = CreateWithFolder(temporary)) >= 0; });
     run(WriteStep::Write, [&] { return WriteAll(file.descriptor, bytes); });
@@ -55,24 +61,48 @@ void WriteThenRename(const std::string& temporary, const std::string& path, std:
     run(WriteStep::Rename, [&] { return rename(temporary.c_str(), path.c_str()) == 0; });
 }
 
+IoError TooLarge(const std::string& path) {
+    return {"read", path, EFBIG, base::Format("it is larger than {0} MB", MaxReadBytes >> 20)};
+}
+
+/// Refuses what is not a regular file, or is too large to be ours.
+void RequireReadable(int descriptor, const std::string& path) {
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0) throw IoError("read", path, errno);
+    if (!S_ISREG(status.st_mode)) throw IoError("read", path, EINVAL, "it is not a regular file");
+    if (status.st_size > MaxReadBytes) throw TooLarge(path);
+}
+
 }  // namespace
 
 IoError::IoError(std::string_view action, std::string_view path, int code)
-    : Error(base::Format("Cannot {0} {1}: {2}", action, path, std::generic_category().message(code))),
-      code(code) {}
+    : IoError(action, path, code, std::generic_category().message(code)) {}
+
+IoError::IoError(std::string_view action, std::string_view path, int code, std::string_view reason)
+    : Error(base::Format("Cannot {0} {1}: {2}", action, path, reason)), code(code) {}
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    const OpenFile file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Without waiting: a pipe or a device at the path must not hold the game up.
+    const OpenFile file{open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
     if (file.descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     if (file.descriptor < 0) throw IoError("read", path, errno);
+    RequireReadable(file.descriptor, path);
 
     std::string bytes;
     char buffer[1 << 16];
     while (const ssize_t count = read(file.descriptor, buffer, sizeof buffer)) {
         if (count < 0 && errno != EINTR) throw IoError("read", path, errno);
         if (count > 0) bytes.append(buffer, count);
+        // The file may grow while it is read.
+        if (std::ssize(bytes) > MaxReadBytes) throw TooLarge(path);
     }
     return bytes;
+}
+
+int CreateNewFile(const std::string& path) {
+    // Unlinking removes a link itself, never what it names. A folder at the path stays and is reported.
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
 void WriteFileDurably(const std::string& path, std::string_view bytes) {
@@ -88,7 +118,7 @@ void WriteFileDurably(const std::string& path, std::string_view bytes) {
 void SyncFolderOf(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     OpenFile directory{-1};
-    RunStep(WriteStep::SyncFolder, path, [&] {
+    RunStep(WriteStep::SyncFolder, path, folder.string(), [&] {
         directory.descriptor =
             open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (directory.descriptor < 0) return false;

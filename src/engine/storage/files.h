@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@ namespace engine {
 class IoError : public base::Error {
 public:
     IoError(std::string_view action, std::string_view path, int code);
+    /// With `reason` in place of the system's text for `code`.
+    IoError(std::string_view action, std::string_view path, int code, std::string_view reason);
 
     const char* Kind() const override { return "IOException"; }
     int Code() const { return code; }
@@ -21,23 +24,40 @@ private:
     int code;
 };
 
-/// Nothing when there is no such file; throws `IoError` when it cannot be read.
+/// Far above any save, preferences or settings file; a larger one is not ours.
+inline constexpr std::int64_t MaxReadBytes = std::int64_t{64} << 20;
+
+/// Nothing when there is no such file. Throws `IoError` when it cannot be read: with `EINVAL` for what is
+/// not a regular file (a folder, a pipe, a device), without waiting for it, and with `EFBIG` for one of more
+/// than `MaxReadBytes`. A link to a regular file is read.
 std::optional<std::string> ReadFile(const std::string& path);
 
-/// Replaces the file whole or not at all: temporary file, fsync, rename. Makes the folder when it is missing.
-/// Throws `IoError`.
+/// Replaces the file whole or not at all: temporary file, fsync, rename. The temporary file is made new,
+/// never through a link, and a link at `path` is replaced rather than followed. Makes the folder when it is
+/// missing. Throws `IoError`, which names the file that failed.
 void WriteFileDurably(const std::string& path, std::string_view bytes);
+
+/// Opens `path` for writing as a file of its own: whatever was there, a link included, is removed first and
+/// never written through. The descriptor, or -1 with `errno`.
+int CreateNewFile(const std::string& path);
 
 /// Makes the last rename to `path` survive a power cut, by syncing the folder that holds it. Worth its cost
 /// where another file is about to name this one. Throws `IoError`.
 void SyncFolderOf(const std::string& path);
 
-enum class WriteStep { Open, Write, Sync, Rename, SyncFolder };
+/// `Download` is each piece of an HTTP answer's body on its way to the file that `HttpRequest::saveTo` names.
+enum class WriteStep { Open, Write, Sync, Rename, SyncFolder, Download };
 
-/// Reached as `Static<WriteFaults>()`: lets a test fail a step of `WriteFileDurably` or `SyncFolderOf` with
-/// an `errno`.
+/// Reached as `Static<WriteFaults>()`: lets a test fail a step of `WriteFileDurably`, `SyncFolderOf` or a
+/// download with an `errno`.
 struct WriteFaults {
     std::function<int(WriteStep, const std::string& path)> inject;
+};
+
+/// Reached as `Static<MadeFolders>()`: `made` hears of each folder that `WriteFileDurably` had to make,
+/// before the file goes into it. It may throw `IoError` to stop the write.
+struct MadeFolders {
+    std::function<void(const std::string& folder)> made;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "game/gym/gym_machine.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_keys.h"
+#include "game/save/save_ranges.h"
 #include "game/shelving/cupboard.h"
 #include "game/shelving/shelf.h"
 #include "game/supermarket/supermarket.h"
@@ -141,7 +142,11 @@ void DataSaver::SaveCardboxes(const std::vector<engine::Ref<CardboxGeneral>>& bo
 
 std::vector<CartEntry> DataSaver::LoadOrders() {
     std::vector<CartEntry> orders = ReadList<CartEntry>(*data, keys::Orders);
-    for (CartEntry& order : orders) order.SetProduct();
+    for (CartEntry& order : orders) {
+        order.SetProduct();
+        order.remainingOrderTime = save_ranges::WaitSeconds(order.remainingOrderTime);
+        order.amount = std::max(order.amount, 0);
+    }
     return orders;
 }
 
@@ -153,6 +158,10 @@ void DataSaver::SaveOrders(const std::vector<CartEntry>& orders, bool force) {
 
 std::vector<ActiveStoreServiceSaveTable> DataSaver::LoadActiveStoreServices() {
     auto services = ReadList<ActiveStoreServiceSaveTable>(*data, keys::Services);
+    for (auto& service : services) {
+        for (GameTimeSpan* moment : {&service.Start, &service.End})
+            moment->DayTime = save_ranges::DaySeconds(moment->DayTime);
+    }
     if (std::ssize(services) < CountOf(*data, keys::Services)) base::LogError("Got null service data!");
     base::LogInfo("Loaded {0} active store services", services.size());
     return services;

@@ -9,6 +9,7 @@
 #include "base/utf8.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_keys.h"
+#include "game/save/save_ranges.h"
 #include "game/supermarket/shop_name.h"
 
 namespace game {
@@ -32,7 +33,7 @@ int SaturatedSum(int a, double b) {
 
 float Price(SaveDatabase& data, std::string_view key, int id) {
     const std::string* text = PlayerValue<TextMap>(data, key).Find(std::to_string(id));
-    return text ? base::ParseFloat(*text).value_or(0) : 0;
+    return text ? save_ranges::Dollars(base::ParseFloat(*text).value_or(0)) : 0;
 }
 
 base::OrderedMap<int, float> Amounts(SaveDatabase& data, std::string_view key) {
@@ -40,7 +41,8 @@ base::OrderedMap<int, float> Amounts(SaveDatabase& data, std::string_view key) {
     for (const auto& [idText, amountText] : PlayerValue<TextMap>(data, key)) {
         const auto id = base::ParseInt(idText);
         const auto amount = base::ParseFloat(amountText);
-        if (id && amount) amounts.TryAdd(*id, *amount);
+        // A stock is never below empty.
+        if (id && amount) amounts.TryAdd(*id, std::max(*amount, 0.f));
     }
     return amounts;
 }
@@ -71,12 +73,12 @@ std::string SkinKey(StoreSkinType surface) {
 }  // namespace
 
 float DataSaver::GetDollars() {
-    return PlayerValue<float>(*data, keys::Dollars);
+    return save_ranges::Dollars(PlayerValue<float>(*data, keys::Dollars));
 }
 
 void DataSaver::IncreaseDollars(float amount) {
     float& dollars = PlayerValue<float>(*data, keys::Dollars);
-    dollars = std::max(0.0f, dollars + amount);
+    dollars = save_ranges::Dollars(save_ranges::Dollars(dollars) + amount);
     SaveData();
 }
 
@@ -236,7 +238,9 @@ void DataSaver::SaveCleaningFluid(int fluidId, float amount, bool force) {
 }
 
 FuelDeliverySaveTable DataSaver::GetFuelDeliveryData() {
-    return PlayerValue<FuelDeliverySaveTable>(*data, keys::FuelDelivery);
+    FuelDeliverySaveTable delivery = PlayerValue<FuelDeliverySaveTable>(*data, keys::FuelDelivery);
+    delivery.RemainTime = save_ranges::WaitSeconds(delivery.RemainTime);
+    return delivery;
 }
 
 void DataSaver::SaveFuelDeliveryData(int orderId, float remainingTime, bool tankerOnRoad) {
@@ -246,7 +250,10 @@ void DataSaver::SaveFuelDeliveryData(int orderId, float remainingTime, bool tank
 }
 
 CleaningFluidDeliverySaveTable DataSaver::GetCleaningFluidDeliveryData() {
-    return PlayerValue<CleaningFluidDeliverySaveTable>(*data, keys::CleaningFluidDelivery);
+    CleaningFluidDeliverySaveTable delivery =
+        PlayerValue<CleaningFluidDeliverySaveTable>(*data, keys::CleaningFluidDelivery);
+    delivery.RemainTime = save_ranges::WaitSeconds(delivery.RemainTime);
+    return delivery;
 }
 
 void DataSaver::SaveCleaningFluidDeliveryData(int orderId, float remainingTime, bool tankerOnRoad) {
@@ -256,7 +263,7 @@ void DataSaver::SaveCleaningFluidDeliveryData(int orderId, float remainingTime, 
 }
 
 float DataSaver::GetDayTime() {
-    return PlayerValue<float>(*data, keys::DayTime);
+    return save_ranges::DaySeconds(PlayerValue<float>(*data, keys::DayTime));
 }
 
 void DataSaver::SetDayTime(float seconds) {

@@ -5,6 +5,7 @@
 
 #include "base/date_time.h"
 #include "base/format.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "engine/canvas/event_system.h"
 #include "engine/input/input.h"
@@ -48,13 +49,13 @@ std::string GetTimeStringFromSeconds(int seconds, std::string_view format) {
 std::string GetHourTime(float time) {
     constexpr int Noon = 12 * 3600;
     constexpr int OnePm = 13 * 3600;
-    const int seconds = static_cast<int>(time);
+    const int seconds = base::TruncateToInt(time);
     return GetTimeStringFromSeconds(seconds >= OnePm ? seconds - Noon : seconds, "hh:mm") +
            (seconds < Noon ? " AM" : " PM");
 }
 
 std::string FormatTime(float time) {
-    const int seconds = std::max(0, static_cast<int>(time));
+    const int seconds = std::max(0, base::TruncateToInt(time));
     return base::Format("{0}:{1:00}", seconds / 60, seconds % 60);
 }
 

@@ -135,8 +135,9 @@ TEST_F(AssetsTest, AFailedDownloadLeavesNothingBehind) {
 
     for (const auto [error, status] :
          {std::pair(ENOSPC, NoSpaceOnDisk), std::pair(EIO, ResourceSaveFailed)}) {
-        base::Static<engine::WriteFaults>().inject = [error](engine::WriteStep, const std::string&) {
-            return error;
+        // The download itself comes whole; what it is stored with fails.
+        base::Static<engine::WriteFaults>().inject = [error](engine::WriteStep step, const std::string&) {
+            return step == engine::WriteStep::Download ? 0 : error;
         };
         EXPECT_EQ(Download("/logo.png").status, status);
         EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not create meta file for asset")));
@@ -252,6 +253,27 @@ TEST_F(AssetsTest, AMissingServerDoesNotBlockTheVariantForGood) {
     Assets().DownloadResource("sign", {.succeeded = [&](const auto&) { succeeded = true; }});
     EXPECT_TRUE(Done(Assets().GetCurrentDownloadRequest("sign"))->IsSuccessful());
     EXPECT_TRUE(succeeded && Assets().IsResourceUpToDate("sign"));
+}
+
+TEST_F(AssetsTest, LinksPlantedInTheCacheAreReplacedAndNeverWrittenThrough) {
+    const std::string outside = folder + "/outside";
+    const std::string base = AssetsUtility::GetTemporaryBasePathForUrl(server.Url("/logo.png"));
+    for (const std::string& at : {base + ".1.part", base + ".meta.tmp", base + ".png"}) {
+        std::filesystem::create_directories(std::filesystem::path(Cache::FullPath(at)).parent_path());
+        std::filesystem::create_symlink(outside, Cache::FullPath(at));
+    }
+    const Outcome outcome = Download("/logo.png");
+    EXPECT_EQ(outcome.status, Success);
+    EXPECT_EQ(engine::ReadFile(outcome.path), png);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
+
+    // A folder of the cache that is a link leads out of it.
+    Assets().DeleteTemporaryResource(server.Url("/logo.png"));
+    std::filesystem::remove_all(Cache::FullPath("Temp"));
+    std::filesystem::create_directory(outside);
+    std::filesystem::create_directory_symlink(outside, Cache::FullPath("Temp"));
+    EXPECT_EQ(Download("/logo.png").status, ResourceSaveFailed);
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
 }
 
 TEST_F(AssetsTest, NothingOutsideTheCacheIsTouched) {

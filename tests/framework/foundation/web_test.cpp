@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 
 #include "engine/storage/files.h"
@@ -82,7 +83,9 @@ TEST_F(WebTest, EveryFailureHasAStatusAndAReason) {
 
 TEST_F(WebTest, AFullDiskIsNamed) {
     server.Serve("/big", {.body = std::string(100'000, 'x')});
-    std::filesystem::create_symlink("/dev/full", folder + "/cache/big");
+    base::Static<engine::WriteFaults>().inject = [](engine::WriteStep step, const std::string&) {
+        return step == engine::WriteStep::Download ? ENOSPC : 0;
+    };
     EXPECT_EQ(StatusOf(Start(server.Url("/big"))), NoSpaceOnDisk);
     EXPECT_THAT(TakeErrors(), ElementsAre("Can't start download, because disk is full"));
 }

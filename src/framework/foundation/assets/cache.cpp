@@ -73,6 +73,16 @@ std::vector<std::string> PathsBefore(std::string_view suffix, std::string_view f
     return paths;
 }
 
+/// The cache makes its folders itself, so a link among them was planted and may lead anywhere.
+bool HasLinkedFolder(const fs::path& folders) {
+    fs::path folder = FullPath("");
+    for (const fs::path& name : folders) {
+        std::error_code unreachable;
+        if (fs::is_symlink(folder /= name, unreachable)) return true;
+    }
+    return false;
+}
+
 /// Nothing for a text that is no meta record. The reader is lenient, so a cut text must be told by its end.
 std::optional<AssetMetadata> ParseMeta(const std::string& text) {
     try {
@@ -109,7 +119,8 @@ bool IsInside(std::string_view path) {
     if (path.find('\0') != std::string_view::npos || !normal.has_parent_path() || !normal.has_filename())
         return false;
     const std::string folder = normal.begin()->string();
-    return folder == AssetsUtility::ResourcesFolder || folder == AssetsUtility::TemporaryFolder;
+    return (folder == AssetsUtility::ResourcesFolder || folder == AssetsUtility::TemporaryFolder) &&
+           !HasLinkedFolder(normal.parent_path());
 }
 
 std::string FullPath(std::string_view path) {

@@ -42,7 +42,8 @@ std::string GetTemporaryCachePathForUrl(std::string_view url);
 
 // Downloaded files in the persistent data folder, to which all paths here are relative. A file lies at its
 // base path plus an extension, and its meta file at the base path plus ".meta". Paths come partly from remote
-// configuration, so one that leads outside the cache's two folders is never read, moved or deleted.
+// configuration, so one that leads outside the cache's two folders, or through a link among their folders, is
+// never read, written, moved or deleted.
 namespace Cache {
 
 bool IsInside(std::string_view path);

@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 bool IsEverydayFailure(int code) {
-    constexpr int Codes[] = {EACCES, EPERM, EROFS, ENOENT, ENOTDIR, EISDIR, ENOMEM, EBUSY, ETXTBSY};
+    // A file too large to be ours reads as none, like one that cannot be read.
+    constexpr int Codes[] = {EACCES, EPERM, EROFS, ENOENT, ENOTDIR, EISDIR, ENOMEM, EBUSY, ETXTBSY, EFBIG};
     return IsDiskFull(code) || std::ranges::count(Codes, code) > 0;
 }
 
