@@ -14,6 +14,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/runtime.h"
+#include "base/text.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -192,7 +193,7 @@ namespace game {
 SavesUnreadable::SavesUnreadable(std::string problems)
     : Error(base::Format("The saved game could not be read. {0}. Nothing was changed: let this user read the "
                          "save files in {1}, or move them out of it to begin a new game, then start again.",
-                         problems, base::Folders().data)),
+                         base::ReplaceAll(problems, "\n", "; "), base::Folders().data)),
       problems(std::move(problems)) {}
 
 }  // namespace game

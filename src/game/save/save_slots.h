@@ -16,7 +16,7 @@ class SaveDatabase;
 /// right to read it, a failing disk). Starting a new game over them would lose them, so the game stops.
 class SavesUnreadable : public base::Error {
 public:
-    /// `problems` names each file that could not be read, and why.
+    /// `problems` names each file that could not be read, and why, a line each.
     explicit SavesUnreadable(std::string problems);
 
     const char* Kind() const override { return "SavesUnreadable"; }

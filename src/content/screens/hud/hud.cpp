@@ -157,14 +157,15 @@ namespace {
 
 /// A quiet sign at the left of the counters, in the strip that every screen leaves free.
 void AddSaveWarning(Node& parent, float countersWidth) {
-    constexpr float Width = 250;
+    constexpr float Width = 270;
     constexpr float Height = 52;
     auto& warning = parent.Add<game::SaveWarning>();
     Node& sign =
         AddGlass(parent, "SaveWarning",
                  {Right(Edge + countersWidth + 12, Width), Top(15 + (StripHeight - Height) / 2, Height)});
     AddIcon(sign, {Left(14, 32), Middle(32)}, "sync_problem", color::Bad);
-    AddCaption(sign, {Wide(54, 14), Tall()}, type::Strong.Sized(24).In(color::Muted), "HUD_NOT_SAVED");
+    AddCaption(sign, {Wide(54, 14), Tall()}, type::Strong.Sized(24).In(color::Muted), "HUD_NOT_SAVED")
+        .style.wrap = false;
     sign.SetActive(false);
     warning.sign = sign;
 }
