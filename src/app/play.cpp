@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "engine/platform/heap.h"
 #include "engine/scene/time.h"
 #include "engine/window/window.h"
+#include "game/save/data_saver.h"
 
 namespace app {
 namespace {
@@ -55,7 +57,7 @@ void RunUntilQuit(engine::Window& window, FramePacer& pacer, const std::function
 
 }  // namespace
 
-void Play(const Options& options, const std::function<void()>& afterFrame) {
+int Play(const Options& options, const std::function<void()>& afterFrame) {
     constexpr int IconSize = 64;
     engine::PrepareHeap();
     const base::Paths folders = ChooseFolders(options.dataDir);
@@ -80,6 +82,7 @@ void Play(const Options& options, const std::function<void()>& afterFrame) {
     engine::Window window(std::move(opening));
     window.SetIcon(content::PaintIcon(content::MakeDrum(content::palette::Teal, U'⛽'), IconSize));
     RunUntilQuit(window, pacer, afterFrame);
+    return game::DataSaver::RefusedLoad() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <filesystem>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -11,6 +12,7 @@
 #include "game/save/save_format.h"
 #include "game/save/save_keys.h"
 #include "game/save/save_slots.h"
+#include "game/support/unreadable_saves.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -18,6 +20,8 @@ namespace {
 
 using save_slots::GetLastSaveIndex;
 using save_slots::GetPath;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -30,6 +34,21 @@ std::string SaveWith(const std::string& playerValues, const std::string& otherTa
 
 std::string SaveWithDollars(int dollars) {
     return SaveWith(R"("Dollars": {"float": )" + std::to_string(dollars) + "}");
+}
+
+std::string NumberedSave(int dollars, int number) {
+    return SaveWith(R"("Dollars": {"float": )" + std::to_string(dollars) + "}",
+                    R"(, "Save": {"Save": {"SaveNumber": {"int": )" + std::to_string(number) + "}}}");
+}
+
+/// Everything in the data folder, by name.
+std::map<std::string, std::string> FilesOfTheDataFolder() {
+    std::map<std::string, std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(base::Folders().data)) {
+        const std::string name = file.path().filename();
+        files[name] = file.is_regular_file() ? engine::ReadFile(file.path()).value() : "(folder)";
+    }
+    return files;
 }
 
 /// The save store alone, over real files.
@@ -113,12 +132,67 @@ TEST_F(SaveTest, FallbackWrapsRoundAndEndsAtTheInitialSave) {
     EXPECT_EQ(GetLastSaveIndex(), 0);
 }
 
-TEST_F(SaveTest, StoredIndexOutOfRangeReadsAsZero) {
-    for (const int index : {-1, 4, 2'000'000'000}) {
-        RestartRuntime();
-        WriteSlots(index, {SaveWithDollars(10), SaveWithDollars(11)});
-        EXPECT_EQ(Load().GetDollars(), 10);
+TEST_F(SaveTest, WithoutAValidIndexTheNewestSlotLoadsAndSavingGoesOnAfterIt) {
+    using namespace std::chrono_literals;
+    const auto age = [](int slot, std::chrono::hours hours) {
+        std::filesystem::last_write_time(GetPath(slot),
+                                         std::filesystem::file_time_type::clock::now() - hours);
+    };
+    struct Case {
+        std::string lost;
+        std::vector<std::string> slots;
+        std::function<void()> touch;
+        int newest;
+    };
+    const Case cases[] = {
+        {"numbered",
+         {NumberedSave(10, 5), NumberedSave(11, 6), NumberedSave(12, 3), NumberedSave(13, 4)},
+         {},
+         1},
+        {"by time, as earlier builds wrote them",
+         {SaveWithDollars(10), SaveWithDollars(11), SaveWithDollars(12), SaveWithDollars(13)},
+         [&] {
+             for (const int slot : {0, 1, 3}) age(slot, 2h);
+             age(2, 1h);
+         },
+         2},
+        {"a numbered one beats an older build's",
+         {SaveWithDollars(10), NumberedSave(11, 1), SaveWithDollars(12)},
+         [&] { age(1, 5h); },
+         1},
+        {"the newest damaged",
+         {NumberedSave(10, 7), "{}", NumberedSave(12, 6),
+          SaveWith(R"("Dollars": {"text": "many"})", R"(, "Save": {"Save": {"SaveNumber": {"int": 9}}})")},
+         {},
+         0},
+    };
+    for (const Case& test : cases) {
+        for (const std::string lost : {"index", "preferences", "out of range"}) {
+            SCOPED_TRACE(test.lost + ", " + lost);
+            RestartRuntime();
+            for (int slot = 0; slot < 4; ++slot) std::filesystem::remove(GetPath(slot));
+            WriteSlots(0, test.slots);
+            if (test.touch) test.touch();
+            engine::Preferences().SetInt(std::string(save_slots::LastSaveIndexKey),
+                                         lost == "out of range" ? 4 : 0);
+            if (lost == "index") engine::Preferences().DeleteKey(std::string(save_slots::LastSaveIndexKey));
+            engine::Preferences().Save();
+            if (lost == "preferences") std::filesystem::remove(base::Folders().data + "/preferences.json");
+            RestartRuntime();
+
+            DataSaver& saver = Load();
+            EXPECT_EQ(saver.GetDollars(), 10 + test.newest);
+            saver.IncreaseDollars(100);
+            EXPECT_EQ(GetLastSaveIndex(), (test.newest + 1) % 4);
+            EXPECT_EQ(Reload().GetDollars(), 110 + test.newest);
+        }
     }
+}
+
+TEST_F(SaveTest, EachSaveIsNumberedOneAboveTheOneItFollows) {
+    Load().IncreaseDollars(1);
+    Reload().IncreaseDollars(1);
+    EXPECT_THAT(*engine::ReadFile(GetPath(2)), HasSubstr(R"("Save":{"Save":{"SaveNumber":{"int":2}}})"));
 }
 
 TEST_F(SaveTest, ThrowingListenerDoesNotCondemnTheSlot) {
@@ -148,7 +222,9 @@ TEST_F(SaveTest, FailureAtAnyStepOfAWriteKeepsTheLastSaveAndStaysPending) {
             saver.IncreaseDollars(1);
             EXPECT_TRUE(saver.IsSavePending());
             EXPECT_EQ(TakeErrors().size(), 1u);
-            EXPECT_EQ(engine::ReadFile(GetPath(index)), lastGood);
+            // A failed sync of the folder comes after the file is in place, even over the newest slot,
+            // which the index still names.
+            if (step != SyncFolder) EXPECT_EQ(engine::ReadFile(GetPath(index)), lastGood);
             if (file != "preferences") EXPECT_EQ(GetLastSaveIndex(), index);
 
             base::Static<engine::WriteFaults>().inject = nullptr;
@@ -156,6 +232,114 @@ TEST_F(SaveTest, FailureAtAnyStepOfAWriteKeepsTheLastSaveAndStaysPending) {
             ++onDisk;
         }
     }
+}
+
+TEST_F(SaveTest, ASlotThatCannotBeWrittenIsPassedOverAndTriedAgainInItsTurn) {
+    using enum engine::WriteStep;
+    const std::string slot = GetPath(1);
+    const std::pair<std::string, std::function<void()>> faults[] = {
+        {"a folder at the slot", [&] { std::filesystem::create_directory(slot); }},
+        {"a folder at its temporary file", [&] { std::filesystem::create_directory(slot + ".tmp"); }},
+        {"open", [&] { FailWrites(Open, slot); }},
+        {"write", [&] { FailWrites(Write, slot); }},
+        {"sync", [&] { FailWrites(Sync, slot); }},
+        {"rename", [&] { FailWrites(Rename, slot); }},
+        {"folder sync", [&] { FailWrites(SyncFolder, slot); }},
+    };
+    for (const auto& [fault, make] : faults) {
+        SCOPED_TRACE(fault);
+        RestartRuntime();
+        std::filesystem::remove_all(base::Folders().data);
+        DataSaver& saver = Load();
+        make();
+        std::vector<int> written;
+        for (int save = 0; save < 7; ++save) {
+            saver.IncreaseDollars(1);
+            EXPECT_FALSE(saver.IsSavePending());
+            written.push_back(GetLastSaveIndex());
+        }
+        EXPECT_THAT(written, ElementsAre(2, 3, 0, 2, 3, 0, 2));
+        EXPECT_TRUE(WasLogged(slot));
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+
+        base::Static<engine::WriteFaults>().inject = nullptr;
+        std::filesystem::remove_all(slot);
+        std::filesystem::remove_all(slot + ".tmp");
+        saver.IncreaseDollars(1);
+        saver.IncreaseDollars(1);
+        EXPECT_EQ(GetLastSaveIndex(), 0);
+        saver.IncreaseDollars(1);
+        EXPECT_EQ(GetLastSaveIndex(), 1);
+        EXPECT_EQ(Reload().GetDollars(), StartingDollars + 10);
+    }
+}
+
+TEST_F(SaveTest, SavesThatCannotBeReadAreNeverWrittenAndStopANewGame) {
+    for (const std::vector<int>& unreadable : std::vector<std::vector<int>>{{0, 1, 2, 3}, {2}, {0, 3}}) {
+        SCOPED_TRACE(testing::PrintToString(unreadable));
+        RestartRuntime();
+        // Good saves where they cannot be read, damaged ones elsewhere.
+        WriteSlots(2, {"[]", "[]", "[]", "[]"});
+        for (const int slot : unreadable) engine::WriteFileDurably(GetPath(slot), SaveWithDollars(slot));
+        engine::Preferences().Save();
+        RestartRuntime();
+        const auto before = FilesOfTheDataFolder();
+        {
+            const tests::UnreadableSlots others(folder, unreadable);
+            EXPECT_FALSE(Load().IsDataLoaded());
+        }
+        ASSERT_TRUE(DataSaver::RefusedLoad());
+        for (const int slot : unreadable)
+            EXPECT_THAT(*DataSaver::RefusedLoad(), HasSubstr(GetPath(slot) + ": Permission denied"));
+        EXPECT_THAT(TakeErrors(),
+                    Contains(AllOf(HasSubstr("could not be read"), HasSubstr(GetPath(unreadable.front())),
+                                   HasSubstr("let this user read"))));
+        RestartRuntime();
+        EXPECT_EQ(FilesOfTheDataFolder(), before);
+    }
+}
+
+TEST_F(SaveTest, ASlotThatCannotBeReadIsLeftAloneWhileTheOthersTakeTurns) {
+    WriteSlots(2, {SaveWithDollars(10), SaveWithDollars(11), SaveWithDollars(12), SaveWithDollars(13)});
+    engine::Preferences().Save();
+    RestartRuntime();
+    {
+        const tests::UnreadableSlots others(folder, {3});
+        DataSaver& saver = Load();
+        EXPECT_EQ(saver.GetDollars(), 12);
+        std::vector<int> written;
+        for (int save = 0; save < 4; ++save) {
+            saver.IncreaseDollars(1);
+            written.push_back(GetLastSaveIndex());
+        }
+        EXPECT_THAT(written, ElementsAre(0, 1, 2, 0));
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(GetPath(3) + ": Permission denied")));
+    EXPECT_EQ(engine::ReadFile(GetPath(3)), SaveWithDollars(13));
+}
+
+TEST_F(SaveTest, DamagedSlotsAreKeptAsideUnderNamesOfTheirOwnBeforeANewGame) {
+    const std::vector<std::string> damaged = {"{}", "\xff garbage", "", R"({"PlayerData": 3})"};
+    for (const std::string copy : {".damaged", ".damaged-2"}) {
+        SCOPED_TRACE(copy);
+        RestartRuntime();
+        WriteSlots(1, damaged);
+        std::filesystem::remove(GetPath(2));
+        std::filesystem::create_directory(GetPath(2));
+        DataSaver& saver = Load();
+        EXPECT_EQ(saver.GetDollars(), StartingDollars);
+        std::vector<std::string> copies;
+        for (int slot = 0; slot < 4; ++slot) copies.push_back(GetPath(slot) + copy);
+        EXPECT_EQ(saver.DamagedCopies(), copies);
+        for (int slot = 0; slot < 4; ++slot) {
+            if (slot != 2) EXPECT_EQ(engine::ReadFile(copies[slot]), damaged[slot]);
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(copies[2]));
+        EXPECT_EQ(engine::ReadFile(GetPath(0)), engine::LoadTextResource("supermarket_save"));
+        TakeErrors();
+    }
+    EXPECT_EQ(engine::ReadFile(GetPath(0) + ".damaged"), damaged[0]);
+    EXPECT_THAT(Reload().DamagedCopies(), IsEmpty());
 }
 
 TEST_F(SaveTest, GameStartsEvenWhenTheInitialSaveIsUnwritableOrBroken) {

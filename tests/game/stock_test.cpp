@@ -112,7 +112,8 @@ TEST_F(StockTest, CartCutOffAfterItsFirstWriteIsNotPaidForInVain) {
         return slot && ++slotWrites > 1 ? EIO : 0;
     };
     Products().BuyCurrentCart();
-    ASSERT_EQ(slotWrites, 2);
+    // The second save tries all four slots before it gives up.
+    ASSERT_EQ(slotWrites, 1 + 4);
     TakeErrors();
 
     RestartAfterCrash();

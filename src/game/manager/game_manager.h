@@ -112,6 +112,9 @@ private:
     engine::Routine ScheduledInitGame();
     engine::Routine InitData();
     void OnInitializationDone();
+    void BeginPlay();
+    /// Shown once, before anything else, when damaged saves were kept aside for a new game.
+    void TellOfDamagedSaves();
     void HandleGameStarted(bool showTutorial);
     engine::Routine ShowTutorialSoon();
 

@@ -21,6 +21,8 @@
 #include "game/orders/orders_manager.h"
 #include "game/orders/product_manager.h"
 #include "game/save/data_saver.h"
+#include "game/save/save_slots.h"
+#include "game/screens/dialogs/accept_or_reject_generic_dialog.h"
 #include "game/screens/dialogs/shop_customization_screen.h"
 #include "game/screens/main_ui_manager.h"
 #include "game/screens/shop/shop_screen.h"
@@ -28,6 +30,7 @@
 #include "game/shoppers/store_client.h"
 #include "game/sound/sound_engine.h"
 #include "game/store_services/store_services_manager.h"
+#include "game/strings/localization_manager.h"
 #include "game/supermarket/supermarket.h"
 #include "game/wash/cleaning_fluid_orders_manager.h"
 #include "game/wash/washing_stations_manager.h"
@@ -109,6 +112,8 @@ void GameManager::InitGame() {
     ClientManager::Instance()->OnClientFinished.Subscribe(this, &GameManager::OfferEndOfDay);
     ClientCarManager::Instance()->OnClientFinished.Subscribe(this, &GameManager::OfferEndOfDay);
     DataSaver::Instance()->LoadData(false);
+    // Saves that cannot be read leave nothing to play; the start-up stops here and says why.
+    if (!DataSaver::Instance()->IsDataLoaded()) return;
 
     AdvertisingManager& advertising = *AdvertisingManager::Instance();
     advertising.OnRewardedShown.Subscribe(this, &GameManager::OnRewardedSuccess);
@@ -158,6 +163,29 @@ engine::Routine GameManager::InitData() {
 
 void GameManager::OnInitializationDone() {
     if (!std::exchange(shouldStart, false)) return;
+    if (DataSaver::Instance()->DamagedCopies().empty()) {
+        BeginPlay();
+    } else {
+        TellOfDamagedSaves();
+    }
+}
+
+void GameManager::TellOfDamagedSaves() {
+    const auto dialog = mainUIManager->AcceptOrRejectDialog;
+    AcceptOrRejectGenericDialog::Context context;
+    context.Title = Localized("SAVE_DAMAGED_TITLE");
+    context.Message = LocalizationManager::GetLocalizedStringParams(
+        "SAVE_DAMAGED_TEXT", {std::string(save_slots::DamagedSuffix), base::Folders().data});
+    context.OnAccept = [this, dialog] {
+        dialog->Hide();
+        BeginPlay();
+    };
+    context.HideRejectButton = true;
+    dialog->SetContext(context);
+    dialog->Show();
+}
+
+void GameManager::BeginPlay() {
     if (DataSaver::Instance()->GetGameRuns() != 0) {
         HandleGameStarted(true);
     } else {

@@ -12,6 +12,9 @@ namespace {
 
 struct SaveStatics {
     base::Event<> dataLoaded;
+    base::Event<const std::string&> loadRefused;
+    base::Event<bool> saveFailingChanged;
+    std::optional<std::string> refusal;
     bool cleared = false;
 };
 
@@ -19,6 +22,18 @@ struct SaveStatics {
 
 base::Event<>& DataSaver::OnDataLoaded() {
     return base::Static<SaveStatics>().dataLoaded;
+}
+
+base::Event<const std::string&>& DataSaver::OnLoadRefused() {
+    return base::Static<SaveStatics>().loadRefused;
+}
+
+const std::optional<std::string>& DataSaver::RefusedLoad() {
+    return base::Static<SaveStatics>().refusal;
+}
+
+base::Event<bool>& DataSaver::OnSaveFailingChanged() {
+    return base::Static<SaveStatics>().saveFailingChanged;
 }
 
 void DataSaver::ClearLocalSave() {
@@ -31,7 +46,14 @@ DataSaver::DataSaver() : data(std::make_unique<SaveDatabase>()) {}
 DataSaver::~DataSaver() = default;
 
 void DataSaver::LoadData(bool forceNew) {
-    *data = forceNew ? save_slots::CreateInitialSave() : save_slots::LoadNewest();
+    try {
+        *data = forceNew ? save_slots::CreateInitialSave() : save_slots::LoadNewest();
+    } catch (const SavesUnreadable& refusal) {
+        base::LogError(refusal.Message());
+        base::Static<SaveStatics>().refusal = refusal.Problems();
+        OnLoadRefused().Raise(refusal.Problems());
+        return;
+    }
     base::LogInfo("[DataSaver] OnDatabaseLoaded DataReady");
     dataLoaded = true;
     OnDataLoaded().Raise();
@@ -40,6 +62,11 @@ void DataSaver::LoadData(bool forceNew) {
 void DataSaver::SaveData() {
     if (!dataLoaded || base::Static<SaveStatics>().cleared) return;
     needSave = !save_slots::WriteNext(*data);
+    if (std::exchange(saveFailing, needSave) != needSave) OnSaveFailingChanged().Raise(needSave);
+}
+
+const std::vector<std::string>& DataSaver::DamagedCopies() const {
+    return save_slots::KeptAside();
 }
 
 void DataSaver::SaveOrMarkPending(bool force) {

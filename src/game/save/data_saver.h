@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,14 @@ public:
 
     /// Raised once, inside `LoadData`.
     static base::Event<>& OnDataLoaded();
+    /// Raised inside `LoadData` instead of `OnDataLoaded` when saves exist that cannot be read, with the
+    /// files and the reasons. The game must not go on then, as nothing is loaded or ever saved.
+    static base::Event<const std::string&>& OnLoadRefused();
+    /// The files that could not be read, and why, when the load was refused; nothing when it was not.
+    static const std::optional<std::string>& RefusedLoad();
+    /// Raised with true when a save fails after the last one succeeded, and with false when one succeeds
+    /// again.
+    static base::Event<bool>& OnSaveFailingChanged();
 
     /// Deletes every slot. Nothing is saved for the rest of the run.
     static void ClearLocalSave();
@@ -44,9 +53,13 @@ public:
     /// Loads the newest usable slot; the initial save when there is none, or with `forceNew`.
     void LoadData(bool forceNew);
     bool IsDataLoaded() const { return dataLoaded; }
+    /// Where the damaged saves were kept that made this load start a new game; empty otherwise.
+    const std::vector<std::string>& DamagedCopies() const;
     /// Writes everything to the next slot. A failure is logged and leaves the save pending.
     void SaveData();
     bool IsSavePending() const { return needSave; }
+    /// Whether the last save failed, so that the latest progress is not on disk.
+    bool IsSaveFailing() const { return saveFailing; }
 
     // Money and counters, all immediate. No balance goes below zero.
     float GetDollars();
@@ -182,6 +195,7 @@ private:
     std::unique_ptr<SaveDatabase> data;
     bool dataLoaded = false;
     bool needSave = false;
+    bool saveFailing = false;
     double lastSaveTime = 0;  ///< Game time of the last timed save; other saves do not move it.
 };
 

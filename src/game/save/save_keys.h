@@ -52,6 +52,11 @@ inline constexpr std::string_view DoneOrders = "DoneOrders";
 
 inline constexpr EntryName StoreLook{"StoreLook", "StoreLookData"};
 
+/// Each save written is numbered one above the save it follows, so that the newest slot can be told without
+/// the stored index. Saves of earlier builds have no number.
+inline constexpr EntryName SaveCount{"Save", "Save"};
+inline constexpr std::string_view SaveNumber = "SaveNumber";
+
 /// Records under the keys `prefix` + 0, 1, 2 and so on, with their count.
 struct List {
     EntryName countEntry;

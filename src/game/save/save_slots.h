@@ -4,28 +4,54 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "base/error.h"
 
 namespace game {
 
 class SaveDatabase;
+
+/// Saves exist but none can be read, and at least one of them for a reason that the player can remedy (no
+/// right to read it, a failing disk). Starting a new game over them would lose them, so the game stops.
+class SavesUnreadable : public base::Error {
+public:
+    /// `problems` names each file that could not be read, and why, a line each.
+    explicit SavesUnreadable(std::string problems);
+
+    const char* Kind() const override { return "SavesUnreadable"; }
+    const std::string& Problems() const { return problems; }
+
+private:
+    std::string problems;
+};
 
 namespace save_slots {
 
 inline constexpr std::array<std::string_view, 4> saveNames{"supermarket_save", "supermarket_save_1",
                                                            "supermarket_save_2", "supermarket_save_3"};
 inline constexpr std::string_view LastSaveIndexKey = "DataSaver.LastSaveIndexKey";
+/// Added to the name of a damaged slot that is kept aside, before a number when that name is taken.
+inline constexpr std::string_view DamagedSuffix = ".damaged";
 
 std::string GetPath(int index);
 /// The slot written last.
 int GetLastSaveIndex();
 
-/// The newest slot that is whole and valid; the initial save when there is none.
+/// The newest slot that is whole and valid. With the stored index that is the slot it names or the one
+/// before it, and so on; without one, the slot with the highest save number, or else the newest file. When
+/// there is none, the damaged slots are kept aside and the initial save starts a new game. Throws
+/// `SavesUnreadable` rather than start one over saves that could not be read; those are never written.
 SaveDatabase LoadNewest();
 /// Starts afresh from the save that ships with the game, which replaces slot 0.
 SaveDatabase CreateInitialSave();
-/// Replaces the oldest slot and only then names it the newest. A failure is logged and answers false.
-[[nodiscard]] bool WriteNext(const SaveDatabase& database);
+/// Numbers the save and writes it over the oldest slot, or when that fails over the next in turn, and only
+/// then names that slot the newest. A failure of all four is logged and answers false.
+[[nodiscard]] bool WriteNext(SaveDatabase& database);
 void DeleteAll();
+
+/// Where the damaged slots went that the last `LoadNewest` kept aside before a new game.
+const std::vector<std::string>& KeptAside();
 
 }  // namespace save_slots
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "content/screens/hud/hud_layouts.h"
 #include "content/ui/kit.h"
 #include "game/hud/progress_bar.h"
+#include "game/hud/save_views.h"
 #include "game/hud/status_views.h"
 #include "game/manager/game_manager.h"
 #include "game/screens/actions_screen.h"
@@ -152,9 +153,29 @@ void AddHud(Node& canvas, game::MainUIManager& screens) {
     screens.WashingProgress = AddWashingProgress(hud);
 }
 
+namespace {
+
+/// A quiet sign at the left of the counters, in the strip that every screen leaves free.
+void AddSaveWarning(Node& parent, float countersWidth) {
+    constexpr float Width = 270;
+    constexpr float Height = 52;
+    auto& warning = parent.Add<game::SaveWarning>();
+    Node& sign =
+        AddGlass(parent, "SaveWarning",
+                 {Right(Edge + countersWidth + 12, Width), Top(15 + (StripHeight - Height) / 2, Height)});
+    AddIcon(sign, {Left(14, 32), Middle(32)}, "sync_problem", color::Bad);
+    AddCaption(sign, {Wide(54, 14), Tall()}, type::Strong.Sized(24).In(color::Muted), "HUD_NOT_SAVED")
+        .style.wrap = false;
+    sign.SetActive(false);
+    warning.sign = sign;
+}
+
+}  // namespace
+
 void AddCounters(Node& canvas, game::MainUIManager& screens) {
     constexpr float PremiumWidth = 164;
     constexpr float DollarsWidth = 284;
+    AddSaveWarning(canvas, DollarsWidth + 12 + PremiumWidth);
     Node& node = AddGroup(canvas, "Counters", {Right(Edge, DollarsWidth + 12 + PremiumWidth), Strip});
     auto& counters = node.Add<game::CurrencyCounters>();
     const Type figures = type::Heading.Sized(36);

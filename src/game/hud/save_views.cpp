@@ -1,0 +1,37 @@
+#include "game/hud/save_views.h"
+
+#include "base/runtime.h"
+#include "engine/canvas/graphics.h"
+#include "engine/platform/application.h"
+#include "engine/scene/node.h"
+#include "game/save/data_saver.h"
+#include "game/strings/localization_manager.h"
+
+namespace game {
+
+void SaveWarning::OnCreate() {
+    DataSaver::OnSaveFailingChanged().Subscribe(this, &SaveWarning::Follow);
+    const auto saver = DataSaver::Instance();
+    Follow(saver && saver->IsSaveFailing());
+}
+
+void SaveWarning::Follow(bool failing) {
+    sign->SetActive(failing);
+}
+
+void SaveProblemView::OnCreate() {
+    DataSaver::OnLoadRefused().Subscribe(this, &SaveProblemView::Show);
+}
+
+void SaveProblemView::Show(const std::string& problems) {
+    details->SetText(problems);
+    remedy->SetText(
+        LocalizationManager::GetLocalizedStringParams("SAVE_UNREADABLE_TEXT", {base::Folders().data}));
+    panel->SetActive(true);
+}
+
+void SaveProblemView::Quit() {
+    engine::App().RequestQuit();
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "game/screens/widget_types.h"
+
+namespace game {
+
+/// A small sign in the HUD that stays while the latest progress could not be saved.
+class SaveWarning final : public engine::Component {
+public:
+    engine::Ref<engine::Node> sign;  ///< Shown while saving fails.
+
+private:
+    void OnCreate() override;
+    void Follow(bool failing);
+};
+
+/// Tells over the loading cover why the game will not start when its saves exist but cannot be read, and
+/// offers to quit.
+class SaveProblemView final : public engine::Component {
+public:
+    engine::Ref<engine::Node> panel;     ///< Hidden until the load is refused.
+    engine::Ref<engine::Label> details;  ///< Which files, and why.
+    engine::Ref<engine::Label> remedy;
+
+    void Quit();
+
+private:
+    void OnCreate() override;
+    void Show(const std::string& problems);
+};
+
+}  // namespace game

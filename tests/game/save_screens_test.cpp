@@ -1,0 +1,118 @@
+#include <cerrno>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "engine/canvas/graphics.h"
+#include "engine/localization/localization.h"
+#include "engine/platform/application.h"
+#include "engine/storage/files.h"
+#include "game/manager/game_manager.h"
+#include "game/save/data_saver.h"
+#include "game/save/save_slots.h"
+#include "game/screens/dialogs/accept_or_reject_generic_dialog.h"
+#include "game/screens/main_ui_manager.h"
+#include "game/support/game_test.h"
+#include "game/support/unreadable_saves.h"
+
+namespace game {
+namespace {
+
+using save_slots::GetPath;
+using testing::AllOf;
+using testing::HasSubstr;
+
+/// What the player is told of saves that failed, on screen.
+class SaveScreensTest : public tests::GameTest {
+protected:
+    /// Active or not.
+    static engine::Node& Named(std::string_view name) {
+        return *engine::Scene::Current().Find("Interface")->Find(name);
+    }
+    /// The texts of the node's labels, one after another in hierarchy order.
+    static std::string TextOf(engine::Node& node) {
+        const auto label = node.Get<engine::Label>();
+        std::string text = label ? label->Text() + "|" : "";
+        for (engine::Node* child : node.Children()) text += TextOf(*child);
+        return text;
+    }
+    static MainUIManager& Screens() { return *GameManager::Instance()->MainUIManager(); }
+    static void SelectLanguage(std::string_view code) {
+        const auto& languages = engine::Strings().Languages();
+        for (int index = 0; index < std::ssize(languages); ++index) {
+            if (languages[index].code == code) engine::Strings().Select(index);
+        }
+    }
+};
+
+TEST_F(SaveScreensTest, TheHudWarnsWhileTheLatestProgressIsNotOnDisk) {
+    Start();
+    const engine::Node& warning = Named("SaveWarning");
+    EXPECT_FALSE(warning.IsActiveInHierarchy());
+
+    base::Static<engine::WriteFaults>().inject = [](engine::WriteStep, const std::string& path) {
+        return path.find("supermarket_save") != std::string::npos ? ENOSPC : 0;
+    };
+    DataSaver::Instance()->IncreaseDollars(1);
+    Player().RunFrames();
+    EXPECT_TRUE(warning.IsActiveInHierarchy());
+    TakeErrors();
+    for (const auto& [language, text] :
+         {std::pair{"de", "Nicht gespeichert"}, {"es", "Sin guardar"}, {"en", "Not saved"}}) {
+        SelectLanguage(language);
+        Player().RunFrames();
+        EXPECT_THAT(TextOf(Named("SaveWarning")), HasSubstr(text));
+    }
+
+    base::Static<engine::WriteFaults>().inject = nullptr;
+    DataSaver::Instance()->IncreaseDollars(1);
+    Player().RunFrames();
+    EXPECT_FALSE(warning.IsActiveInHierarchy());
+}
+
+TEST_F(SaveScreensTest, DamagedSavesAreToldOfOnceAndWhereTheirCopiesAre) {
+    for (int slot = 0; slot < 4; ++slot) engine::WriteFileDurably(GetPath(slot), "{\"PlayerData\":");
+    StartAsNewPlayer();
+    TakeErrors();
+    const AcceptOrRejectGenericDialog& notice = *Screens().AcceptOrRejectDialog;
+    ASSERT_TRUE(notice.IsVisible());
+    EXPECT_FALSE(Screens().WelcomeScreen->IsVisible());
+    EXPECT_EQ(notice.messageLabel->Text(),
+              "A new game begins. The damaged saves are kept, with names ending in .damaged, in " +
+                  base::Folders().data);
+    EXPECT_TRUE(std::filesystem::exists(GetPath(3) + ".damaged"));
+
+    Player().Click("AcceptButton");
+    Player().RunFrames(30);
+    EXPECT_FALSE(notice.IsVisible());
+    EXPECT_TRUE(Screens().WelcomeScreen->IsVisible());
+    GameManager::Instance()->CofirmWelcomeMessage();
+
+    Restart();
+    EXPECT_FALSE(Screens().AcceptOrRejectDialog->IsVisible());
+}
+
+TEST_F(SaveScreensTest, SavesThatCannotBeReadStopTheStartWithTheReasonOnScreen) {
+    for (int slot = 0; slot < 4; ++slot) engine::WriteFileDurably(GetPath(slot), "{}");
+    {
+        const tests::UnreadableSlots others(folder, {1});
+        BootOnly();
+        Player().RunFrames(10);
+    }
+    TakeErrors();
+    engine::Node& problem = Named("SaveProblem");
+    EXPECT_TRUE(problem.IsActiveInHierarchy());
+    EXPECT_THAT(
+        TextOf(problem),
+        AllOf(HasSubstr("Your saved game cannot be read"), HasSubstr(GetPath(1) + ": Permission denied"),
+              HasSubstr("Let this user read the save files in " + base::Folders().data)));
+    EXPECT_FALSE(DataSaver::Instance()->IsDataLoaded());
+    EXPECT_FALSE(Screens().WelcomeScreen->IsVisible());
+    EXPECT_EQ(engine::ReadFile(GetPath(0)), "{}");
+
+    Player().Click("QuitButton");
+    EXPECT_TRUE(engine::App().IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace game
