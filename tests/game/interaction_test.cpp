@@ -118,6 +118,19 @@ TEST_F(InteractionTest, TapMustLandOnTheFocusAndLockedInputTapsNothing) {
     EXPECT_THAT(beside.calls, ElementsAre("action"));
 }
 
+TEST_F(InteractionTest, PlayerAimsAgainWhenANeighbourTakesTheFocusAtTheTargetsEdge) {
+    // The line to the target's middle passes a few millimetres beside the nearer block, and the view is
+    // turned by less than the player's aim tolerance, so that the aim dot rests on the nearer one.
+    Probe& target = AddProbe({0, 0, 2});
+    Probe& beside = AddProbe({0.303f, 0, 1});
+    Body().GetNode().SetWorldPose({Feet(), engine::AngleAxis(0.2f, engine::axis::Up)});
+    RunFrames(2);
+    ASSERT_EQ(Hands().Focus(), &beside);
+
+    Player().UseUntil(target, "the target to be used", [&] { return !target.calls.empty(); });
+    EXPECT_TRUE(beside.calls.empty());
+}
+
 TEST_F(InteractionTest, TimedPressEndsEarlyOrLongOrByStraying) {
     Probe& probe = AddProbe({0, 0, 2});
     const auto press = [&](double seconds, float stray) {

@@ -81,6 +81,9 @@ public:
 
 private:
     Vec2 Reach(const std::string& what, const std::function<Ref<Node>()>& find);
+    /// Looks at the point of the target, or at another in sight when the aim comes to rest on something else.
+    /// Returns the point looked at.
+    Vec3 AimAt(game::Interactable& target, Vec3 point);
     /// Holds the keys that come closest to a direction on the ground; none for zero.
     void HoldKeysTowards(Vec3 direction);
     bool FollowPath(Vec3 destination, float within);

@@ -227,11 +227,31 @@ Vec2 Player::Face(game::Interactable& target) {
             if (sight()) break;
         }
     }
-    const auto point = sight();
+    auto point = sight();
     if (!point) throw Stuck(base::Format("{0} is not in sight from {1}.", name, engine::VectorText(Feet())));
-    if (!seated) LookAt(*point);
+    if (!seated) point = AimAt(target, *point);
     RunFrames(2);
     return engine::Camera::Main()->WorldToScreen(*point);
+}
+
+Vec3 Player::AimAt(game::Interactable& target, Vec3 point) {
+    // Where another thing's edge lies within the aim's tolerance of the point, that thing may take the focus
+    // and with it the tap. A person then aims at another part of what they want.
+    constexpr int MostOtherPoints = 4;
+    const game::InteractionSystem& hands = *game::InteractionSystem::Instance();
+    const auto isElsewhere = [&] { return hands.Focus() && hands.Focus() != &target; };
+    LookAt(point);
+    RunFrames(2);
+    int tried = 0;
+    for (const Vec3& other : AimPoints(target)) {
+        if (!isElsewhere() || tried == MostOtherPoints) break;
+        if (other == point || !PointInSight(target, {other}, Eye().Position())) continue;
+        ++tried;
+        LookAt(other);
+        RunFrames(2);
+        point = other;
+    }
+    return point;
 }
 
 void Player::Use(game::Interactable& target) {
