@@ -36,6 +36,8 @@ constexpr CodePointRange Continuing[] = {
 
 constexpr char32_t Joiner = 0x200D;
 constexpr char32_t Virama = 0x094D;
+/// The Devanagari consonants, which a virama joins to the one before into a conjunct.
+constexpr CodePointRange Consonants[] = {{0x0915, 0x0939}, {0x0958, 0x095F}, {0x0978, 0x097F}};
 constexpr CodePointRange RegionalIndicators[] = {{0x1F1E6, 0x1F1FF}};
 
 bool IsRegionalIndicator(char32_t codePoint) {
@@ -58,7 +60,8 @@ std::vector<std::size_t> CharacterBoundaries(std::string_view text) {
         const char32_t codePoint = TakeCodePoint(rest);
         // The second of two regional indicators completes a flag.
         const bool pairsAFlag = IsRegionalIndicator(codePoint) && indicatorsInARow % 2 == 1;
-        const bool continues = IsInRanges(codePoint, Continuing) || previous == Joiner || previous == Virama;
+        const bool continues = IsInRanges(codePoint, Continuing) || previous == Joiner ||
+                               (previous == Virama && IsInRanges(codePoint, Consonants));
         if (offset > 0 && !continues && !pairsAFlag) boundaries.push_back(offset);
         indicatorsInARow = IsRegionalIndicator(codePoint) ? indicatorsInARow + 1 : 0;
         previous = codePoint;

@@ -389,6 +389,7 @@ TEST_F(CanvasTest, AFieldSelectsAndEditsWithTheKeysOfADesktop) {
          "Cae\u0301s",
          {2, 2}},
         {"नमस्ते", {Press(Key::End), Press(Key::Backspace)}, "नम", {6, 6}},
+        {"क् क", {Press(Key::End), Press(Key::Backspace), Press(Key::Backspace)}, "क्", {6, 6}},
     };
     TextField& field = AddField("");
     for (const Case& test : cases) {
