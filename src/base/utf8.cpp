@@ -1,5 +1,6 @@
 #include "base/utf8.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace base {
@@ -22,7 +23,77 @@ std::size_t Utf16Units(char32_t c) {
     return c >= FirstPaired ? 2 : 1;
 }
 
+/// Code points that belong to the character before them: combining marks of the common scripts, the joiner,
+/// variation selectors, skin tones and emoji tags.
+constexpr CodePointRange Continuing[] = {
+    {0x0300, 0x036F},   {0x0483, 0x0489},   {0x0591, 0x05BD},   {0x05BF, 0x05BF}, {0x05C1, 0x05C2},
+    {0x05C4, 0x05C5},   {0x05C7, 0x05C7},   {0x0610, 0x061A},   {0x064B, 0x065F}, {0x0670, 0x0670},
+    {0x06D6, 0x06DC},   {0x06DF, 0x06E4},   {0x06E7, 0x06E8},   {0x06EA, 0x06ED}, {0x0900, 0x0903},
+    {0x093A, 0x093C},   {0x093E, 0x094F},   {0x0951, 0x0957},   {0x0962, 0x0963}, {0x1AB0, 0x1AFF},
+    {0x1DC0, 0x1DFF},   {0x200D, 0x200D},   {0x20D0, 0x20FF},   {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
+    {0x1F3FB, 0x1F3FF}, {0xE0020, 0xE007F}, {0xE0100, 0xE01EF},
+};
+
+constexpr char32_t Joiner = 0x200D;
+constexpr char32_t Virama = 0x094D;
+/// The Devanagari consonants, which a virama joins to the one before into a conjunct.
+constexpr CodePointRange Consonants[] = {{0x0915, 0x0939}, {0x0958, 0x095F}, {0x0978, 0x097F}};
+constexpr CodePointRange RegionalIndicators[] = {{0x1F1E6, 0x1F1FF}};
+
+bool IsRegionalIndicator(char32_t codePoint) {
+    return IsInRanges(codePoint, RegionalIndicators);
+}
+
 }  // namespace
+
+bool IsInRanges(char32_t codePoint, std::span<const CodePointRange> ranges) {
+    const auto range = std::ranges::lower_bound(ranges, codePoint, {}, &CodePointRange::last);
+    return range != ranges.end() && range->first <= codePoint;
+}
+
+std::vector<std::size_t> CharacterBoundaries(std::string_view text) {
+    std::vector<std::size_t> boundaries{0};
+    char32_t previous = 0;
+    int indicatorsInARow = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t offset = text.size() - rest.size();
+        const char32_t codePoint = TakeCodePoint(rest);
+        // The second of two regional indicators completes a flag.
+        const bool pairsAFlag = IsRegionalIndicator(codePoint) && indicatorsInARow % 2 == 1;
+        const bool continues = IsInRanges(codePoint, Continuing) || previous == Joiner ||
+                               (previous == Virama && IsInRanges(codePoint, Consonants));
+        if (offset > 0 && !continues && !pairsAFlag) boundaries.push_back(offset);
+        indicatorsInARow = IsRegionalIndicator(codePoint) ? indicatorsInARow + 1 : 0;
+        previous = codePoint;
+    }
+    if (!text.empty()) boundaries.push_back(text.size());
+    return boundaries;
+}
+
+std::size_t CharacterStartBefore(std::string_view text, std::size_t place) {
+    const std::vector<std::size_t> boundaries = CharacterBoundaries(text);
+    const auto after = std::ranges::lower_bound(boundaries, std::min(place, text.size()));
+    return after == boundaries.begin() ? 0 : *std::prev(after);
+}
+
+std::size_t CharacterStartAt(std::string_view text, std::size_t place) {
+    return CharacterStartBefore(text, place + 1);
+}
+
+std::size_t CharacterEndAfter(std::string_view text, std::size_t place) {
+    const std::vector<std::size_t> boundaries = CharacterBoundaries(text);
+    const auto after = std::ranges::upper_bound(boundaries, place);
+    return after == boundaries.end() ? text.size() : *after;
+}
+
+bool IsCharacterBoundary(std::string_view text, std::size_t place) {
+    return std::ranges::binary_search(CharacterBoundaries(text), place);
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    const std::size_t within = FirstCodePoints(text, count).size();
+    return within == text.size() ? text : text.substr(0, CharacterStartAt(text, within));
+}
 
 char32_t TakeCodePoint(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());

@@ -325,6 +325,13 @@ TEST_F(CanvasTest, ATextFieldEditsWholeCharactersAndHoldsTheKeyboardWhileFocused
     RunFrames();
     EXPECT_EQ(field.Text(), "Grüne");
 
+    // Where the limit leaves room for half a flag, none of it goes in.
+    field.SetText("Shop", Notify::No);
+    Input().Push(KeyInput{Key::End, true});
+    Input().Push(TextInput{"🇩🇪"});
+    RunFrames();
+    EXPECT_EQ(field.Text(), "Shop");
+
     field.Changed.Subscribe(&field, [&](const std::string& text) { field.SetText(text.substr(0, 1)); });
     for (int i = 0; i < 3; ++i) Input().Push(KeyInput{Key::Backspace, true});
     RunFrames();
@@ -372,6 +379,17 @@ TEST_F(CanvasTest, AFieldSelectsAndEditsWithTheKeysOfADesktop) {
          "Größe, Straße",
          {16, 16}},
         {"Sunny Stop", {Press(Key::Backspace)}, "", {0, 0}},
+        // A flag, a family joined by joiners, an accent and a conjunct go whole, one stroke each.
+        {"Go 🇩🇪", {Press(Key::End), Press(Key::Backspace)}, "Go ", {3, 3}},
+        {"👨‍👩‍👧 Shop", {Press(Key::Home), Press(Key::Delete)}, " Shop", {0, 0}},
+        {"🇩🇪🇫🇷", {Press(Key::End), Press(Key::Left), Press(Key::Backspace)}, "🇫🇷", {0, 0}},
+        {"A👨‍👩‍👧", {Press(Key::End), Press(Key::Left, Shift)}, "A👨‍👩‍👧", {1, 19}},
+        {"Cafe\u0301s",
+         {Press(Key::End), Press(Key::Left), Press(Key::Left), Press(Key::Backspace)},
+         "Cae\u0301s",
+         {2, 2}},
+        {"नमस्ते", {Press(Key::End), Press(Key::Backspace)}, "नम", {6, 6}},
+        {"क् क", {Press(Key::End), Press(Key::Backspace), Press(Key::Backspace)}, "क्", {6, 6}},
     };
     TextField& field = AddField("");
     for (const Case& test : cases) {

@@ -14,20 +14,6 @@ constexpr double CaretBlinkSeconds = 1;
 /// The longest wait between the presses of a double click, as desktops have it by default.
 constexpr double DoubleClickSeconds = 0.5;
 
-bool IsInsideCodePoint(std::string_view text, std::size_t byte) {
-    return byte > 0 && byte < text.size() && (text[byte] & 0xC0) == 0x80;
-}
-
-std::size_t StepBack(std::string_view text, std::size_t byte) {
-    if (byte > 0) --byte;
-    while (IsInsideCodePoint(text, byte)) --byte;
-    return byte;
-}
-
-std::size_t StepOn(std::string_view text, std::size_t byte) {
-    return byte + base::FirstCodePoints(text.substr(byte), 1).size();
-}
-
 /// Words are what lies between spaces and punctuation. Every byte of a code point beyond ASCII is of a
 /// word, so that a place found byte by byte never falls inside a code point.
 enum class Kind { Space, Mark, Word };
@@ -56,14 +42,15 @@ bool IsNotWord(Kind kind) {
     return kind != Kind::Word;
 }
 
-/// The start of the word before the place, over the spaces and marks in between.
+/// The start of the word before the place, over the spaces and marks in between. A mark that sits on a
+/// space goes with it.
 std::size_t WordStartBefore(std::string_view text, std::size_t place) {
-    return SkipBack(text, SkipBack(text, place, IsNotWord), IsWord);
+    return base::CharacterStartAt(text, SkipBack(text, SkipBack(text, place, IsNotWord), IsWord));
 }
 
 /// The end of the word after the place.
 std::size_t WordEndAfter(std::string_view text, std::size_t place) {
-    return SkipOn(text, SkipOn(text, place, IsNotWord), IsWord);
+    return ValidCaret(text, SkipOn(text, SkipOn(text, place, IsNotWord), IsWord));
 }
 
 /// Drops control characters, and a malformed byte becomes U+FFFD; a line break or a tab from the clipboard
@@ -98,19 +85,21 @@ private:
         switch (press.key) {
             case Key::Left:
                 if (collapses) return MoveTo(selection.Begin(), false);
-                return MoveTo(byWord ? WordStartBefore(text, caret) : StepBack(text, caret),
+                return MoveTo(byWord ? WordStartBefore(text, caret) : base::CharacterStartBefore(text, caret),
                               press.held.shift);
             case Key::Right:
                 if (collapses) return MoveTo(selection.End(), false);
-                return MoveTo(byWord ? WordEndAfter(text, caret) : StepOn(text, caret), press.held.shift);
+                return MoveTo(byWord ? WordEndAfter(text, caret) : base::CharacterEndAfter(text, caret),
+                              press.held.shift);
             case Key::Home: return MoveTo(0, press.held.shift);
             case Key::End: return MoveTo(text.size(), press.held.shift);
             case Key::Backspace:
                 if (!selection.IsEmpty()) return Replace({});
-                return Erase(byWord ? WordStartBefore(text, caret) : StepBack(text, caret), caret);
+                return Erase(byWord ? WordStartBefore(text, caret) : base::CharacterStartBefore(text, caret),
+                             caret);
             case Key::Delete:
                 if (!selection.IsEmpty()) return Replace({});
-                return Erase(caret, StepOn(text, caret));
+                return Erase(caret, base::CharacterEndAfter(text, caret));
             default: return;
         }
     }
@@ -139,7 +128,7 @@ private:
         const std::size_t kept =
             base::CodePointCount(text) -
             base::CodePointCount(std::string_view(text).substr(selection.Begin(), Selected()));
-        Replace(base::FirstCodePoints(typed, maxLength - std::min(kept, maxLength)));
+        Replace(base::FirstCharacters(typed, maxLength - std::min(kept, maxLength)));
     }
 
     void Erase(std::size_t from, std::size_t to) {
@@ -175,7 +164,8 @@ bool EndsEditing(const InputEvent& keystroke) {
 }
 
 std::size_t ValidCaret(std::string_view text, std::size_t caret) {
-    return caret > text.size() || IsInsideCodePoint(text, caret) ? text.size() : caret;
+    if (caret > text.size()) return text.size();
+    return base::IsCharacterBoundary(text, caret) ? caret : base::CharacterEndAfter(text, caret);
 }
 
 LineSelection ValidSelection(std::string_view text, LineSelection selection) {
@@ -190,20 +180,21 @@ LineSelection WordAt(std::string_view text, std::size_t place) {
     const bool wordAfter = place < text.size() && IsWord(KindOf(text[place]));
     const Kind kind = wordBefore && !wordAfter ? Kind::Word : KindOf(text[std::min(place, text.size() - 1)]);
     const auto same = [kind](Kind other) { return other == kind; };
-    return {SkipOn(text, place, same), SkipBack(text, place, same)};
+    return {ValidCaret(text, SkipOn(text, place, same)),
+            base::CharacterStartAt(text, SkipBack(text, place, same))};
 }
 
 std::size_t PlaceNearest(std::string_view text, float x, const std::function<float(std::size_t)>& caretX) {
     std::size_t nearest = 0;
     float best = std::numeric_limits<float>::infinity();
-    for (std::size_t place = 0;; place = StepOn(text, place)) {
-        // The later place wins a tie: the places inside a glyph of several code points share its end.
+    for (const std::size_t place : base::CharacterBoundaries(text)) {
+        // The later place wins a tie: the places inside a glyph of several characters share its end.
         if (const float distance = std::abs(caretX(place) - x); distance <= best) {
             nearest = place;
             best = distance;
         }
-        if (place >= text.size()) return nearest;
     }
+    return nearest;
 }
 
 bool IsCaretLit() {

@@ -8,7 +8,8 @@
 
 #include "engine/input/input.h"
 
-// What every text field does with the keyboard and the pointer. A place in the text is a byte of it.
+// What every text field does with the keyboard and the pointer. A place in the text is a byte of it, and the
+// caret steps over whole characters, so that a flag or a joined emoji goes at one stroke.
 namespace engine {
 
 /// The caret, and the other end of the selection, which stays put while Shift widens it. Nothing is selected
@@ -31,7 +32,8 @@ struct LineSelection {
 std::string EditLine(std::string text, LineSelection& selection, const InputEvent& keystroke,
                      std::size_t maxLength = 0);
 bool EndsEditing(const InputEvent& keystroke);
-/// The end of the text for a caret that lies beyond it or inside a code point.
+/// The end of the text for a caret that lies beyond it, and the end of the character for one inside a
+/// character of several code points.
 std::size_t ValidCaret(std::string_view text, std::size_t caret);
 LineSelection ValidSelection(std::string_view text, LineSelection selection);
 /// The word, or the run of spaces or of punctuation, at that place; the caret at its end.

@@ -1,8 +1,5 @@
 #include "framework/foundation/utility/text_utility.h"
 
-#include <algorithm>
-#include <span>
-
 #include "base/format.h"
 #include "base/text.h"
 #include "base/utf8.h"
@@ -57,11 +54,6 @@ void ReportMalformed(std::string_view text) {
 }
 
 }  // namespace
-
-bool IsInRanges(char32_t codePoint, std::span<const CodePointRange> ranges) {
-    const auto range = std::ranges::lower_bound(ranges, codePoint, {}, &CodePointRange::last);
-    return range != ranges.end() && range->first <= codePoint;
-}
 
 std::string ToCase(std::string_view text, TextCaseFormat format) {
     switch (format) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
+
+#include "base/utf8.h"
 
 // Helpers for display text. Case follows Unicode's simple mapping, whatever the device's language.
 namespace Quorvel::Utility {
@@ -11,14 +12,8 @@ enum class TextCaseFormat { Raw, UpperCase, LowerCase, SentenceCase, TitleCase }
 
 namespace TextUtility {
 
-/// Both ends included.
-struct CodePointRange {
-    char32_t first;
-    char32_t last;
-};
-
-/// `ranges` must be in ascending order.
-bool IsInRanges(char32_t codePoint, std::span<const CodePointRange> ranges);
+using base::CodePointRange;
+using base::IsInRanges;
 
 /// Throws for a format that is not defined.
 std::string ToCase(std::string_view text, TextCaseFormat format);
