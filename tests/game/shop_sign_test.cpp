@@ -116,12 +116,16 @@ TEST_F(ShopSignTest, AnEllipsisNeverSplitsACharacterOfSeveralCodePoints) {
 
 TEST_F(ShopSignTest, ANameFromASaveIsCutLikeATypedOneAndABlankOneGivesWayToTheFirstName) {
     std::string huge;
+    std::string flags;
     for (int letter = 0; letter < 100'000; ++letter) huge += "ä";
+    // With a letter before them, the thirtieth code point is the first half of the last flag.
+    for (int flag = 0; flag < 14; ++flag) flags += "🇩🇪";
     const struct {
         std::string saved;
         std::string shown;
     } cases[] = {
         {huge, std::string(huge, 0, 60)},
+        {"A" + flags + "🇫🇷", "A" + flags},
         {"Zoë's", "Zoë's"},
         {"   ", "Ridov Iziv"},
         {"\u200B\u200D\u2060\uFEFF\u00A0\t", "Ridov Iziv"},

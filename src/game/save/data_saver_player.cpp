@@ -334,7 +334,7 @@ void DataSaver::SetFuelSupplyLicenseUnlocked(int id) {
 std::string DataSaver::GetShopName() {
     const auto* name = data->Find<std::string>(keys::Player, keys::ShopName);
     // Older builds took any name, and a save may have been edited: cut it as a typed one is.
-    const std::string_view cut = name ? base::FirstCodePoints(*name, MaxShopNameLength) : "";
+    const std::string_view cut = name ? base::FirstCharacters(*name, MaxShopNameLength) : "";
     return std::string(IsBlankShopName(cut) ? DefaultShopName : cut);
 }
 

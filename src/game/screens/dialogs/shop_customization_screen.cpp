@@ -79,7 +79,7 @@ void ShopCustomizationScreen::PopulateColorsList() {
 }
 
 void ShopCustomizationScreen::CutName() {
-    const std::string cut(base::FirstCodePoints(storeNameInputField->Text(), maxNameLength));
+    const std::string cut(base::FirstCharacters(storeNameInputField->Text(), maxNameLength));
     if (cut != storeNameInputField->Text()) storeNameInputField->SetText(cut, engine::Notify::No);
 }
 
