@@ -5,7 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr float SmallestVisiblePixels = 3;
 /// What stays below this height lies on the ground, under whatever else is see-through.
 constexpr float GroundHeight = 0.25f;
 /// Edges are short below either length.
@@ -36,8 +35,8 @@ bool IsShort(float edge, const Bounds& bounds, const View& view) {
 
 }  // namespace
 
-void Culler::FindVisible(const ModelSet& models, const View& view, std::vector<Piece>& pieces,
-                         base::Team& team) {
+void Culler::FindVisible(const ModelSet& models, const View& view, const Detail& detail,
+                         std::vector<Piece>& pieces, base::Team& team) {
     constexpr std::size_t ModelsAtATime = 64;
     inView.clear();
     team.Gather(models.Active().size(), ModelsAtATime, modelParts, inView,
@@ -51,7 +50,7 @@ void Culler::FindVisible(const ModelSet& models, const View& view, std::vector<P
     candidates.clear();
     team.Gather(largeModels.size(), ModelsAtATime, candidateParts, candidates,
                 [&](unsigned, std::size_t index, std::vector<Candidate>& found) {
-                    Consider(*largeModels[index], view, found);
+                    Consider(*largeModels[index], view, detail.smallestPixels, found);
                 });
     occluders.clear();
     for (const auto& [piece, bounds] : candidates) {
@@ -71,14 +70,15 @@ void Culler::FindVisible(const ModelSet& models, const View& view, std::vector<P
     team.Gather(smallModels.size(), ModelsAtATime, candidateParts, candidates,
                 [&](unsigned, std::size_t index, std::vector<Candidate>& found) {
                     if (!occlusion.Hides(smallModels[index]->bounds))
-                        Consider(*smallModels[index], view, found);
+                        Consider(*smallModels[index], view, detail.smallestPixels, found);
                 });
     for (const Candidate& candidate : candidates) pieces.push_back(candidate.piece);
 }
 
-void Culler::Consider(const Model& model, const View& view, std::vector<Candidate>& found) {
+void Culler::Consider(const Model& model, const View& view, float smallestPixels,
+                      std::vector<Candidate>& found) {
     const float pixels = view.PixelsAcross(model.bounds);
-    if (pixels < SmallestVisiblePixels) return;
+    if (pixels < smallestPixels) return;
 
     const bool merged = !model.mergedPatches.empty();
     const Mat4* matrix = merged ? nullptr : &model.matrix;
@@ -96,7 +96,7 @@ void Culler::Consider(const Model& model, const View& view, std::vector<Candidat
         Bounds bounds = model.bounds;
         if (patches.size() > 1) {
             bounds = merged ? patch.bounds : patch.bounds.Transformed(*matrix);
-            if (!view.MaySee(bounds) || view.PixelsAcross(bounds) < SmallestVisiblePixels) continue;
+            if (!view.MaySee(bounds) || view.PixelsAcross(bounds) < smallestPixels) continue;
         }
         // Measured to the far side, so that wide things such as the ground count as behind what is on them.
         const float distance = glm::distance(view.eye, bounds.Center()) + glm::length(bounds.Size()) / 2;

@@ -1,0 +1,19 @@
+#include "engine/render/detail.h"
+
+#include "engine/render/lighting.h"
+
+namespace engine {
+namespace {
+
+constexpr Detail Levels[] = {
+    {.pictureScale = 0.5f, .smallestPixels = 6, .sunShadows = false, .lightEachPixel = false},
+    {},
+};
+
+}  // namespace
+
+const Detail& WorldDetail() {
+    return Levels[QualityLevel()];
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+
+/// How finely the world is drawn. The lower quality level is for machines that can only just draw the
+/// station: there the driver's time goes on each triangle and each value that it carries to the pixels, so
+/// it sheds those where a player misses them least.
+struct Detail {
+    float pictureScale = 1;  ///< Of the world's picture to the screen, along each side.
+    /// Things narrower than so many of the world's pixels are left out.
+    float smallestPixels = 3;
+    /// Without, the sun reaches everywhere that faces it.
+    bool sunShadows = true;
+    /// Large surfaces work their light out at each pixel; without, only at their corners.
+    bool lightEachPixel = true;
+};
+
+/// Of the current quality level.
+const Detail& WorldDetail();
+
+}  // namespace engine
