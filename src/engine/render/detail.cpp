@@ -6,7 +6,11 @@ namespace engine {
 namespace {
 
 constexpr Detail Levels[] = {
-    {.pictureScale = 0.5f, .smallestPixels = 6, .sunShadows = false, .lightEachPixel = false},
+    {.pictureScale = 0.5f,
+     .smallestPixels = 6,
+     .sliverPixels = 2,
+     .sunShadows = false,
+     .lightEachPixel = false},
     {},
 };
 

@@ -15,10 +15,14 @@ constexpr float ShortEdgePixels = 64;
 constexpr float SpeckPixels = 24;
 constexpr float SliverPixels = 2;
 
-float SliverVolume(const Model& model, const View& view) {
-    const float distance = glm::distance(view.eye, model.bounds.Center());
+/// For `Patch::AppendFacing`: what a triangle of `pixels` at `distance` spans with the eye.
+float SliverVolume(float pixels, float distance, float volumeScale, const View& view) {
     const float metresPerPixel = distance / view.focalLength;
-    return 2 * SliverPixels * metresPerPixel * metresPerPixel * distance / std::abs(model.volumeScale);
+    return 2 * pixels * metresPerPixel * metresPerPixel * distance / std::abs(volumeScale);
+}
+
+float NearestDistance(const Bounds& bounds, const View& view) {
+    return glm::distance(view.eye, glm::clamp(view.eye, bounds.min, bounds.max));
 }
 
 /// Too small to hide anything, or to be worth culling patch by patch.
@@ -29,8 +33,8 @@ bool IsSmall(const Model& model) {
 }
 
 bool IsShort(float edge, const Bounds& bounds, const View& view) {
-    const float nearest = glm::distance(view.eye, glm::clamp(view.eye, bounds.min, bounds.max));
-    return edge < ShortEdgeMetres || edge * view.focalLength < ShortEdgePixels * nearest;
+    return edge < ShortEdgeMetres ||
+           edge * view.focalLength < ShortEdgePixels * NearestDistance(bounds, view);
 }
 
 }  // namespace
@@ -50,7 +54,7 @@ void Culler::FindVisible(const ModelSet& models, const View& view, const Detail&
     candidates.clear();
     team.Gather(largeModels.size(), ModelsAtATime, candidateParts, candidates,
                 [&](unsigned, std::size_t index, std::vector<Candidate>& found) {
-                    Consider(*largeModels[index], view, detail.smallestPixels, found);
+                    Consider(*largeModels[index], view, detail, found);
                 });
     occluders.clear();
     for (const auto& [piece, bounds] : candidates) {
@@ -70,15 +74,15 @@ void Culler::FindVisible(const ModelSet& models, const View& view, const Detail&
     team.Gather(smallModels.size(), ModelsAtATime, candidateParts, candidates,
                 [&](unsigned, std::size_t index, std::vector<Candidate>& found) {
                     if (!occlusion.Hides(smallModels[index]->bounds))
-                        Consider(*smallModels[index], view, detail.smallestPixels, found);
+                        Consider(*smallModels[index], view, detail, found);
                 });
     for (const Candidate& candidate : candidates) pieces.push_back(candidate.piece);
 }
 
-void Culler::Consider(const Model& model, const View& view, float smallestPixels,
+void Culler::Consider(const Model& model, const View& view, const Detail& detail,
                       std::vector<Candidate>& found) {
     const float pixels = view.PixelsAcross(model.bounds);
-    if (pixels < smallestPixels) return;
+    if (pixels < detail.smallestPixels) return;
 
     const bool merged = !model.mergedPatches.empty();
     const Mat4* matrix = merged ? nullptr : &model.matrix;
@@ -86,7 +90,11 @@ void Culler::Consider(const Model& model, const View& view, float smallestPixels
                                         : pixels < Mesh::DistantPixels ? *model.distantPatches
                                                                        : *model.patches;
     const bool isSpeck = !merged && pixels < SpeckPixels && model.distantPatches != model.patches;
-    const float leastVolume = isSpeck ? SliverVolume(model, view) : 0;
+    const float volumeScale = merged ? 1 : model.volumeScale;
+    const float speckVolume =
+        isSpeck
+            ? SliverVolume(SliverPixels, glm::distance(view.eye, model.bounds.Center()), volumeScale, view)
+            : 0;
     std::uint32_t nextVertex = model.firstMergedVertex;
     for (const Patch& patch : patches) {
         const std::uint32_t firstVertex = std::exchange(nextVertex, nextVertex + patch.vertices.size());
@@ -96,8 +104,11 @@ void Culler::Consider(const Model& model, const View& view, float smallestPixels
         Bounds bounds = model.bounds;
         if (patches.size() > 1) {
             bounds = merged ? patch.bounds : patch.bounds.Transformed(*matrix);
-            if (!view.MaySee(bounds) || view.PixelsAcross(bounds) < smallestPixels) continue;
+            if (!view.MaySee(bounds) || view.PixelsAcross(bounds) < detail.smallestPixels) continue;
         }
+        // Measured from the nearest point, so that no triangle is taken for smaller than it is.
+        const float leastVolume = std::max(
+            speckVolume, SliverVolume(detail.sliverPixels, NearestDistance(bounds, view), volumeScale, view));
         // Measured to the far side, so that wide things such as the ground count as behind what is on them.
         const float distance = glm::distance(view.eye, bounds.Center()) + glm::length(bounds.Size()) / 2;
         const bool mirrored = !merged && model.volumeScale < 0;

@@ -35,7 +35,7 @@ private:
     };
 
     /// Adds the model's patches that are in the picture and large enough to see.
-    static void Consider(const Model& model, const View& view, float smallestPixels,
+    static void Consider(const Model& model, const View& view, const Detail& detail,
                          std::vector<Candidate>& found);
 
     std::vector<const Model*> inView, largeModels, smallModels;
