@@ -8,6 +8,7 @@ namespace {
 constexpr Detail Levels[] = {
     {.pictureScale = 0.5f,
      .smallestPixels = 6,
+     .smallestBehindPixels = 24,
      .sliverPixels = 2,
      .sunShadows = false,
      .lightEachPixel = false},

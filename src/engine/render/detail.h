@@ -9,6 +9,8 @@ struct Detail {
     float pictureScale = 1;  ///< Of the world's picture to the screen, along each side.
     /// Things narrower than so many of the world's pixels are left out.
     float smallestPixels = 3;
+    /// The same for what stands behind others like it.
+    float smallestBehindPixels = 3;
     /// Triangles that cover less, in square pixels of the world's picture, are left out: the edge-on and
     /// the tiny, which paint a pixel here and there.
     float sliverPixels = 0;

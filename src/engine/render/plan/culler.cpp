@@ -82,7 +82,7 @@ void Culler::FindVisible(const ModelSet& models, const View& view, const Detail&
 void Culler::Consider(const Model& model, const View& view, const Detail& detail,
                       std::vector<Candidate>& found) {
     const float pixels = view.PixelsAcross(model.bounds);
-    if (pixels < detail.smallestPixels) return;
+    if (pixels < (model.behindOthers ? detail.smallestBehindPixels : detail.smallestPixels)) return;
 
     const bool merged = !model.mergedPatches.empty();
     const Mat4* matrix = merged ? nullptr : &model.matrix;
