@@ -106,9 +106,15 @@ void Culler::Consider(const Model& model, const View& view, const Detail& detail
             bounds = merged ? patch.bounds : patch.bounds.Transformed(*matrix);
             if (!view.MaySee(bounds) || view.PixelsAcross(bounds) < detail.smallestPixels) continue;
         }
+        const float across = view.PixelsAcross(bounds);
+        // A finely cut surface may be made of nothing but tiny triangles, and keeps them.
+        const bool isCoarse = static_cast<float>(patch.planes.size()) * detail.sliverPixels < across * across;
         // Measured from the nearest point, so that no triangle is taken for smaller than it is.
-        const float leastVolume = std::max(
-            speckVolume, SliverVolume(detail.sliverPixels, NearestDistance(bounds, view), volumeScale, view));
+        const float sliverVolume =
+            across < detail.speckPixels && isCoarse
+                ? SliverVolume(detail.sliverPixels, NearestDistance(bounds, view), volumeScale, view)
+                : 0;
+        const float leastVolume = std::max(speckVolume, sliverVolume);
         // Measured to the far side, so that wide things such as the ground count as behind what is on them.
         const float distance = glm::distance(view.eye, bounds.Center()) + glm::length(bounds.Size()) / 2;
         const bool mirrored = !merged && model.volumeScale < 0;
