@@ -21,6 +21,14 @@ float SliverVolume(float pixels, float distance, float volumeScale, const View& 
     return 2 * pixels * metresPerPixel * metresPerPixel * distance / std::abs(volumeScale);
 }
 
+/// Whether the patch's triangles are under `pixels` at `distance` on average, as those of a finely cut
+/// surface may all be.
+bool IsFinelyCut(const Patch& patch, float scale, float pixels, float distance, const View& view) {
+    const float metresPerPixel = distance / view.focalLength;
+    return patch.area * scale * scale <
+           pixels * metresPerPixel * metresPerPixel * static_cast<float>(patch.planes.size());
+}
+
 float NearestDistance(const Bounds& bounds, const View& view) {
     return glm::distance(view.eye, glm::clamp(view.eye, bounds.min, bounds.max));
 }
@@ -106,14 +114,12 @@ void Culler::Consider(const Model& model, const View& view, const Detail& detail
             bounds = merged ? patch.bounds : patch.bounds.Transformed(*matrix);
             if (!view.MaySee(bounds) || view.PixelsAcross(bounds) < detail.smallestPixels) continue;
         }
-        const float across = view.PixelsAcross(bounds);
-        // A finely cut surface may be made of nothing but tiny triangles, and keeps them.
-        const bool isCoarse = static_cast<float>(patch.planes.size()) * detail.sliverPixels < across * across;
         // Measured from the nearest point, so that no triangle is taken for smaller than it is.
-        const float sliverVolume =
-            across < detail.speckPixels && isCoarse
-                ? SliverVolume(detail.sliverPixels, NearestDistance(bounds, view), volumeScale, view)
-                : 0;
+        const float nearest = NearestDistance(bounds, view);
+        const float scale = merged ? 1 : model.largestScale;
+        const bool sheds = view.PixelsAcross(bounds) < detail.speckPixels &&
+                           !IsFinelyCut(patch, scale, detail.sliverPixels, nearest, view);
+        const float sliverVolume = sheds ? SliverVolume(detail.sliverPixels, nearest, volumeScale, view) : 0;
         const float leastVolume = std::max(speckVolume, sliverVolume);
         // Measured to the far side, so that wide things such as the ground count as behind what is on them.
         const float distance = glm::distance(view.eye, bounds.Center()) + glm::length(bounds.Size()) / 2;
