@@ -11,9 +11,9 @@ struct Detail {
     float smallestPixels = 3;
     /// The same for what stands behind others like it.
     float smallestBehindPixels = 3;
-    /// Shapes narrower than `speckPixels` lose their triangles that cover less than `sliverPixels`, in square
-    /// pixels: the edge-on and the tiny, which paint a pixel here and there. Larger shapes keep them, and so
-    /// do those cut so finely that they are made of little else.
+    /// Loose things narrower than `speckPixels` lose their triangles that cover less than `sliverPixels`, in
+    /// square pixels: the edge-on and the tiny, which paint a pixel here and there. Larger things keep them,
+    /// and so do those cut so finely that they are made of little else.
     float speckPixels = 0;
     float sliverPixels = 0;
     /// Without, the sun reaches everywhere that faces it.

@@ -114,10 +114,11 @@ void Culler::Consider(const Model& model, const View& view, const Detail& detail
             bounds = merged ? patch.bounds : patch.bounds.Transformed(*matrix);
             if (!view.MaySee(bounds) || view.PixelsAcross(bounds) < detail.smallestPixels) continue;
         }
-        // Measured from the nearest point, so that no triangle is taken for smaller than it is.
+        // Scenery keeps its fine triangles, which are lettering and trim as often as not. Measured from the
+        // nearest point, so that no triangle is taken for smaller than it is.
         const float nearest = NearestDistance(bounds, view);
         const float scale = merged ? 1 : model.largestScale;
-        const bool sheds = view.PixelsAcross(bounds) < detail.speckPixels &&
+        const bool sheds = !merged && view.PixelsAcross(bounds) < detail.speckPixels &&
                            !IsFinelyCut(patch, scale, detail.sliverPixels, nearest, view);
         const float sliverVolume = sheds ? SliverVolume(detail.sliverPixels, nearest, volumeScale, view) : 0;
         const float leastVolume = std::max(speckVolume, sliverVolume);
