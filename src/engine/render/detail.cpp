@@ -12,7 +12,7 @@ constexpr Detail Levels[] = {
      .speckPixels = 64,
      .sliverPixels = 2,
      .sunShadows = false,
-     .lightEachPixel = false},
+     .looseThingsLitAtCorners = true},
     {},
 };
 

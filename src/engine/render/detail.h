@@ -18,8 +18,9 @@ struct Detail {
     float sliverPixels = 0;
     /// Without, the sun reaches everywhere that faces it.
     bool sunShadows = true;
-    /// Large surfaces work their light out at each pixel; without, only at their corners.
-    bool lightEachPixel = true;
+    /// Things that are not scenery work their light out at their corners only, as fine pieces always do. They
+    /// are small beside the pools of lamp light, which large surfaces need to show.
+    bool looseThingsLitAtCorners = false;
 };
 
 /// Of the current quality level.

@@ -167,7 +167,7 @@ void WorldPass::UseMaterial(const engine::Draw& draw, const Detail& detail) {
     if (draw.source == VertexSource::Instanced) features |= Instanced;
     if (material.lit) {
         features |= Lit;
-        if (!draw.isFine && detail.lightEachPixel) features |= PerPixel;
+        if (!draw.isFine) features |= PerPixel;
         if (material.gloss > 0) features |= Glossy;
         if (material.twoSided) features |= TwoSided;
         if (!detail.sunShadows) {

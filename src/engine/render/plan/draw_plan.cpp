@@ -76,9 +76,10 @@ void DrawPlan::Build(const ModelSet& models, const View& newView, const Detail& 
     steps.clear();
 
     culler.FindVisible(models, *view, detail, pieces, team);
-    // Where no surface is lit at each pixel, fine pieces need no draws of their own.
-    const bool hasFinePieces = tuning == Tuning::Software && detail.lightEachPixel;
-    for (Piece& piece : pieces) piece.isFine &= hasFinePieces && IsSolid(piece);
+    for (Piece& piece : pieces) {
+        const bool isLoose = piece.matrix && detail.looseThingsLitAtCorners;
+        piece.isFine = (piece.isFine || isLoose) && tuning == Tuning::Software && IsSolid(piece);
+    }
     const auto firstBlended = std::partition(pieces.begin(), pieces.end(), IsSolid);
     PlanSolid({pieces.begin(), firstBlended});
     PlanBlended({firstBlended, pieces.end()});
