@@ -252,25 +252,31 @@ TEST_F(RenderTest, ThousandsOfItemsShareDrawsAndAreLeftOutBehindAWall) {
     EXPECT_EQ(Draw().drawCalls, 1) << "only the sky";
 }
 
-TEST_F(RenderTest, TrianglesSmallerThanAPixelLeaveNoHoles) {
-    constexpr std::uint32_t Cells = 120;
-    auto wall = std::make_shared<Mesh>();
-    auto& indices = wall->slots.emplace_back();
-    for (std::uint32_t y = 0; y <= Cells; ++y) {
-        for (std::uint32_t x = 0; x <= Cells; ++x) {
-            const std::uint32_t low = wall->vertices.size(), high = low + Cells + 1;
-            wall->vertices.push_back({Vec3(x, y, 0) * (2.f / Cells) - Vec3(1, 1, 0), -axis::Forward});
-            if (x < Cells && y < Cells)
-                indices.insert(indices.end(), {low, high, high + 1, low, high + 1, low + 1});
+TEST_F(RenderTest, TrianglesSmallerThanAPixelLeaveNoHolesAtEitherQuality) {
+    // At the lower quality the picture has half as many pixels each way, and a shape this small drops the
+    // tiny triangles of coarse models, which must not take this one's.
+    for (const auto& [level, cells] : {std::pair(1, 120u), std::pair(0, 30u)}) {
+        auto wall = std::make_shared<Mesh>();
+        auto& indices = wall->slots.emplace_back();
+        for (std::uint32_t y = 0; y <= cells; ++y) {
+            for (std::uint32_t x = 0; x <= cells; ++x) {
+                const std::uint32_t low = wall->vertices.size(), high = low + cells + 1;
+                wall->vertices.push_back({Vec3(x, y, 0) * (2.f / cells) - Vec3(1, 1, 0), -axis::Forward});
+                if (x < cells && y < cells)
+                    indices.insert(indices.end(), {low, high, high + 1, low, high + 1, low + 1});
+            }
         }
-    }
-    Node& node = CreateNode("Wall");
-    node.SetWorldPose({{0, 1, 5}, FromEuler({10, 20, 30})});
-    node.Add<MeshRenderer>(wall, std::vector{Unlit(Red)});
+        Node& node = CreateNode("Wall");
+        node.SetWorldPose({{0, 1, 5}, FromEuler({10, 20, 30})});
+        node.Add<MeshRenderer>(wall, std::vector{Unlit(Red)});
 
-    Draw();
-    for (int y = 72; y < 108; ++y) {
-        for (int x = 142; x < 178; ++x) ASSERT_THAT(Pixel(x, y), Shows(Red)) << x << ", " << y;
+        SetQualityLevel(level);
+        Draw();
+        for (int y = 72; y < 108; ++y) {
+            for (int x = 142; x < 178; ++x)
+                ASSERT_THAT(Pixel(x, y), Shows(Red)) << x << ", " << y << " at level " << level;
+        }
+        node.SetActive(false);
     }
 }
 
@@ -475,6 +481,51 @@ TEST_F(RenderTest, LowQualityBlursTheWorldButNotTheInterface) {
     EXPECT_THAT(Pixel(170, 90), Shows(White));
     EXPECT_THAT(Pixel(11, 90), Shows(Red));
     EXPECT_THAT(Pixel(10, 90), Shows(Black));
+}
+
+TEST_F(RenderTest, LowQualityLeavesOutWhatIsSmallOrHiddenByItsLikeFarAway) {
+    struct Case {
+        const char* what;
+        float distance;
+        float size;
+        bool behindOthers;
+        bool atLowQuality;
+    };
+    const Case cases[] = {
+        {"a large box far off", 10, 1, false, true},
+        {"a small box far off", 10, 0.2f, false, false},
+        {"a small box behind others a little way off", 3, 0.2f, true, false},
+        {"a small box behind others close by", 0.8f, 0.2f, true, true},
+    };
+    const auto trianglesAt = [&](int level) {
+        SetQualityLevel(level);
+        return Draw().triangles;
+    };
+    const int bareHigh = trianglesAt(1), bareLow = trianglesAt(0);
+    for (const auto& [what, distance, size, behindOthers, atLowQuality] : cases) {
+        Node& box = AddBox({0, 1, distance}, Vec3(size), Unlit(White)).GetNode();
+        if (behindOthers) box.Add<BehindOthers>();
+        EXPECT_GT(trianglesAt(1), bareHigh) << what;
+        EXPECT_EQ(trianglesAt(0) > bareLow, atLowQuality) << what;
+        box.SetActive(false);
+    }
+}
+
+TEST_F(RenderTest, LowQualityLetsTheSunReachEverywhereAndHighQualityBringsShadowsBack) {
+    LookDownOnFloor();
+    AddScenery({0, 4, 0}, {2, 0.2f, 2});
+    CreateNode("Sun").Add<DirectionalLight>().GetNode().SetEulerAngles({45, 90, 0});
+    const auto shade = [&] { return Seen({-4, 0, 0}).r - Seen({4, 0, 0}).r; };
+    Draw();
+    EXPECT_GT(shade(), 0.2f);
+
+    SetQualityLevel(0);
+    Draw();
+    EXPECT_LT(std::abs(shade()), 0.05f);
+
+    SetQualityLevel(1);
+    Draw(Pacing::Steady);
+    EXPECT_GT(shade(), 0.2f);
 }
 
 TEST_F(RenderTest, ScreenshotsHaveTheirOwnSizeAndSmoothEdges) {

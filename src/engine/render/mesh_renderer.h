@@ -47,6 +47,10 @@ private:
 /// the cached sun shadows. A change still shows; it only costs more.
 class StaticGeometry final : public Component {};
 
+/// Marks the renderers at and under its node as standing behind others like them, such as goods behind the
+/// front row of a shelf, so that a lower quality level may leave them out in the distance.
+class BehindOthers final : public Component {};
+
 /// While enabled, draws a line round the renderers at and under its node, hidden parts included.
 class Outline final : public Component {
 public:

@@ -2,15 +2,14 @@
 
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
+#include "engine/render/detail.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/world_pass.h"
-#include "engine/render/lighting.h"
 
 namespace engine {
 namespace {
 
-constexpr float LowQualityScale = 0.5f;
 constexpr int Samples = 4;
 
 }  // namespace
@@ -19,8 +18,7 @@ struct Renderer::Passes {
     explicit Passes(Smoothing smoothing) : device(smoothing) {}
 
     void DrawWorld(const Camera& camera, GLuint output, gl::Size outputSize, Pacing pacing) {
-        const float scale = QualityLevel() == 0 ? LowQualityScale : 1;
-        const gl::Size size(glm::ceil(Vec2(outputSize) * scale));
+        const gl::Size size(glm::ceil(Vec2(outputSize) * WorldDetail().pictureScale));
         const View view(camera, size);
         const bool atOnce = pacing == Pacing::Exact;
         if (!device.IsSmooth() && size == outputSize) return world.Draw(view, output, atOnce);

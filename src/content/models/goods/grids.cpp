@@ -20,7 +20,9 @@ std::vector<Ref<Node>> AddSpots(Node& floor, game::ShelfPlacingType type, Vec2 a
         for (int layer = 0; layer < grid.high; ++layer) {
             for (int column = 0; column < grid.across; ++column) {
                 const Vec2 place = first + cell * Vec2(column, row);
-                spots.emplace_back(floor.AddChild("Spot", {place.x, grid.largestItem.y * layer, place.y}));
+                Node& spot = floor.AddChild("Spot", {place.x, grid.largestItem.y * layer, place.y});
+                if (row > 0) spot.Add<engine::BehindOthers>();
+                spots.emplace_back(spot);
             }
         }
     }

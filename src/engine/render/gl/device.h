@@ -24,6 +24,7 @@ enum Feature : unsigned {
     Glyph = 1 << 9,
     Radial = 1 << 10,
     PerPixel = 1 << 11,
+    Unshadowed = 1 << 12,
 };
 
 enum class Mipmaps { Without, With };

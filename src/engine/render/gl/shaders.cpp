@@ -34,7 +34,9 @@ const float ShadeHeight = 0.9;
 const float Exposure = 1.15;
 
 float sunShare(vec3 place) {
-#ifdef SOFT_SHADOWS
+#if defined(UNSHADOWED)
+    return 1.0;
+#elif defined(SOFT_SHADOWS)
     vec3 a = vec3(0.9, 0.35, 0.0) * shadowTexel;
     vec3 b = vec3(-0.35, 0.9, 0.0) * shadowTexel;
     return 0.25 * (texture(shadowMap, place + a) + texture(shadowMap, place - a) +
@@ -77,12 +79,15 @@ out vec4 paint;
 out vec4 uvFogSun;
 #ifdef PER_PIXEL
 out vec4 ambientAndSun;
-out vec3 shadowPlace;
 out vec4 floorPlace;
 #else
 vec4 ambientAndSun;
-vec3 shadowPlace;
 vec4 floorPlace;
+#endif
+#if defined(PER_PIXEL) && !defined(UNSHADOWED)
+out vec3 shadowPlace;
+#else
+vec3 shadowPlace;
 #endif
 #ifdef GLOSSY
 out vec3 worldNormal;
@@ -115,7 +120,9 @@ void main() {
     float turn = 1.0 + 0.09 * n.x - 0.05 * n.z;
     vec3 ambient = mix(ambientEquator.rgb, n.y > 0.0 ? ambientSky.rgb : ambientGround.rgb, abs(n.y));
     ambientAndSun = vec4(ambient * turn + glowAndGloss.rgb, max(dot(n, towardSun.xyz), 0.0));
+#ifndef UNSHADOWED
     shadowPlace = (worldToShadow * vec4(world + n * ShadowOffset, 1.0)).xyz;
+#endif
     floorPlace = vec4((world.xz + n.xz * FloorOffset) * floorArea.xy + floorArea.zw,
                       (0.7 + 0.3 * max(n.y, 0.0)) * turn * turn, world.y);
 #ifndef PER_PIXEL
@@ -139,8 +146,12 @@ in vec4 paint;
 in vec4 uvFogSun;
 #ifdef PER_PIXEL
 in vec4 ambientAndSun;
-in vec3 shadowPlace;
 in vec4 floorPlace;
+#endif
+#if defined(PER_PIXEL) && !defined(UNSHADOWED)
+in vec3 shadowPlace;
+#else
+vec3 shadowPlace;
 #endif
 #ifdef GLOSSY
 in vec3 worldNormal;

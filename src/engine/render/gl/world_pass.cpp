@@ -1,5 +1,6 @@
 #include "engine/render/gl/world_pass.h"
 
+#include "engine/render/detail.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/node.h"
@@ -76,10 +77,11 @@ WorldPass::WorldPass(Device& device, FlatPass& flatPass, FlatPlan& flatPlan)
 }
 
 void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce) {
+    const Detail& detail = WorldDetail();
     UpdateModels();
-    UpdateLight(view, atOnce);
-    const Tuning software = QualityLevel() == 0 ? Tuning::SoftwareFewPixels : Tuning::Software;
-    plan.Build(models, view, device.IsSoftware() && !device.IsSmooth() ? software : Tuning::Gpu, planners);
+    UpdateLight(view, detail, atOnce);
+    const bool isSoftware = device.IsSoftware() && !device.IsSmooth();
+    plan.Build(models, view, detail, isSoftware ? Tuning::Software : Tuning::Gpu, planners);
     UploadPlan();
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -89,7 +91,7 @@ void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce) {
     // The sky covers whatever is left, so the colours need no clearing.
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_BLEND);
-    DrawSurfaces(plan.solid);
+    DrawSurfaces(plan.solid, detail);
 
     glDepthMask(GL_FALSE);
     DrawSky(view);
@@ -98,7 +100,7 @@ void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -2);
     glEnable(GL_BLEND);
-    DrawSurfaces(plan.blended);
+    DrawSurfaces(plan.blended, detail);
     flatPass.Draw(flatPlan.BuildWorld(view, plan.Occlusion()).Batches(), view.worldToClip);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
@@ -113,10 +115,12 @@ void WorldPass::UpdateModels() {
         Upload(GL_ARRAY_BUFFER, mergedVertices, models.MergedVertices(), GL_STATIC_DRAW);
 }
 
-void WorldPass::UpdateLight(const View& view, bool atOnce) {
+void WorldPass::UpdateLight(const View& view, const Detail& detail, bool atOnce) {
     shaders::World world = DescribeWorld(view, SceneLighting(), FindSun());
-    shadowMap.Update(models, view.eye, world.towardSun, atOnce);
-    world.worldToShadow = shadowMap.Bind();
+    if (detail.sunShadows) {
+        shadowMap.Update(models, view.eye, world.towardSun, atOnce);
+        world.worldToShadow = shadowMap.Bind();
+    }
 
     glActiveTexture(GL_TEXTURE0 + FloorUnit);
     glBindTexture(GL_TEXTURE_2D, floorTexture);
@@ -140,9 +144,9 @@ void WorldPass::UploadPlan() {
     Upload(GL_ELEMENT_ARRAY_BUFFER, indices, plan.indices);
 }
 
-void WorldPass::DrawSurfaces(std::span<const engine::Draw> draws) {
+void WorldPass::DrawSurfaces(std::span<const engine::Draw> draws, const Detail& detail) {
     for (const engine::Draw& draw : draws) {
-        UseMaterial(draw);
+        UseMaterial(draw, detail);
         switch (draw.source) {
             case VertexSource::Merged: glBindVertexArray(mergedLayout); break;
             case VertexSource::Placed: glBindVertexArray(placedLayout); break;
@@ -155,7 +159,7 @@ void WorldPass::DrawSurfaces(std::span<const engine::Draw> draws) {
     }
 }
 
-void WorldPass::UseMaterial(const engine::Draw& draw) {
+void WorldPass::UseMaterial(const engine::Draw& draw, const Detail& detail) {
     const Material& material = *draw.material;
     unsigned features = 0;
     if (material.texture) features |= Textured;
@@ -166,7 +170,11 @@ void WorldPass::UseMaterial(const engine::Draw& draw) {
         if (!draw.isFine) features |= PerPixel;
         if (material.gloss > 0) features |= Glossy;
         if (material.twoSided) features |= TwoSided;
-        if (device.IsSmooth()) features |= SoftShadows;
+        if (!detail.sunShadows) {
+            features |= Unshadowed;
+        } else if (device.IsSmooth()) {
+            features |= SoftShadows;
+        }
     }
 
     const Program& program = device.Use(shaders::Surface, features);

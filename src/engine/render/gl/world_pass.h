@@ -19,10 +19,10 @@ public:
 
 private:
     void UpdateModels();
-    void UpdateLight(const View& view, bool atOnce);
+    void UpdateLight(const View& view, const Detail& detail, bool atOnce);
     void UploadPlan();
-    void DrawSurfaces(std::span<const engine::Draw> draws);
-    void UseMaterial(const engine::Draw& draw);
+    void DrawSurfaces(std::span<const engine::Draw> draws, const Detail& detail);
+    void UseMaterial(const engine::Draw& draw, const Detail& detail);
     void DrawSky(const View& view);
     void DrawOutlines(const View& view);
 

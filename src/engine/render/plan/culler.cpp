@@ -5,7 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr float SmallestVisiblePixels = 3;
 /// What stays below this height lies on the ground, under whatever else is see-through.
 constexpr float GroundHeight = 0.25f;
 /// Edges are short below either length.
@@ -16,10 +15,22 @@ constexpr float ShortEdgePixels = 64;
 constexpr float SpeckPixels = 24;
 constexpr float SliverPixels = 2;
 
-float SliverVolume(const Model& model, const View& view) {
-    const float distance = glm::distance(view.eye, model.bounds.Center());
+/// For `Patch::AppendFacing`: what a triangle of `pixels` at `distance` spans with the eye.
+float SliverVolume(float pixels, float distance, float volumeScale, const View& view) {
     const float metresPerPixel = distance / view.focalLength;
-    return 2 * SliverPixels * metresPerPixel * metresPerPixel * distance / std::abs(model.volumeScale);
+    return 2 * pixels * metresPerPixel * metresPerPixel * distance / std::abs(volumeScale);
+}
+
+/// Whether the patch's triangles are under `pixels` at `distance` on average, as those of a finely cut
+/// surface may all be.
+bool IsFinelyCut(const Patch& patch, float scale, float pixels, float distance, const View& view) {
+    const float metresPerPixel = distance / view.focalLength;
+    return patch.area * scale * scale <
+           pixels * metresPerPixel * metresPerPixel * static_cast<float>(patch.planes.size());
+}
+
+float NearestDistance(const Bounds& bounds, const View& view) {
+    return glm::distance(view.eye, glm::clamp(view.eye, bounds.min, bounds.max));
 }
 
 /// Too small to hide anything, or to be worth culling patch by patch.
@@ -30,14 +41,14 @@ bool IsSmall(const Model& model) {
 }
 
 bool IsShort(float edge, const Bounds& bounds, const View& view) {
-    const float nearest = glm::distance(view.eye, glm::clamp(view.eye, bounds.min, bounds.max));
-    return edge < ShortEdgeMetres || edge * view.focalLength < ShortEdgePixels * nearest;
+    return edge < ShortEdgeMetres ||
+           edge * view.focalLength < ShortEdgePixels * NearestDistance(bounds, view);
 }
 
 }  // namespace
 
-void Culler::FindVisible(const ModelSet& models, const View& view, std::vector<Piece>& pieces,
-                         base::Team& team) {
+void Culler::FindVisible(const ModelSet& models, const View& view, const Detail& detail,
+                         std::vector<Piece>& pieces, base::Team& team) {
     constexpr std::size_t ModelsAtATime = 64;
     inView.clear();
     team.Gather(models.Active().size(), ModelsAtATime, modelParts, inView,
@@ -51,7 +62,7 @@ void Culler::FindVisible(const ModelSet& models, const View& view, std::vector<P
     candidates.clear();
     team.Gather(largeModels.size(), ModelsAtATime, candidateParts, candidates,
                 [&](unsigned, std::size_t index, std::vector<Candidate>& found) {
-                    Consider(*largeModels[index], view, found);
+                    Consider(*largeModels[index], view, detail, found);
                 });
     occluders.clear();
     for (const auto& [piece, bounds] : candidates) {
@@ -71,14 +82,15 @@ void Culler::FindVisible(const ModelSet& models, const View& view, std::vector<P
     team.Gather(smallModels.size(), ModelsAtATime, candidateParts, candidates,
                 [&](unsigned, std::size_t index, std::vector<Candidate>& found) {
                     if (!occlusion.Hides(smallModels[index]->bounds))
-                        Consider(*smallModels[index], view, found);
+                        Consider(*smallModels[index], view, detail, found);
                 });
     for (const Candidate& candidate : candidates) pieces.push_back(candidate.piece);
 }
 
-void Culler::Consider(const Model& model, const View& view, std::vector<Candidate>& found) {
+void Culler::Consider(const Model& model, const View& view, const Detail& detail,
+                      std::vector<Candidate>& found) {
     const float pixels = view.PixelsAcross(model.bounds);
-    if (pixels < SmallestVisiblePixels) return;
+    if (pixels < (model.behindOthers ? detail.smallestBehindPixels : detail.smallestPixels)) return;
 
     const bool merged = !model.mergedPatches.empty();
     const Mat4* matrix = merged ? nullptr : &model.matrix;
@@ -86,7 +98,11 @@ void Culler::Consider(const Model& model, const View& view, std::vector<Candidat
                                         : pixels < Mesh::DistantPixels ? *model.distantPatches
                                                                        : *model.patches;
     const bool isSpeck = !merged && pixels < SpeckPixels && model.distantPatches != model.patches;
-    const float leastVolume = isSpeck ? SliverVolume(model, view) : 0;
+    const float volumeScale = merged ? 1 : model.volumeScale;
+    const float speckVolume =
+        isSpeck
+            ? SliverVolume(SliverPixels, glm::distance(view.eye, model.bounds.Center()), volumeScale, view)
+            : 0;
     std::uint32_t nextVertex = model.firstMergedVertex;
     for (const Patch& patch : patches) {
         const std::uint32_t firstVertex = std::exchange(nextVertex, nextVertex + patch.vertices.size());
@@ -96,8 +112,16 @@ void Culler::Consider(const Model& model, const View& view, std::vector<Candidat
         Bounds bounds = model.bounds;
         if (patches.size() > 1) {
             bounds = merged ? patch.bounds : patch.bounds.Transformed(*matrix);
-            if (!view.MaySee(bounds) || view.PixelsAcross(bounds) < SmallestVisiblePixels) continue;
+            if (!view.MaySee(bounds) || view.PixelsAcross(bounds) < detail.smallestPixels) continue;
         }
+        // Scenery keeps its fine triangles, which are lettering and trim as often as not. Measured from the
+        // nearest point, so that no triangle is taken for smaller than it is.
+        const float nearest = NearestDistance(bounds, view);
+        const float scale = merged ? 1 : model.largestScale;
+        const bool sheds = !merged && view.PixelsAcross(bounds) < detail.speckPixels &&
+                           !IsFinelyCut(patch, scale, detail.sliverPixels, nearest, view);
+        const float sliverVolume = sheds ? SliverVolume(detail.sliverPixels, nearest, volumeScale, view) : 0;
+        const float leastVolume = std::max(speckVolume, sliverVolume);
         // Measured to the far side, so that wide things such as the ground count as behind what is on them.
         const float distance = glm::distance(view.eye, bounds.Center()) + glm::length(bounds.Size()) / 2;
         const bool mirrored = !merged && model.volumeScale < 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/detail.h"
 #include "engine/render/plan/model_set.h"
 #include "engine/render/plan/occlusion_buffer.h"
 
@@ -22,7 +23,8 @@ struct Piece {
 class Culler {
 public:
     /// The team shares out the work.
-    void FindVisible(const ModelSet& models, const View& view, std::vector<Piece>& pieces, base::Team& team);
+    void FindVisible(const ModelSet& models, const View& view, const Detail& detail,
+                     std::vector<Piece>& pieces, base::Team& team);
     /// As the last search left it.
     const OcclusionBuffer& Occlusion() const { return occlusion; }
 
@@ -33,7 +35,8 @@ private:
     };
 
     /// Adds the model's patches that are in the picture and large enough to see.
-    static void Consider(const Model& model, const View& view, std::vector<Candidate>& found);
+    static void Consider(const Model& model, const View& view, const Detail& detail,
+                         std::vector<Candidate>& found);
 
     std::vector<const Model*> inView, largeModels, smallModels;
     std::vector<Candidate> candidates;

@@ -67,15 +67,19 @@ bool IsWorthInstancing(std::span<const Piece> copies) {
 
 }  // namespace
 
-void DrawPlan::Build(const ModelSet& models, const View& newView, Tuning newTuning, base::Team& team) {
+void DrawPlan::Build(const ModelSet& models, const View& newView, const Detail& detail, Tuning newTuning,
+                     base::Team& team) {
     view = &newView;
     tuning = newTuning;
     solid.clear();
     blended.clear();
     steps.clear();
 
-    culler.FindVisible(models, *view, pieces, team);
-    for (Piece& piece : pieces) piece.isFine &= tuning == Tuning::Software && IsSolid(piece);
+    culler.FindVisible(models, *view, detail, pieces, team);
+    for (Piece& piece : pieces) {
+        const bool isLoose = piece.matrix && detail.looseThingsLitAtCorners;
+        piece.isFine = (piece.isFine || isLoose) && tuning == Tuning::Software && IsSolid(piece);
+    }
     const auto firstBlended = std::partition(pieces.begin(), pieces.end(), IsSolid);
     PlanSolid({pieces.begin(), firstBlended});
     PlanBlended({firstBlended, pieces.end()});
@@ -239,8 +243,7 @@ void DrawPlan::AddHose(const LineRenderer& line) {
             indices.insert(indices.end(), {a, b, b + HoseSides, a, b + HoseSides, a + HoseSides});
         }
     }
-    Extend(solid, {&hoseMaterial, VertexSource::Placed, tuning != Tuning::SoftwareFewPixels, firstIndex,
-                   indices.size() - firstIndex});
+    Extend(solid, {&hoseMaterial, VertexSource::Placed, true, firstIndex, indices.size() - firstIndex});
 }
 
 void DrawPlan::Extend(std::vector<Draw>& draws, const Draw& added) {

@@ -18,9 +18,6 @@ enum class VertexSource {
 enum class Tuning {
     Gpu,       ///< Copies are instanced and every pixel is lit.
     Software,  ///< Copies are placed here, less what paints nothing; fine pieces are lit at their corners.
-    /// As in software, but every pixel is lit: there are few of them, and the corners are lit on the thread
-    /// that plans and sends the frame, which is what such a frame waits for.
-    SoftwareFewPixels,
 };
 
 struct Draw {
@@ -37,7 +34,8 @@ struct Draw {
 class DrawPlan {
 public:
     /// The team shares out the work.
-    void Build(const ModelSet& models, const View& view, Tuning tuning, base::Team& team);
+    void Build(const ModelSet& models, const View& view, const Detail& detail, Tuning tuning,
+               base::Team& team);
     const OcclusionBuffer& Occlusion() const { return culler.Occlusion(); }
 
     std::vector<Draw> solid;    ///< Roughly front to back.

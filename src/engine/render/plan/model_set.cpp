@@ -98,6 +98,7 @@ bool ModelSet::CatchUp(Model& model) {
         model.volumeScale = VolumeScale(model.matrix);
         model.largestScale = std::max(
             {glm::length(model.matrix[0]), glm::length(model.matrix[1]), glm::length(model.matrix[2])});
+        model.behindOthers = static_cast<bool>(renderer.GetNode().GetInParents<BehindOthers>());
         model.placed = true;
     }
     if (model.volumeScale == 0) return false;

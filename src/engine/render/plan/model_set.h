@@ -27,6 +27,7 @@ struct Model {
 
     bool active = false;
     bool placed = false;
+    bool behindOthers = false;  ///< Under a `BehindOthers`.
     unsigned moveCount = 0;
     std::optional<double> mergeTime;  ///< When to see whether it can be merged.
 

@@ -45,7 +45,9 @@ public:
             patch.longestEdge = std::max(patch.longestEdge, glm::distance(corners[i], corners[(i + 1) % 3]));
         for (std::uint32_t index : indices) patch.indices.push_back(CopyOf(index));
         const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
-        if (glm::length(normal) / 2 >= LargeTriangleArea) patch.largeTriangles.push_back(corners);
+        const float area = glm::length(normal) / 2;
+        patch.area += area;
+        if (area >= LargeTriangleArea) patch.largeTriangles.push_back(corners);
         patch.planes.emplace_back(normal, -glm::dot(normal, corners[0]));
     }
 

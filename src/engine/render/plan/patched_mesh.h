@@ -23,6 +23,7 @@ struct Patch {
     std::size_t slot = 0;
     Bounds bounds;
     float longestEdge = 0;
+    float area = 0;  ///< Of all its triangles.
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Vec4> planes;              ///< Of each triangle; the normal's length is twice its area.

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace engine {
+
+/// How finely the world is drawn. The lower quality level is for machines that can only just draw the
+/// station: there the driver's time goes on each triangle and each value that it carries to the pixels, so
+/// it sheds those where a player misses them least.
+struct Detail {
+    float pictureScale = 1;  ///< Of the world's picture to the screen, along each side.
+    /// Things narrower than so many of the world's pixels are left out.
+    float smallestPixels = 3;
+    /// The same for what stands behind others like it.
+    float smallestBehindPixels = 3;
+    /// Loose things narrower than `speckPixels` lose their triangles that cover less than `sliverPixels`, in
+    /// square pixels: the edge-on and the tiny, which paint a pixel here and there. Larger things keep them,
+    /// and so do those cut so finely that they are made of little else.
+    float speckPixels = 0;
+    float sliverPixels = 0;
+    /// Without, the sun reaches everywhere that faces it.
+    bool sunShadows = true;
+    /// Things that are not scenery work their light out at their corners only, as fine pieces always do. They
+    /// are small beside the pools of lamp light, which large surfaces need to show.
+    bool looseThingsLitAtCorners = false;
+};
+
+/// Of the current quality level.
+const Detail& WorldDetail();
+
+}  // namespace engine
