@@ -165,6 +165,20 @@ TEST_F(WorkersTest, ACarWasherWhoLeavesHandsItsDriverToThePlayer) {
     EXPECT_NEAR(Takings(), WashPrice, 0.005);
 }
 
+TEST_F(WorkersTest, WorkersHiredAfterNightfallGoHomeAndComeInTheMorning) {
+    SetSaved(keys::StoreLevel, 10);
+    StartInBusiness();
+    SkipToNight();
+    RunFrames(2);
+    for (const std::string_view worker : {CarWasher, Cashier, Attendant}) Hire(worker, 2);
+    Await("the workers have gone home", [] { return Workers().empty(); });
+    EXPECT_TRUE(Till().CanInteract);
+    EXPECT_FALSE(Wash().IsOccupiedByWorker);
+
+    Player().Click("EndDayButton");
+    Await("the workers are back", [] { return Workers().size() == 3; }, 5);
+}
+
 TEST_F(WorkersTest, AWorkerComesBackEachMorningAndAfterARestartUntilTheHireEnds) {
     Start();
     GameTimeManager::Instance()->DebugSetTimeOfDayType(TimeOfDayType::Morning);
