@@ -37,7 +37,7 @@ void WorkerBrain::Initialize() {
     services.ServiceDidStopped.Subscribe(this, [this](const StoreService& service) {
         if (&service == &workerService) shouldGoHome = true;
     });
-    // Nobody else is sent while this worker is still here, so it stays for the new shift, which begins by day.
+    // Nobody else is sent while this worker is still here, so it stays for the new shift if that is by day.
     services.ServiceDidStarted.Subscribe(this, [this](const StoreService& service) {
         if (&service == &workerService) shouldGoHome = IsNight();
     });
