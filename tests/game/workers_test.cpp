@@ -179,6 +179,20 @@ TEST_F(WorkersTest, WorkersHiredAfterNightfallGoHomeAndComeInTheMorning) {
     Await("the workers are back", [] { return Workers().size() == 3; }, 5);
 }
 
+TEST_F(WorkersTest, AWorkerWithNoWayHomeLeavesAllTheSame) {
+    StartInBusiness();
+    Hire(Cashier);
+    AwaitWorkerAt(*Till().PlayerPosition);
+    engine::Node& body = Workers().front()->GetNode();
+    body.SetPosition(body.Position() + engine::Vec3(0, 50, 0));
+
+    SkipToNight();
+    RunSeconds(30);
+    EXPECT_EQ(Workers().size(), 1u) << "A blocked way may open again";
+    Await("the worker has left", [] { return Workers().empty(); }, 40);
+    EXPECT_TRUE(Till().CanInteract);
+}
+
 TEST_F(WorkersTest, AWorkerComesBackEachMorningAndAfterARestartUntilTheHireEnds) {
     Start();
     GameTimeManager::Instance()->DebugSetTimeOfDayType(TimeOfDayType::Morning);
