@@ -16,6 +16,7 @@
 #include "driver/saves.h"
 #include "engine/scene/scene.h"
 #include "game/boxes/cardbox_general.h"
+#include "game/checkout/price_label.h"
 #include "game/checkout/shop_product.h"
 #include "playtest/holdings.h"
 #include "playtest/journeys/journeys.h"
@@ -40,9 +41,9 @@ struct Footprint {
     double megabytes = 0;  ///< Of the heap in use, which unlike the resident size also goes down.
 };
 
-/// An item on a shelf, in a box or in a bag, or a box itself.
+/// An item on a shelf, in a box or in a bag, a box itself, or the price tag of a shelf that holds items.
 bool IsGoods(const engine::Node& node) {
-    return node.Get<game::ShopProduct>() || node.Get<game::CardboxGeneral>();
+    return node.Get<game::ShopProduct>() || node.Get<game::CardboxGeneral>() || node.Get<game::PriceLabel>();
 }
 
 int CountNodesBesidesGoods(std::span<engine::Node* const> nodes) {
