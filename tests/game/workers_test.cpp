@@ -165,6 +165,34 @@ TEST_F(WorkersTest, ACarWasherWhoLeavesHandsItsDriverToThePlayer) {
     EXPECT_NEAR(Takings(), WashPrice, 0.005);
 }
 
+TEST_F(WorkersTest, WorkersHiredAfterNightfallGoHomeAndComeInTheMorning) {
+    SetSaved(keys::StoreLevel, 10);
+    StartInBusiness();
+    SkipToNight();
+    RunFrames(2);
+    for (const std::string_view worker : {CarWasher, Cashier, Attendant}) Hire(worker, 2);
+    Await("the workers have gone home", [] { return Workers().empty(); });
+    EXPECT_TRUE(Till().CanInteract);
+    EXPECT_FALSE(Wash().IsOccupiedByWorker);
+
+    Player().Click("EndDayButton");
+    Await("the workers are back", [] { return Workers().size() == 3; }, 5);
+}
+
+TEST_F(WorkersTest, AWorkerWithNoWayHomeLeavesAllTheSame) {
+    StartInBusiness();
+    Hire(Cashier);
+    AwaitWorkerAt(*Till().PlayerPosition);
+    engine::Node& body = Workers().front()->GetNode();
+    body.SetPosition(body.Position() + engine::Vec3(0, 50, 0));
+
+    SkipToNight();
+    RunSeconds(30);
+    EXPECT_EQ(Workers().size(), 1u) << "A blocked way may open again";
+    Await("the worker has left", [] { return Workers().empty(); }, 40);
+    EXPECT_TRUE(Till().CanInteract);
+}
+
 TEST_F(WorkersTest, AWorkerComesBackEachMorningAndAfterARestartUntilTheHireEnds) {
     Start();
     GameTimeManager::Instance()->DebugSetTimeOfDayType(TimeOfDayType::Morning);

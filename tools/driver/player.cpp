@@ -134,16 +134,9 @@ void Player::Type(std::string text) {
 }
 
 void Player::LetGo() {
-    const auto pointers = Input().Pointers();
-    for (const engine::Pointer& held : std::vector(pointers.begin(), pointers.end())) {
-        if (held.held) Input().Push(engine::PointerInput{held.id, PointerPhase::Up, held.position});
-    }
-    for (int index = 0; index <= static_cast<int>(engine::Key::End); ++index) {
-        const auto key = static_cast<engine::Key>(index);
-        if (Input().IsKeyHeld(key)) Input().Push(engine::KeyInput{key, false});
-    }
-    for (const auto stick : {engine::Stick::Left, engine::Stick::Right})
-        Input().Push(engine::StickInput{stick, {}});
+    // Fingers that went down before a dialog opened are set aside until it closes, out of sight of
+    // `Pointers()`; left down, the first of them would take every later tap for its own.
+    Input().ReleaseAll();
     RunFrames(2);
 }
 

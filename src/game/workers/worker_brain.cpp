@@ -14,6 +14,10 @@ namespace {
 
 constexpr float SettleSeconds = 1;
 
+bool IsNight() {
+    return GameTimeManager::Instance()->CurrentDayState() == DayStateType::Night;
+}
+
 }  // namespace
 
 WorkerBrain::WorkerBrain(WorkerNPC& npc, const WorkerService& service, const WorkerBrainProvider& pace)
@@ -24,6 +28,8 @@ WorkerBrain::WorkerBrain(WorkerNPC& npc, const WorkerService& service, const Wor
 
 void WorkerBrain::Initialize() {
     TakePost();
+    // Someone hired after nightfall has missed the change, and would stay all night.
+    shouldGoHome = IsNight();
     GameTimeManager::e_OnDayStateChanged().Subscribe(this, [this](DayStateType dayState) {
         if (dayState == DayStateType::Night) shouldGoHome = true;
     });
@@ -31,9 +37,9 @@ void WorkerBrain::Initialize() {
     services.ServiceDidStopped.Subscribe(this, [this](const StoreService& service) {
         if (&service == &workerService) shouldGoHome = true;
     });
-    // Nobody else is sent while this worker is still here, so it stays for the new shift.
+    // Nobody else is sent while this worker is still here, so it stays for the new shift if that is by day.
     services.ServiceDidStarted.Subscribe(this, [this](const StoreService& service) {
-        if (&service == &workerService) shouldGoHome = false;
+        if (&service == &workerService) shouldGoHome = IsNight();
     });
 }
 

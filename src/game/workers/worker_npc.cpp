@@ -9,6 +9,8 @@ namespace game {
 namespace {
 
 constexpr float TurnSeconds = 0.7f;
+/// Far longer than the walk home from anywhere on the station.
+constexpr float LongestWayHome = 60;
 
 }  // namespace
 
@@ -35,6 +37,12 @@ void WorkerNPC::GoHome() {
     if (state == WorkerState::GoingHome) return;
     StopWork();
     Walk(_baseData.HomePosition, [this] { Disappear(); });
+    StartRoutine(LeaveWhenLost());
+}
+
+engine::Routine WorkerNPC::LeaveWhenLost() {
+    co_await engine::Seconds(LongestWayHome);
+    Disappear();
 }
 
 void WorkerNPC::DestroyInstant() {
@@ -49,6 +57,7 @@ void WorkerNPC::StopWork() {
 }
 
 void WorkerNPC::Disappear() {
+    if (GetNode().IsPendingDestroy()) return;
     WorkerWentHome.Raise(*this);
     GetNode().Destroy();
 }

@@ -33,7 +33,7 @@ public:
     void DestroyInstant();
     void ResetActionTimer() { _brain->ResetTimer(); }
 
-    /// Without a path the worker stays where it is until there is one.
+    /// Without a path the worker stays where it is until there is one; on the way home, for a minute at most.
     void Walk(engine::Vec3 destination, std::function<void()> arrived);
     void TurnTowards(engine::Vec3 direction);
     void PlayInteractionAnimation();
@@ -50,6 +50,8 @@ private:
     void ShowOutlineImpl(bool flag) override;
     void OnFrame() override;
     void StopWork();
+    /// For a way home that stays blocked: the worker leaves from where it stands.
+    engine::Routine LeaveWhenLost();
     void Disappear();
 
     WorkerNPCBaseData _baseData;

@@ -15,6 +15,9 @@
 
 #include "driver/saves.h"
 #include "engine/scene/scene.h"
+#include "game/boxes/cardbox_general.h"
+#include "game/checkout/price_label.h"
+#include "game/checkout/shop_product.h"
 #include "playtest/holdings.h"
 #include "playtest/journeys/journeys.h"
 #include "playtest/ledger.h"
@@ -34,13 +37,20 @@ constexpr double MostDrift = 0.05;
 
 /// What the run takes up.
 struct Footprint {
-    double nodes = 0;
+    double nodes = 0;      ///< Besides the goods, whose number follows the trade.
     double megabytes = 0;  ///< Of the heap in use, which unlike the resident size also goes down.
 };
 
-int CountNodes(std::span<engine::Node* const> nodes) {
-    int count = static_cast<int>(nodes.size());
-    for (const engine::Node* node : nodes) count += CountNodes(node->Children());
+/// An item on a shelf, in a box or in a bag, a box itself, or the price tag of a shelf that holds items.
+bool IsGoods(const engine::Node& node) {
+    return node.Get<game::ShopProduct>() || node.Get<game::CardboxGeneral>() || node.Get<game::PriceLabel>();
+}
+
+int CountNodesBesidesGoods(std::span<engine::Node* const> nodes) {
+    int count = 0;
+    for (const engine::Node* node : nodes) {
+        if (!IsGoods(*node)) count += 1 + CountNodesBesidesGoods(node->Children());
+    }
     return count;
 }
 
@@ -56,7 +66,7 @@ double HeapInUse() {
 }
 
 Footprint MeasureFootprint() {
-    return {static_cast<double>(CountNodes(engine::Scene::Current().Roots())), HeapInUse() / 1e6};
+    return {static_cast<double>(CountNodesBesidesGoods(engine::Scene::Current().Roots())), HeapInUse() / 1e6};
 }
 
 /// An evening as a quit would have left it. The restarts from these come after the last day, since a restart
@@ -91,12 +101,16 @@ void RestartFromEach(Playthrough& run, const std::vector<Evening>& evenings) {
     }
 }
 
-void RequireSteady(Playthrough& run, const std::string& what, double settled, double last) {
+/// What a run may take up less of at its end: the goods that a long run sells down.
+enum class Shrinks { No, Yes };
+
+void RequireSteady(Playthrough& run, const std::string& what, double settled, double last, Shrinks shrinks) {
     run.figures.Set(what + "_settled", settled);
     run.figures.Set(what + "_last", last);
     Require(settled > 0, "The {0} read nothing on day {1}.", what, SettledDay);
-    Require(std::abs(last / settled - 1) <= MostDrift, "The {0} went from {1:F1} to {2:F1}.", what, settled,
-            last);
+    const double drift = last / settled - 1;
+    Require(drift <= MostDrift && (shrinks == Shrinks::Yes || drift >= -MostDrift),
+            "The {0} went from {1:F1} to {2:F1}.", what, settled, last);
 }
 
 }  // namespace
@@ -122,8 +136,9 @@ void PlaySoak(Playthrough& run) {
         shopkeeper.EndDay();
     }
     const Footprint& settled = footprints.at(std::min(SettledDay, days) - 1);
-    RequireSteady(run, "nodes", settled.nodes, footprints.back().nodes);
-    RequireSteady(run, "heap_mb", settled.megabytes, footprints.back().megabytes);
+    RequireSteady(run, "nodes", settled.nodes, footprints.back().nodes, Shrinks::No);
+    // The heap holds the goods as well, and the shelves are full only at the start.
+    RequireSteady(run, "heap_mb", settled.megabytes, footprints.back().megabytes, Shrinks::Yes);
     run.figures.Set("days", days);
     RestartFromEach(run, evenings);
 }
