@@ -25,6 +25,8 @@ constexpr int ActionCount = 4;
 constexpr float ActionWidth = 340;
 constexpr float ActionHeight = 96;
 constexpr float ActionSpacing = 16;
+/// Under the counters, where the end of the day is offered at night.
+constexpr float EndDayTop = 115;
 /// The bar's foot, as a share of the screen's height. Seated at the till, the view shows the belt below
 /// it on a screen of any shape, and the goods that land at its right end stay free to tap.
 constexpr float ActionBarFoot = 1.f / 3;
@@ -110,7 +112,7 @@ game::ActionsScreen& AddActions(Node& hud) {
     screen.ActionContainer = bar;
 
     engine::Button& endDay =
-        AddButton(node, "EndDayButton", {Right(Edge, ActionWidth), Top(115, ActionHeight)},
+        AddButton(node, "EndDayButton", {Right(Edge, ActionWidth), Top(EndDayTop, ActionHeight)},
                   {.key = "HUD_END_DAY", .icon = "bedtime", .tone = palette::Blue});
     endDay.Clicked.Subscribe(&screen, [] { game::GameManager::Instance()->EndDay(); });
     endDay.GetNode().SetActive(false);
@@ -155,14 +157,15 @@ void AddHud(Node& canvas, game::MainUIManager& screens) {
 
 namespace {
 
-/// A quiet sign at the left of the counters, in the strip that every screen leaves free.
-void AddSaveWarning(Node& parent, float countersWidth) {
+/// A quiet sign under the counters, beside the place of the end of the day: the strip above is the tutorial's
+/// while it sets a goal.
+void AddSaveWarning(Node& parent) {
     constexpr float Width = 270;
     constexpr float Height = 52;
     auto& warning = parent.Add<game::SaveWarning>();
-    Node& sign =
-        AddGlass(parent, "SaveWarning",
-                 {Right(Edge + countersWidth + 12, Width), Top(15 + (StripHeight - Height) / 2, Height)});
+    Node& sign = AddGlass(
+        parent, "SaveWarning",
+        {Right(Edge + ActionWidth + 12, Width), Top(EndDayTop + (ActionHeight - Height) / 2, Height)});
     AddIcon(sign, {Left(14, 32), Middle(32)}, "sync_problem", color::Bad);
     AddCaption(sign, {Wide(54, 14), Tall()}, type::Strong.Sized(24).In(color::Muted), "HUD_NOT_SAVED")
         .style.wrap = false;
@@ -175,7 +178,7 @@ void AddSaveWarning(Node& parent, float countersWidth) {
 void AddCounters(Node& canvas, game::MainUIManager& screens) {
     constexpr float PremiumWidth = 164;
     constexpr float DollarsWidth = 284;
-    AddSaveWarning(canvas, DollarsWidth + 12 + PremiumWidth);
+    AddSaveWarning(canvas);
     Node& node = AddGroup(canvas, "Counters", {Right(Edge, DollarsWidth + 12 + PremiumWidth), Strip});
     auto& counters = node.Add<game::CurrencyCounters>();
     const Type figures = type::Heading.Sized(36);
