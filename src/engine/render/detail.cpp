@@ -12,6 +12,7 @@ constexpr Detail Levels[] = {
      .blockPixels = 48,
      .speckPixels = 64,
      .sliverPixels = 2,
+     .plainerShapes = true,
      .sunShadows = false,
      .looseThingsLitAtCorners = true},
     {},
