@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -47,7 +48,8 @@ private:
         MaterialPtr material;
         Patch patch;
     };
-    std::unordered_map<const Mesh*, std::vector<Look>> looks;
+    /// A deque, since the blocks of one picture point into it while it grows.
+    std::unordered_map<const Mesh*, std::deque<Look>> looks;
     Material lit;
     Material unlit{.lit = false};
 };
