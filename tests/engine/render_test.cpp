@@ -291,23 +291,6 @@ TEST_F(RenderTest, FarThingsUseTheirCoarserShape) {
     EXPECT_THAT(Seen({1, 1, 30}), Shows(Blue));
 }
 
-TEST_F(RenderTest, OnlyTheLowerQualityUsesThePlainerShapeOfFarThings) {
-    for (const auto& [shape, color] : {std::pair(&cube->distant, Blue), std::pair(&cube->plainer, Green)}) {
-        auto other = MakeCube();
-        for (Vertex& vertex : other->vertices) vertex.color = color.Packed();
-        *shape = other;
-    }
-    AddBox({-0.4f, 1, 0.8f}, Vec3(0.6f), Unlit(White));
-    AddBox({1, 1, 10}, Vec3(1), Unlit(White));
-    Draw();
-    EXPECT_THAT(Seen({-0.4f, 1, 0.5f}), Shows(White));
-    EXPECT_THAT(Seen({1, 1, 9.5f}), Shows(Blue));
-    SetQualityLevel(0);
-    Draw();
-    EXPECT_THAT(Seen({-0.4f, 1, 0.5f}), Shows(White));
-    EXPECT_THAT(Seen({1, 1, 9.5f}), Shows(Green));
-}
-
 TEST_F(RenderTest, ShadowsFollowTheSunWithinAFewFrames) {
     LookDownOnFloor();
     AddScenery({0, 4, 0}, {2, 0.2f, 2});

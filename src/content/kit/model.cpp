@@ -27,17 +27,6 @@ const Model& SharedModel(const std::string& name, const ShapeFunction& shape) {
     return model;
 }
 
-const Model& SharedModel(const std::string& name, const ShapeFunction& shape, const ShapeFunction& plain) {
-    Model& model = base::Static<ModelLibrary>().models[name];
-    if (!model.mesh) {
-        model = MakeModel(shape);
-        auto mesh = std::make_shared<engine::Mesh>(*model.mesh);
-        mesh->plainer = MakeModel(plain).mesh;
-        model.mesh = std::move(mesh);
-    }
-    return model;
-}
-
 engine::MeshRenderer& AddModel(Node& node, const Model& model) {
     for (const engine::Bounds& box : model.colliders) node.Add<engine::BoxCollider>(box.Size(), box.Center());
     return node.Add<engine::MeshRenderer>(model.mesh, model.materials);
@@ -49,11 +38,6 @@ engine::MeshRenderer& AddModel(Node& node, const ShapeFunction& shape) {
 
 engine::MeshRenderer& AddModel(Node& node, const std::string& name, const ShapeFunction& shape) {
     return AddModel(node, SharedModel(name, shape));
-}
-
-engine::MeshRenderer& AddModel(Node& node, const std::string& name, const ShapeFunction& shape,
-                               const ShapeFunction& plain) {
-    return AddModel(node, SharedModel(name, shape, plain));
 }
 
 Node& AddChildOnLayer(Node& parent, std::string name, int layer, Vec3 position, Vec3 eulerAngles) {

@@ -24,9 +24,6 @@ using ShapeFunction = std::function<void(const Shaper&)>;
 Model MakeModel(const ShapeFunction& shape);
 /// Runs `shape` only the first time that `name` is asked for, so all who show the model are drawn together.
 const Model& SharedModel(const std::string& name, const ShapeFunction& shape);
-/// The same with a plainer shape for the distance at a lower quality level. `plain` must use the materials
-/// of `shape` in the same order, or only the first of them.
-const Model& SharedModel(const std::string& name, const ShapeFunction& shape, const ShapeFunction& plain);
 
 /// Gives the node the model's renderer and colliders.
 engine::MeshRenderer& AddModel(Node& node, const Model& model);
@@ -34,8 +31,6 @@ engine::MeshRenderer& AddModel(Node& node, const Model& model);
 engine::MeshRenderer& AddModel(Node& node, const ShapeFunction& shape);
 /// For what exists many times.
 engine::MeshRenderer& AddModel(Node& node, const std::string& name, const ShapeFunction& shape);
-engine::MeshRenderer& AddModel(Node& node, const std::string& name, const ShapeFunction& shape,
-                               const ShapeFunction& plain);
 
 /// A new child on a layer of its own.
 Node& AddChildOnLayer(Node& parent, std::string name, int layer, Vec3 position = {}, Vec3 eulerAngles = {});

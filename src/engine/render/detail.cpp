@@ -12,7 +12,6 @@ constexpr Detail Levels[] = {
      .blockPixels = 48,
      .speckPixels = 64,
      .sliverPixels = 2,
-     .plainerShapes = true,
      .sunShadows = false,
      .looseThingsLitAtCorners = true},
     {},

@@ -18,8 +18,6 @@ struct Detail {
     /// and so do those cut so finely that they are made of little else.
     float speckPixels = 0;
     float sliverPixels = 0;
-    /// Meshes with a `Mesh::plainer` shape use it in the distance.
-    bool plainerShapes = false;
     /// Without, the sun reaches everywhere that faces it.
     bool sunShadows = true;
     /// Things that are not scenery work their light out at their corners only, as fine pieces always do. They

@@ -22,9 +22,6 @@ struct Mesh {
     std::vector<std::vector<std::uint32_t>> slots;
     /// A coarser shape with the same slots, drawn instead while this one is under `DistantPixels` across.
     std::shared_ptr<const Mesh> distant;
-    /// Plainer still, with the same slots or the first of them: drawn instead of `distant` at a lower quality
-    /// level.
-    std::shared_ptr<const Mesh> plainer;
 
     static constexpr float DistantPixels = 64;
 

@@ -132,7 +132,7 @@ VehicleModel AssembleVehicle(Node& node, const std::string& name, const Chassis&
         for (float x : {-track, track}) {
             Node& wheel = node.AddChild("Wheel", {x, radius, axle});
             wheel.SetLocalScale(Vec3(radius));
-            AddModel(wheel, "Wheel", ShapeWheel, ShapePlainWheel);
+            AddModel(wheel, "Wheel", ShapeWheel);
             vehicle.wheels.emplace_back(wheel);
         }
     }
@@ -190,33 +190,21 @@ void ShapeTail(const Shaper& trim, const Chassis& chassis, float lampHeight) {
     ShapeEnd(trim.At({}, {0, 180, 0}), chassis, lampHeight, Darker(Red, 0.12f));
 }
 
-namespace {
-
-/// The tyre, turned with the profile from the hub outwards, and the rims with their spokes.
-void ShapeTyreAndRims(const Shaper& m, const std::vector<Vec2>& profile, int sides) {
-    constexpr int Spokes = 5;
-    m.At({}, {0, 0, 90}).Lathe({}, profile, Rubber, sides);
+void ShapeWheel(const Shaper& m) {
+    constexpr int Sides = 14, Spokes = 5;
+    constexpr float Half = TyreHalfWidth;
+    m.At({}, {0, 0, 90})
+        .Lathe({},
+               {{0, -Half}, {0.86f, -Half}, {1, 0.14f - Half}, {1, Half - 0.14f}, {0.86f, Half}, {0, Half}},
+               Rubber, Sides);
     for (const Shaper& side : m.BothSides()) {
-        const Shaper rim = OnFlank(side, TyreHalfWidth + 0.015f);
-        rim.Flat({}, Ellipse(Vec2(0.62f), sides), Lighter(Steel, 0.4f));
+        const Shaper rim = OnFlank(side, Half + 0.015f);
+        rim.Flat({}, Ellipse(Vec2(0.62f), Sides), Lighter(Steel, 0.4f));
         for (int i = 0; i < Spokes; ++i) {
             rim.At({0, 0, -0.015f}, {0, 0, 360.f * i / Spokes})
                 .Flat({}, {{0, 0.2f}, {0.17f, 0.49f}, {-0.17f, 0.49f}}, Ink);
         }
     }
-}
-
-}  // namespace
-
-void ShapeWheel(const Shaper& m) {
-    constexpr float Half = TyreHalfWidth;
-    ShapeTyreAndRims(
-        m, {{0, -Half}, {0.86f, -Half}, {1, 0.14f - Half}, {1, Half - 0.14f}, {0.86f, Half}, {0, Half}}, 14);
-}
-
-void ShapePlainWheel(const Shaper& m) {
-    constexpr float Half = TyreHalfWidth;
-    ShapeTyreAndRims(m, {{0, -Half}, {1, -Half}, {1, Half}, {0, Half}}, 7);
 }
 
 }  // namespace content

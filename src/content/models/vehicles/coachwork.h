@@ -44,8 +44,6 @@ void ShapeNose(const Shaper& trim, const Chassis& chassis, float lampHeight);
 void ShapeTail(const Shaper& trim, const Chassis& chassis, float lampHeight);
 /// Of radius 1, on an axle along x.
 void ShapeWheel(const Shaper& m);
-/// Its tyre and hub in a few faces, for the distance.
-void ShapePlainWheel(const Shaper& m);
 
 /// Flat shapes then lie at `x` and face +x, with their own x along z.
 inline Shaper OnFlank(const Shaper& m, float x) {

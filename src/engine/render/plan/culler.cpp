@@ -100,9 +100,8 @@ void Culler::Consider(const Model& model, const View& view, const Detail& detail
 
     const bool merged = !model.mergedPatches.empty();
     const Mat4* matrix = merged ? nullptr : &model.matrix;
-    const std::vector<Patch>* distant = detail.plainerShapes ? model.plainerPatches : model.distantPatches;
     const std::vector<Patch>& patches = merged                         ? model.mergedPatches
-                                        : pixels < Mesh::DistantPixels ? *distant
+                                        : pixels < Mesh::DistantPixels ? *model.distantPatches
                                                                        : *model.patches;
     const bool isSpeck = !merged && pixels < SpeckPixels && model.distantPatches != model.patches;
     const float volumeScale = merged ? 1 : model.volumeScale;

@@ -109,7 +109,6 @@ bool ModelSet::CatchUp(Model& model) {
         const auto& mesh = renderer.SharedMesh();
         model.patches = &PatchesOf(mesh);
         model.distantPatches = mesh->distant ? &PatchesOf(mesh->distant) : model.patches;
-        model.plainerPatches = mesh->plainer ? &PatchesOf(mesh->plainer) : model.distantPatches;
     }
     return true;
 }
@@ -147,7 +146,7 @@ void ModelSet::TryToMerge(Model& model) {
 
     const Mesh& mesh = *model.renderer->SharedMesh();
     // Merging would lose the choice between the two shapes.
-    if (mesh.distant || mesh.plainer || !model.renderer->GetNode().GetInParents<StaticGeometry>()) return;
+    if (mesh.distant || !model.renderer->GetNode().GetInParents<StaticGeometry>()) return;
     model.mergedPatches = CutIntoPatches(mesh, model.matrix);
     hasNewMerges = true;
     NoteSceneryChange(model);

@@ -21,8 +21,6 @@ struct Model {
     float largestScale = 1;
     const std::vector<Patch>* patches = nullptr;  ///< In the node's space.
     const std::vector<Patch>* distantPatches = nullptr;
-    const std::vector<Patch>* plainerPatches =
-        nullptr;  ///< The distant ones where there is no plainer shape.
 
     std::vector<Patch> mergedPatches;  ///< In world space; empty unless the model is static and at rest.
     std::uint32_t firstMergedVertex = 0;
