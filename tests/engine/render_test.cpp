@@ -511,6 +511,48 @@ TEST_F(RenderTest, LowQualityLeavesOutWhatIsSmallOrHiddenByItsLikeFarAway) {
     }
 }
 
+TEST_F(RenderTest, LowQualityDrawsAFarGroupAsOneBlockInItsMeanColour) {
+    struct Case {
+        const char* what;
+        int level;
+        float distance;
+        bool asBlock;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"close by", 0, 2, false, true},
+        {"far off", 0, 6, true, true},
+        {"far off at the higher quality", 1, 6, false, true},
+        {"so far off that its things are too small", 0, 15, false, false},
+    };
+    // Each face of each box on the lower shelf shows red over blue, so its mean is purple. The upper shelf
+    // shares the mesh in another material.
+    const auto flag = std::make_shared<Material>(Material{.texture = MakeFlag(), .lit = false});
+    const MaterialPtr shelfMaterials[] = {flag, Unlit(Red)};
+    for (const auto& [what, level, distance, asBlock, shown] : cases) {
+        SetQualityLevel(level);
+        const int bare = Draw().triangles;
+        Node& shelves = CreateNode("Shelves");
+        for (int tier = 0; tier < 2; ++tier) {
+            Node& shelf = shelves.AddChild("Shelf", {0, 1 + 1.6f * tier, distance});
+            shelf.Add<OneBlockAfar>();
+            for (int i = 0; i < 12; ++i) {
+                Node& box = shelf.AddChild("Box", {i % 4 * 0.5f - 0.75f, i / 4 * 0.5f - 0.5f, 0});
+                box.SetLocalScale(Vec3(0.4f));
+                box.Add<MeshRenderer>(cube, std::vector{shelfMaterials[tier]});
+            }
+        }
+        const int added = Draw().triangles - bare;
+        EXPECT_EQ(added > 0, shown) << what;
+        if (shown) EXPECT_EQ(added <= 20, asBlock) << what << ": " << added << " triangles";
+        if (asBlock) {
+            EXPECT_THAT(Seen({0.25f, 1.25f, distance - 0.2f}), Shows(Color(0.5f, 0, 0.5f))) << what;
+            EXPECT_THAT(Seen({0.25f, 2.85f, distance - 0.2f}), Shows(Red)) << what;
+        }
+        shelves.SetActive(false);
+    }
+}
+
 TEST_F(RenderTest, LowQualityLetsTheSunReachEverywhereAndHighQualityBringsShadowsBack) {
     LookDownOnFloor();
     AddScenery({0, 4, 0}, {2, 0.2f, 2});

@@ -9,6 +9,7 @@ constexpr Detail Levels[] = {
     {.pictureScale = 0.5f,
      .smallestPixels = 6,
      .smallestBehindPixels = 24,
+     .blockPixels = 48,
      .speckPixels = 64,
      .sliverPixels = 2,
      .sunShadows = false,

@@ -11,6 +11,8 @@ struct Detail {
     float smallestPixels = 3;
     /// The same for what stands behind others like it.
     float smallestBehindPixels = 3;
+    /// A group under a `OneBlockAfar` narrower than so many pixels is drawn as one box.
+    float blockPixels = 0;
     /// Loose things narrower than `speckPixels` lose their triangles that cover less than `sliverPixels`, in
     /// square pixels: the edge-on and the tiny, which paint a pixel here and there. Larger things keep them,
     /// and so do those cut so finely that they are made of little else.

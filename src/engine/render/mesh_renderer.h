@@ -51,6 +51,10 @@ class StaticGeometry final : public Component {};
 /// front row of a shelf, so that a lower quality level may leave them out in the distance.
 class BehindOthers final : public Component {};
 
+/// Marks the renderers under its node as a group, such as the goods on one shelf, that a lower quality level
+/// may draw as one box in their mean colour where it sees them small.
+class OneBlockAfar final : public Component {};
+
 /// While enabled, draws a line round the renderers at and under its node, hidden parts included.
 class Outline final : public Component {
 public:

@@ -15,12 +15,18 @@ std::vector<Ref<Node>> AddSpots(Node& floor, game::ShelfPlacingType type, Vec2 a
     const Grid& grid = GridOf(type);
     const Vec2 cell = area / Vec2(grid.across, std::max(grid.deep, 2));
     const Vec2 first = (cell - area) / 2.f;
+    // Each way of laying the goods out shares the one group, which may be drawn as a block from afar.
+    Ref<Node> goods = floor.Find("Goods");
+    if (!goods) {
+        goods = floor.AddChild("Goods");
+        goods->Add<engine::OneBlockAfar>();
+    }
     std::vector<Ref<Node>> spots;
     for (int row = 0; row < grid.deep; ++row) {
         for (int layer = 0; layer < grid.high; ++layer) {
             for (int column = 0; column < grid.across; ++column) {
                 const Vec2 place = first + cell * Vec2(column, row);
-                Node& spot = floor.AddChild("Spot", {place.x, grid.largestItem.y * layer, place.y});
+                Node& spot = goods->AddChild("Spot", {place.x, grid.largestItem.y * layer, place.y});
                 if (row > 0) spot.Add<engine::BehindOthers>();
                 spots.emplace_back(spot);
             }

@@ -55,6 +55,7 @@ void Culler::FindVisible(const ModelSet& models, const View& view, const Detail&
                 [&](unsigned, std::size_t index, std::vector<const Model*>& found) {
                     if (view.MaySee(models.Active()[index]->bounds)) found.push_back(models.Active()[index]);
                 });
+    farBlocks.Find(view, detail, inView);
     largeModels.clear();
     smallModels.clear();
     for (const Model* model : inView) (IsSmall(*model) ? smallModels : largeModels).push_back(model);
@@ -85,6 +86,11 @@ void Culler::FindVisible(const ModelSet& models, const View& view, const Detail&
                         Consider(*smallModels[index], view, detail, found);
                 });
     for (const Candidate& candidate : candidates) pieces.push_back(candidate.piece);
+    for (const auto& [patch, material, matrix, bounds] : farBlocks.Blocks()) {
+        if (occlusion.Hides(bounds)) continue;
+        const float distance = glm::distance(view.eye, bounds.Center()) + glm::length(bounds.Size()) / 2;
+        pieces.push_back({material, patch, matrix, 0, distance, 0, false, bounds.max.y < GroundHeight, true});
+    }
 }
 
 void Culler::Consider(const Model& model, const View& view, const Detail& detail,

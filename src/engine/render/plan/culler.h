@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/detail.h"
+#include "engine/render/plan/far_blocks.h"
 #include "engine/render/plan/model_set.h"
 #include "engine/render/plan/occlusion_buffer.h"
 
@@ -38,6 +39,7 @@ private:
     static void Consider(const Model& model, const View& view, const Detail& detail,
                          std::vector<Candidate>& found);
 
+    FarBlocks farBlocks;
     std::vector<const Model*> inView, largeModels, smallModels;
     std::vector<Candidate> candidates;
     std::vector<OcclusionBuffer::Occluder> occluders;

@@ -99,6 +99,7 @@ bool ModelSet::CatchUp(Model& model) {
         model.largestScale = std::max(
             {glm::length(model.matrix[0]), glm::length(model.matrix[1]), glm::length(model.matrix[2])});
         model.behindOthers = static_cast<bool>(renderer.GetNode().GetInParents<BehindOthers>());
+        model.block = renderer.GetNode().GetInParents<OneBlockAfar>().Get();
         model.placed = true;
     }
     if (model.volumeScale == 0) return false;

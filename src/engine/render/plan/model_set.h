@@ -27,7 +27,8 @@ struct Model {
 
     bool active = false;
     bool placed = false;
-    bool behindOthers = false;  ///< Under a `BehindOthers`.
+    bool behindOthers = false;    ///< Under a `BehindOthers`.
+    const void* block = nullptr;  ///< The `OneBlockAfar` that it is under, as a key only.
     unsigned moveCount = 0;
     std::optional<double> mergeTime;  ///< When to see whether it can be merged.
 
