@@ -146,6 +146,17 @@ TEST_F(Site, AWalkerNeitherLeavesTheLotNorFalls) {
     }
 }
 
+TEST_F(Site, TheNookBetweenTheDrumsAndTheShopCanBeWalkedOutOf) {
+    auto& walker = root->AddChild("Walker").Add<engine::CharacterController>();
+    walker.GetNode().SetPosition({-7.06f, 0, 7.7f});
+    // Towards the wall, which the body slides along through the gap beside it.
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        walker.Walk(engine::FromEuler({0, 135, 0}) * Vec3(0, 0, 3));
+    }
+    EXPECT_LT(walker.GetNode().Position().z, 6) << VectorText(walker.GetNode().Position());
+}
+
 TEST_F(Site, SkinnedPartsHaveTheirMaterialsInTheSlotsThatSkinsReplace) {
     const auto skin = [](ShopSurface surface) { return ShopSkin(surface, 0).material; };
     const ShopBuilding& shop = scenery.shop;

@@ -87,6 +87,8 @@ private:
     /// Holds the keys that come closest to a direction on the ground; none for zero.
     void HoldKeysTowards(Vec3 direction);
     bool FollowPath(Vec3 destination, float within);
+    /// Walks that way for as long as the body keeps moving, a few seconds at most.
+    void WalkOnWhileMoving(Vec3 direction);
     void TurnByDragging(Vec3 point);
     void TurnByStick(Vec3 point);
 

@@ -150,14 +150,35 @@ bool Player::FollowPath(Vec3 destination, float within) {
     return true;
 }
 
+void Player::WalkOnWhileMoving(Vec3 direction) {
+    constexpr int CheckFrames = 10;
+    constexpr int MostChecks = 18;
+    constexpr float LeastStride = 0.1f;
+    for (int check = 0; check < MostChecks; ++check) {
+        const Vec3 from = Feet();
+        for (int frame = 0; frame < CheckFrames; ++frame) HoldKeysTowards(direction);
+        if (glm::distance(from, Feet()) < LeastStride) break;
+    }
+    HoldKeysTowards({});
+}
+
 void Player::WalkTo(Vec3 point, float within) {
     constexpr int Attempts = 10;
     constexpr int SidestepFrames = 12;
+    constexpr int Directions = 8;
     WaitUntil("the controls to be unlocked", [] { return !Body().AreControlsLocked(); }, 5);
     bool arrived = FollowPath(point, within);
     for (int attempt = 1; !arrived && attempt <= Attempts; ++attempt) {
         const Vec3 aside = engine::AngleAxis(attempt % 2 ? 100 : -100, engine::axis::Up) * FromFeetTo(point);
         for (int frame = 0; frame < SidestepFrames * attempt; ++frame) HoldKeysTowards(aside);
+        arrived = FollowPath(point, within);
+    }
+    // The map's way may be one the body cannot take: it runs through the fence, which holds in only the
+    // player, and it closes gaps that a person still squeezes through. Someone boxed in so tries each way in
+    // turn, the way to the point first, and goes on in any that carries them on.
+    for (int turn = 0; !arrived && turn < Directions; ++turn) {
+        const float degrees = 45.f * static_cast<float>((turn + 1) / 2) * (turn % 2 ? 1 : -1);
+        WalkOnWhileMoving(engine::AngleAxis(degrees, engine::axis::Up) * FromFeetTo(point));
         arrived = FollowPath(point, within);
     }
     HoldKeysTowards({});

@@ -12,6 +12,8 @@
 #include "game/environment/environment.h"
 #include "game/furniture/furniture_manager.h"
 #include "game/orders/orders_manager.h"
+#include "game/player/player_manager.h"
+#include "game/player/player_object.h"
 #include "game/save/save_keys.h"
 #include "game/screens/dialogs/shop_customization_screen.h"
 #include "game/screens/main_ui_manager.h"
@@ -156,6 +158,16 @@ void WithdrawConsent(Player& player) {
             "The analytics carry on without consent.");
 }
 
+/// Between the drums behind the shop, its west wall and the fence, where the only way out is a gap beside the
+/// wall that the people's map leaves closed.
+void LeaveTheNookBehindTheShop(Player& player) {
+    const engine::Vec3 nook{-7.06f, 0, 7.7f};
+    game::PlayerManager::Instance()->PlayerObject()->GetNode().SetPosition(nook);
+    player.RunFrames();
+    driver::OpenComputerAt(player, "ProductsTab");
+    driver::CloseComputer(player);
+}
+
 bool IsLevelUpShown() {
     return static_cast<bool>(driver::FindWidget("ClaimTwiceButton"));
 }
@@ -230,6 +242,8 @@ void LeaveItToWorkers(Playthrough& run) {
 void PlayLateGame(Playthrough& run) {
     base::Lifetime watching;
     run.StartNewGame(LateGameSave);
+    run.Step("the way out of a nook");
+    LeaveTheNookBehindTheShop(run.Player());
     run.Step("the warehouse");
     UseTheWarehouse(run.Player());
     run.Step("furniture, and a rewarded video");
