@@ -114,38 +114,41 @@ struct Character {
     hb_script_t script = HB_SCRIPT_LATIN;
 };
 
-/// Gives one paragraph's characters the levels that order them on a line: even for left to right, odd for
-/// right to left. The paragraph reads the way its first letter does; numbers read left to right; signs
-/// between two stretches of one direction go with them, and others with the paragraph. Returns the
-/// paragraph's level.
-std::uint8_t ResolveLevels(std::span<Character> characters) {
-    Strength previous = Strength::Neutral;
-    for (Character& character : characters)
-        previous = character.strength = StrengthOf(character.value, previous);
-    const auto firstStrong = std::ranges::find_if(characters, [](const Character& character) {
-        return character.strength == Strength::LeftToRight || character.strength == Strength::RightToLeft;
-    });
-    const std::uint8_t paragraph =
-        firstStrong != characters.end() && firstStrong->strength == Strength::RightToLeft;
-    const Strength paragraphStrength = paragraph ? Strength::RightToLeft : Strength::LeftToRight;
-    const auto levelOf = [&](Strength strength) -> std::uint8_t {
-        return strength == Strength::RightToLeft ? 1 : paragraph ? 2 : 0;
-    };
+bool IsStrong(Strength strength) {
+    return strength == Strength::LeftToRight || strength == Strength::RightToLeft;
+}
 
-    // A number after right-to-left letters reads left to right but sides with them.
-    Strength lastStrong = paragraphStrength;
+/// Even for left to right, odd for right to left; in a right-to-left paragraph, left to right is 2.
+struct Levels {
+    std::uint8_t paragraph;
+
+    Strength ParagraphStrength() const { return paragraph ? Strength::RightToLeft : Strength::LeftToRight; }
+    std::uint8_t Of(Strength strength) const {
+        return strength == Strength::RightToLeft ? 1 : paragraph ? 2 : 0;
+    }
+};
+
+/// Levels letters and numbers, and answers the direction each sides with; neutral for the rest. A number
+/// after right-to-left letters reads left to right but sides with them.
+std::vector<Strength> LevelStrong(std::span<Character> characters, Levels levels) {
+    Strength lastStrong = levels.ParagraphStrength();
     std::vector<Strength> sides(characters.size(), Strength::Neutral);
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const Strength strength = characters[i].strength;
-        if (strength == Strength::LeftToRight || strength == Strength::RightToLeft) lastStrong = strength;
+        if (IsStrong(strength)) lastStrong = strength;
         if (strength == Strength::Number) {
             sides[i] = lastStrong;
-            characters[i].level = lastStrong == Strength::RightToLeft ? 2 : levelOf(Strength::LeftToRight);
+            characters[i].level = lastStrong == Strength::RightToLeft ? 2 : levels.Of(Strength::LeftToRight);
         } else if (strength != Strength::Neutral) {
             sides[i] = strength;
-            characters[i].level = levelOf(strength);
+            characters[i].level = levels.Of(strength);
         }
     }
+    return sides;
+}
+
+/// Signs between two stretches of one direction go with them, and others with the paragraph.
+void LevelNeutrals(std::span<Character> characters, const std::vector<Strength>& sides, Levels levels) {
     for (std::size_t i = 0; i < characters.size();) {
         if (sides[i] != Strength::Neutral) {
             ++i;
@@ -153,12 +156,23 @@ std::uint8_t ResolveLevels(std::span<Character> characters) {
         }
         std::size_t end = i;
         while (end < characters.size() && sides[end] == Strength::Neutral) ++end;
-        const Strength before = i > 0 ? sides[i - 1] : paragraphStrength;
-        const Strength after = end < characters.size() ? sides[end] : paragraphStrength;
-        const std::uint8_t level = levelOf(before == after ? before : paragraphStrength);
+        const Strength before = i > 0 ? sides[i - 1] : levels.ParagraphStrength();
+        const Strength after = end < characters.size() ? sides[end] : levels.ParagraphStrength();
+        const std::uint8_t level = levels.Of(before == after ? before : levels.ParagraphStrength());
         for (; i < end; ++i) characters[i].level = level;
     }
-    return paragraph;
+}
+
+/// Gives one paragraph's characters the levels that order them on a line. The paragraph reads the way its
+/// first letter does. Returns the paragraph's level.
+std::uint8_t ResolveLevels(std::span<Character> characters) {
+    Strength previous = Strength::Neutral;
+    for (Character& character : characters)
+        previous = character.strength = StrengthOf(character.value, previous);
+    const auto firstStrong = std::ranges::find_if(characters, &IsStrong, &Character::strength);
+    const Levels levels{firstStrong != characters.end() && firstStrong->strength == Strength::RightToLeft};
+    LevelNeutrals(characters, LevelStrong(characters, levels), levels);
+    return levels.paragraph;
 }
 
 /// Shared characters take the script of the letters before them, or at the start of those after them.

@@ -175,6 +175,28 @@ std::optional<std::string> KeepAside(int index) {
     return std::nullopt;
 }
 
+/// Newest first: from the stored index back, or without one by the saves' own age.
+std::vector<int> LoadOrder(std::array<Slot, SlotCount>& slots, std::optional<int> stored) {
+    if (!stored) return NewestFirst(slots);
+    std::vector<int> order;
+    for (int age = 0; age < SlotCount; ++age) order.push_back((*stored - age + SlotCount) % SlotCount);
+    return order;
+}
+
+/// Before a new game: the paths of the copies kept aside. A slot that stays where it is is never written.
+std::vector<std::string> KeepAllAside(const std::array<Slot, SlotCount>& slots) {
+    std::vector<std::string> keptAside;
+    for (const Slot& slot : slots) {
+        if (slot.condition == Condition::Missing) continue;
+        if (auto aside = KeepAside(slot.index)) {
+            keptAside.push_back(std::move(*aside));
+        } else {
+            State().untouchable[slot.index] = true;
+        }
+    }
+    return keptAside;
+}
+
 [[noreturn]] void RefuseToStart(const std::array<Slot, SlotCount>& slots) {
     std::string problems;
     for (const Slot& slot : slots) {
@@ -218,13 +240,7 @@ SaveDatabase LoadNewest() {
     for (const Slot& slot : slots) State().untouchable[slot.index] = slot.condition == Condition::Unreadable;
 
     const std::optional<int> stored = StoredIndex();
-    std::vector<int> order;
-    if (stored) {
-        for (int age = 0; age < SlotCount; ++age) order.push_back((*stored - age + SlotCount) % SlotCount);
-    } else {
-        order = NewestFirst(slots);
-    }
-    for (const int index : order) {
+    for (const int index : LoadOrder(slots, stored)) {
         if (!TryStartLoadDatabase(slots[index])) continue;
         if (!stored) {
             base::LogWarning("The index of the newest save was lost: going on from {0}", saveNames[index]);
@@ -235,15 +251,7 @@ SaveDatabase LoadNewest() {
 
     if (std::ranges::any_of(slots, [](const Slot& slot) { return slot.condition == Condition::Unreadable; }))
         RefuseToStart(slots);
-    std::vector<std::string> keptAside;
-    for (const Slot& slot : slots) {
-        if (slot.condition == Condition::Missing) continue;
-        if (auto aside = KeepAside(slot.index)) {
-            keptAside.push_back(std::move(*aside));
-        } else {
-            State().untouchable[slot.index] = true;
-        }
-    }
+    std::vector<std::string> keptAside = KeepAllAside(slots);
     SaveDatabase database = CreateInitialSave();
     State().keptAside = std::move(keptAside);
     return database;
