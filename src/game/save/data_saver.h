@@ -22,6 +22,13 @@ class Furniture;
 class GymMachine;
 class SaveDatabase;
 
+/// String keys of what the player reads when the game will not start: the heading, and the remedy, which is
+/// given the data folder.
+struct RefusalKeys {
+    std::string title = "SAVE_UNREADABLE_TITLE";
+    std::string remedy = "SAVE_UNREADABLE_TEXT";
+};
+
 /// The only door to the saved game.
 ///
 /// Each write is of one of three kinds. Immediate ones write the file. Pending ones take `force`: with it
@@ -38,6 +45,10 @@ public:
     static base::Event<const std::string&>& OnLoadRefused();
     /// The files that could not be read, and why, when the load was refused; nothing when it was not.
     static const std::optional<std::string>& RefusedLoad();
+    /// Makes the coming load refuse, reading nothing, for a reason found before it, such as a data folder
+    /// that cannot be used: `problems` says what failed, `keys` why and what to do.
+    static void RefuseLoad(std::string problems, RefusalKeys keys);
+    static const RefusalKeys& RefusedLoadKeys();
     /// Raised with true when a save fails after the last one succeeded, and with false when one succeeds
     /// again.
     static base::Event<bool>& OnSaveFailingChanged();
