@@ -59,7 +59,7 @@ DataFolderLock::~DataFolderLock() {
     if (descriptor != Taken) close(descriptor);
 }
 
-void DataFolderLock::KeepAcrossRemoval() {
+void DataFolderLock::Guard() {
     base::Static<engine::MadeFolders>().made = [this](const std::string& made) {
         if (IsInside(made)) Renew();
     };
@@ -70,8 +70,7 @@ void DataFolderLock::KeepAcrossRemoval() {
         "The data folder cannot be used. {0}. Nothing was changed: close any other copy of the game "
         "and let this user write to {1}, or name another folder with --data-dir, then start again.",
         *problem, folder);
-    game::DataSaver::RefuseLoad(
-        *problem, {.title = "DATA_FOLDER_UNUSABLE_TITLE", .remedy = "DATA_FOLDER_UNUSABLE_TEXT"});
+    game::DataSaver::RefuseLoad(*problem, game::DataFolderUnusable);
 }
 
 bool DataFolderLock::IsInside(const std::string& path) const {

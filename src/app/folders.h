@@ -30,7 +30,7 @@ public:
     /// makes it anew, before anything is written into it. When another copy has taken it meanwhile, or when
     /// no lock was ever held, nothing more is written there: the write fails, and this is logged once.
     /// Without a lock the coming load is refused with the problem, which the window then shows.
-    void KeepAcrossRemoval();
+    void Guard();
 
 private:
     static constexpr int Taken = -1;

@@ -65,7 +65,7 @@ int Play(const Options& options, const std::function<void()>& afterFrame) {
     const base::Runtime runtime({folders, options.seed.value_or(std::random_device()())});
     base::Static<base::LogStream>().Logged.Subscribe(nullptr, PrintProblem);
     // A folder that cannot be used is told in the window, which the game then opens only to say so.
-    lock.KeepAcrossRemoval();
+    lock.Guard();
     engine::App().info.ReadDevice();
 
     engine::audio::OpenDevice();

@@ -109,7 +109,7 @@ class DataFolderTest : public tests::EngineTest {
 protected:
     void BootTheGame() {
         lock.emplace(settings.paths.data);
-        lock->KeepAcrossRemoval();
+        lock->Guard();
         engine::PrepareHeap();
         Boot();
         // The consent dialog would cover the window's other messages.
@@ -142,7 +142,7 @@ protected:
 TEST_F(FoldersTest, TheDataFolderStaysLockedWhenItIsRemovedAndMadeAgain) {
     const std::string data = settings.paths.data;
     DataFolderLock lock(data);
-    lock.KeepAcrossRemoval();
+    lock.Guard();
     EXPECT_EQ(lock.Problem(), std::nullopt);
     EXPECT_THAT(DataFolderLock(data).Problem(), Optional(HasSubstr("Another copy")));
 

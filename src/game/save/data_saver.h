@@ -29,6 +29,9 @@ struct RefusalKeys {
     std::string remedy = "SAVE_UNREADABLE_TEXT";
 };
 
+/// For a data folder that cannot be made or written, or that another copy of the game holds.
+inline const RefusalKeys DataFolderUnusable{"DATA_FOLDER_UNUSABLE_TITLE", "DATA_FOLDER_UNUSABLE_TEXT"};
+
 /// The only door to the saved game.
 ///
 /// Each write is of one of three kinds. Immediate ones write the file. Pending ones take `force`: with it
