@@ -24,9 +24,9 @@ private:
 /// offers to quit.
 class SaveProblemView final : public engine::Component {
 public:
-    engine::Ref<engine::Node> panel;  ///< Hidden until the load is refused.
-    engine::Ref<engine::LocalizedLabel> title;
-    engine::Ref<engine::Label> details;  ///< Which files, and why.
+    engine::Ref<engine::Node> panel;            ///< Hidden until the load is refused.
+    engine::Ref<engine::LocalizedLabel> title;  ///< Chosen by the refusal.
+    engine::Ref<engine::Label> details;         ///< Which files, and why.
     engine::Ref<engine::Label> remedy;
 
     void Quit();

@@ -46,7 +46,8 @@ public:
     /// Raised inside `LoadData` instead of `OnDataLoaded` when saves exist that cannot be read, with the
     /// files and the reasons. The game must not go on then, as nothing is loaded or ever saved.
     static base::Event<const std::string&>& OnLoadRefused();
-    /// The files that could not be read, and why, when the load was refused; nothing when it was not.
+    /// The files that could not be read, or what else failed, and why, when the load was refused; nothing
+    /// when it was not.
     static const std::optional<std::string>& RefusedLoad();
     /// Makes the coming load refuse, reading nothing, for a reason found before it, such as a data folder
     /// that cannot be used: `problems` says what failed, `keys` why and what to do.
