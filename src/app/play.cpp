@@ -63,8 +63,9 @@ int Play(const Options& options, const std::function<void()>& afterFrame) {
     const base::Paths folders = ChooseFolders(options.dataDir);
     DataFolderLock lock(folders.data);
     const base::Runtime runtime({folders, options.seed.value_or(std::random_device()())});
-    lock.KeepAcrossRemoval();
     base::Static<base::LogStream>().Logged.Subscribe(nullptr, PrintProblem);
+    // A folder that cannot be used is told in the window, which the game then opens only to say so.
+    lock.Guard();
     engine::App().info.ReadDevice();
 
     engine::audio::OpenDevice();

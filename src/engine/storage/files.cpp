@@ -106,6 +106,8 @@ int CreateNewFile(const std::string& path) {
 }
 
 void WriteFileDurably(const std::string& path, std::string_view bytes) {
+    // Outside the clean-up below: a refused write must not touch what is at the path either.
+    if (const auto& check = base::Static<WriteChecks>().check) check(path);
     const std::string temporary = path + ".tmp";
     try {
         WriteThenRename(temporary, path, bytes);

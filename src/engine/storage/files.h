@@ -54,6 +54,12 @@ struct WriteFaults {
     std::function<int(WriteStep, const std::string& path)> inject;
 };
 
+/// Reached as `Static<WriteChecks>()`: `check` hears of each file that `WriteFileDurably` is about to write,
+/// before anything is made or written for it. It may throw `IoError` to stop the write.
+struct WriteChecks {
+    std::function<void(const std::string& path)> check;
+};
+
 /// Reached as `Static<MadeFolders>()`: `made` hears of each folder that `WriteFileDurably` had to make,
 /// before the file goes into it. It may throw `IoError` to stop the write.
 struct MadeFolders {

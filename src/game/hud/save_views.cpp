@@ -2,6 +2,7 @@
 
 #include "base/runtime.h"
 #include "engine/canvas/graphics.h"
+#include "engine/canvas/localized_label.h"
 #include "engine/platform/application.h"
 #include "engine/scene/node.h"
 #include "game/save/data_saver.h"
@@ -24,9 +25,10 @@ void SaveProblemView::OnCreate() {
 }
 
 void SaveProblemView::Show(const std::string& problems) {
+    const RefusalKeys& keys = DataSaver::RefusedLoadKeys();
+    title->SetText({keys.title});
     details->SetText(problems);
-    remedy->SetText(
-        LocalizationManager::GetLocalizedStringParams("SAVE_UNREADABLE_TEXT", {base::Folders().data}));
+    remedy->SetText(LocalizationManager::GetLocalizedStringParams(keys.remedy, {base::Folders().data}));
     panel->SetActive(true);
 }
 

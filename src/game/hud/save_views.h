@@ -4,6 +4,10 @@
 
 #include "game/screens/widget_types.h"
 
+namespace engine {
+class LocalizedLabel;
+}
+
 namespace game {
 
 /// A small sign in the HUD that stays while the latest progress could not be saved.
@@ -20,8 +24,9 @@ private:
 /// offers to quit.
 class SaveProblemView final : public engine::Component {
 public:
-    engine::Ref<engine::Node> panel;     ///< Hidden until the load is refused.
-    engine::Ref<engine::Label> details;  ///< Which files, and why.
+    engine::Ref<engine::Node> panel;            ///< Hidden until the load is refused.
+    engine::Ref<engine::LocalizedLabel> title;  ///< Chosen by the refusal.
+    engine::Ref<engine::Label> details;         ///< Which files, and why.
     engine::Ref<engine::Label> remedy;
 
     void Quit();

@@ -15,6 +15,7 @@ struct SaveStatics {
     base::Event<const std::string&> loadRefused;
     base::Event<bool> saveFailingChanged;
     std::optional<std::string> refusal;
+    RefusalKeys refusalKeys;
     bool cleared = false;
 };
 
@@ -32,6 +33,16 @@ const std::optional<std::string>& DataSaver::RefusedLoad() {
     return base::Static<SaveStatics>().refusal;
 }
 
+void DataSaver::RefuseLoad(std::string problems, RefusalKeys keys) {
+    auto& statics = base::Static<SaveStatics>();
+    statics.refusal = std::move(problems);
+    statics.refusalKeys = std::move(keys);
+}
+
+const RefusalKeys& DataSaver::RefusedLoadKeys() {
+    return base::Static<SaveStatics>().refusalKeys;
+}
+
 base::Event<bool>& DataSaver::OnSaveFailingChanged() {
     return base::Static<SaveStatics>().saveFailingChanged;
 }
@@ -46,6 +57,7 @@ DataSaver::DataSaver() : data(std::make_unique<SaveDatabase>()) {}
 DataSaver::~DataSaver() = default;
 
 void DataSaver::LoadData(bool forceNew) {
+    if (const auto& refusal = RefusedLoad()) return OnLoadRefused().Raise(*refusal);
     try {
         *data = forceNew ? save_slots::CreateInitialSave() : save_slots::LoadNewest();
     } catch (const SavesUnreadable& refusal) {

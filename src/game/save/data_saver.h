@@ -22,6 +22,16 @@ class Furniture;
 class GymMachine;
 class SaveDatabase;
 
+/// String keys of what the player reads when the game will not start: the heading, and the remedy, which is
+/// given the data folder.
+struct RefusalKeys {
+    std::string title = "SAVE_UNREADABLE_TITLE";
+    std::string remedy = "SAVE_UNREADABLE_TEXT";
+};
+
+/// For a data folder that cannot be made or written, or that another copy of the game holds.
+inline const RefusalKeys DataFolderUnusable{"DATA_FOLDER_UNUSABLE_TITLE", "DATA_FOLDER_UNUSABLE_TEXT"};
+
 /// The only door to the saved game.
 ///
 /// Each write is of one of three kinds. Immediate ones write the file. Pending ones take `force`: with it
@@ -36,8 +46,13 @@ public:
     /// Raised inside `LoadData` instead of `OnDataLoaded` when saves exist that cannot be read, with the
     /// files and the reasons. The game must not go on then, as nothing is loaded or ever saved.
     static base::Event<const std::string&>& OnLoadRefused();
-    /// The files that could not be read, and why, when the load was refused; nothing when it was not.
+    /// The files that could not be read, or what else failed, and why, when the load was refused; nothing
+    /// when it was not.
     static const std::optional<std::string>& RefusedLoad();
+    /// Makes the coming load refuse, reading nothing, for a reason found before it, such as a data folder
+    /// that cannot be used: `problems` says what failed, `keys` why and what to do.
+    static void RefuseLoad(std::string problems, RefusalKeys keys);
+    static const RefusalKeys& RefusedLoadKeys();
     /// Raised with true when a save fails after the last one succeeded, and with false when one succeeds
     /// again.
     static base::Event<bool>& OnSaveFailingChanged();

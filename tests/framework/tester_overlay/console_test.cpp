@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "engine/document/scrolling.h"
 #include "engine/platform/application.h"
+#include "engine/storage/files.h"
 #include "framework/foundation/tester/register_foldout.h"
 #include "framework/support/page_probe.h"
 #include "framework/tester_overlay/console/console_foldout.h"
@@ -322,6 +324,58 @@ TEST_F(LogFilesTest, AHundredThousandLineFileHoldsOnlyTheRowsInView) {
     EXPECT_LT(RowTexts().size(), 60);
     EXPECT_THAT(RowTexts(), Not(Contains("m line 100000")));
     EXPECT_THAT(RowTexts(), Contains(StartsWith("m line 99")));
+}
+
+TEST_F(LogFilesTest, ARecordingIsAFileOfItsOwnAndNeverWritesThroughALink) {
+    const std::string kept = folder + "/kept.txt";
+    engine::WriteFileDurably(kept, "not a log");
+    const std::string name = "Partial " + base::RealClock().LocalNow().ToString("yy-MM-dd HH-mm-ss") + ".log";
+    std::filesystem::create_symlink(kept, base::Folders().data + "/" + name);
+
+    Panel().StartRecordingLog(false);
+    base::LogInfo("m recorded");
+    Panel().StopRecordingLog();
+    EXPECT_EQ(engine::ReadFile(kept), "not a log");
+    const std::string path = base::Folders().data + "/" + name;
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(engine::ReadFile(path), "m recorded\n");
+}
+
+TEST_F(LogFilesTest, ARecordingThatCannotBeWrittenSaysSoAndEnds) {
+    Open();
+    const std::string name = "Partial " + base::RealClock().LocalNow().ToString("yy-MM-dd HH-mm-ss") + ".log";
+    std::filesystem::create_directory(base::Folders().data + "/" + name);
+    Panel().StartRecordingLog(false);
+    EXPECT_THAT(StatusText(), StartsWith("Not recording: Cannot write " + base::Folders().data + "/" + name));
+    EXPECT_FALSE(Panel().IsRecording());
+
+    // A line that would make the file too large to replay ends the recording, which keeps what it had.
+    std::filesystem::remove(base::Folders().data + "/" + name);
+    Panel().StartRecordingLog(false);
+    base::LogInfo("m small");
+    base::LogInfo(std::string(engine::MaxReadBytes, 'm'));
+    EXPECT_FALSE(Panel().IsRecording());
+    EXPECT_THAT(StatusText(), HasSubstr("Recording stopped: Cannot record to"));
+    base::LogInfo("m after the stop");
+    EXPECT_EQ(engine::ReadFile(base::Folders().data + "/" + name), "m small\n");
+}
+
+TEST_F(LogFilesTest, AFileThatIsNotAReadableLogIsRefusedWithTheReason) {
+    const std::string large = base::Folders().data + "/Log large.log";
+    engine::WriteFileDurably(large, "");
+    std::filesystem::resize_file(large, engine::MaxReadBytes + 1);
+    const std::string device = base::Folders().data + "/Log device.log";
+    std::filesystem::create_symlink("/dev/zero", device);
+    Panel().Clear();
+    base::LogInfo("m live");
+
+    for (const auto& [path, reason] :
+         {std::pair{large, "it is larger than 64 MB"}, std::pair{device, "it is not a regular file"}}) {
+        Panel().OpenFile(path);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(path), HasSubstr(reason))));
+        EXPECT_TRUE(Panel().IsLiveFeed());
+        EXPECT_THAT(Shown(), ElementsAre("m live"));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/screens/hud/hud_layouts.h"
 #include "content/ui/kit.h"
+#include "engine/canvas/localized_label.h"
 #include "game/hud/save_views.h"
 #include "game/screens/base_ui_screen.h"
 #include "game/screens/main_ui_manager.h"
@@ -24,7 +25,10 @@ void AddSaveProblem(Node& cover) {
     auto& view = cover.Add<game::SaveProblemView>();
     Node& panel = AddPanel(cover, "SaveProblem", {}, color::Well, 0).GetNode();
     AddBadge(panel, {Middle(160), Middle(160, 300)}, "error", palette::Red);
-    AddCaption(panel, {Middle(TextWidth), Middle(70, 170)}, type::Title.Centered(), "SAVE_UNREADABLE_TITLE");
+    view.title = AddCaption(panel, {Middle(TextWidth), Middle(70, 170)}, type::Title.Centered(),
+                            "SAVE_UNREADABLE_TITLE")
+                     .GetNode()
+                     .Get<engine::LocalizedLabel>();
     view.details = AddText(panel, {Middle(TextWidth), Middle(130, 40)}, type::Body.Centered());
     view.remedy =
         AddText(panel, {Middle(TextWidth), Middle(130, -110)}, type::Body.Centered().In(color::Muted));

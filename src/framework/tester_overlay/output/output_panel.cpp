@@ -1,14 +1,11 @@
 #include "framework/tester_overlay/output/output_panel.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "base/clock.h"
 #include "base/runtime.h"
 #include "base/text.h"
 #include "engine/document/scrolling.h"
 #include "engine/platform/application.h"
+#include "engine/storage/files.h"
 #include "framework/foundation/core/core.h"
 #include "framework/foundation/engine_host/engine_host_service.h"
 #include "framework/foundation/logger/log.h"
@@ -37,12 +34,8 @@ std::string PersistentDataFolder() {
 }
 
 /// Lines split at CR, LF or CR LF; a byte-order mark of UTF-8 is dropped.
-std::vector<std::string> ReadLines(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    std::string text = bytes.str();
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+std::vector<std::string> SplitLines(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<std::string> lines;
     std::string line;
     for (std::size_t at = 0; at < text.size(); ++at) {
@@ -145,10 +138,7 @@ void OutputPanel::HandleLog(const std::string& text, const std::string& stackTra
     if (filtersEnabled && filter.ShouldDisplayMessage(message)) filteredMessages.Add(message);
     if (liveFeed) refreshRequested = true;
     if (autoScroll) scrollNeeded = true;
-    if (logWriter && *logWriter) {
-        *logWriter << text << '\n';
-        logWriter->flush();
-    }
+    if (logWriter) Record(text);
 }
 
 void OutputPanel::OnUpdate() {
@@ -249,17 +239,21 @@ void OutputPanel::StartRecordingLog(bool previous) {
     if (logWriter) return DisplayStatusViaService("Already in record");
     const std::string name = std::string(previous ? "Log " : "Partial ") +
                              base::RealClock().LocalNow().ToString(RecordingTimePattern) + ".log";
-    logWriter.emplace(PersistentDataFolder() + "/" + name, std::ios::binary | std::ios::trunc);
+    try {
+        logWriter = std::make_unique<LogRecording>(PersistentDataFolder() + "/" + name);
+    } catch (const engine::IoError& error) {
+        return DisplayStatusViaService("Not recording: " + error.Message());
+    }
     auto& quitting = VazezaDIDDocumentHandler::Instance()->onApplicationQuitEvent;
     quitting.Unsubscribe(&hooks);
     quitting.Subscribe(&hooks, [this] { Finish(); });
     int written = 0;
-    if (previous) {
-        for (const ConsoleMessage& message : allMessages.Items()) {
-            *logWriter << message.message << '\n';
-            ++written;
-        }
-        logWriter->flush();
+    const auto history = previous ? allMessages.Items() : std::span<const ConsoleMessage>();
+    for (const ConsoleMessage& message : history) {
+        Record(message.message);
+        // A line that could not be written has ended the recording, and the status says why.
+        if (!logWriter) return;
+        ++written;
     }
     DisplayStatusViaService(base::Format("Wrote {0} messages to {1}, will carry on writing", written, name));
 }
@@ -272,22 +266,37 @@ void OutputPanel::StopRecordingLog() {
 
 void OutputPanel::Finish() {
     if (!logWriter) return;
-    *logWriter << ClosedNormally << '\n';
+    Record(ClosedNormally);
     CloseRecording();
 }
 
+void OutputPanel::Record(std::string_view line) {
+    try {
+        logWriter->Append(line);
+    } catch (const engine::IoError& error) {
+        CloseRecording();
+        DisplayStatusViaService("Recording stopped: " + error.Message());
+    }
+}
+
 void OutputPanel::CloseRecording() {
-    if (logWriter) logWriter->close();
     logWriter.reset();
 }
 
 void OutputPanel::OpenFile(const std::string& path) {
-    if (!std::filesystem::is_regular_file(path)) {
+    std::optional<std::string> text;
+    try {
+        text = engine::ReadFile(path);
+    } catch (const engine::IoError& error) {
+        Log::Error(error.Message());
+        return;
+    }
+    if (!text) {
         Log::Error("File not found: " + path);
         return;
     }
     Log::Info("Opening file: " + path);
-    fileMessages = MessageList(ReadLines(path));
+    fileMessages = MessageList(SplitLines(*text));
     liveFeed = false;
     if (filtersEnabled) return SetFilterEnabled(true);
     SetListView(fileMessages);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 #include "base/lifetime.h"
 #include "framework/foundation/tester/handles.h"
 #include "framework/tester_overlay/output/console_line_handler.h"
+#include "framework/tester_overlay/output/log_recording.h"
 
 namespace engine::document {
 class ListView;
@@ -63,7 +63,7 @@ public:
     void StopRecordingLog();
     /// Ends a recording at the application's quit.
     void Finish();
-    bool IsRecording() const { return logWriter.has_value(); }
+    bool IsRecording() const { return logWriter != nullptr; }
     /// Shows the lines of a file in place of the live history.
     void OpenFile(const std::string& path);
     void StartLiveFeed();
@@ -85,6 +85,8 @@ private:
     void SetListView(const MessageList& list);
     void BuildTopBar();
     void ToggleConsolePage();
+    /// Adds the line to the recording; one that cannot be written ends the recording, which the status says.
+    void Record(std::string_view line);
     void CloseRecording();
 
     ConsoleLineHandlerConfiguration lineConfig;
@@ -100,7 +102,7 @@ private:
     std::shared_ptr<engine::document::ListView> listView;
     std::weak_ptr<doc::Element> container;
     base::Lifetime hooks;  ///< The log, frame and quit subscriptions.
-    std::optional<std::ofstream> logWriter;
+    std::unique_ptr<LogRecording> logWriter;
 
     bool liveFeed = true;
     bool filtersEnabled = false;
