@@ -456,6 +456,34 @@ TEST_F(CanvasTest, APressPutsTheCaretWhereItLandsAndADragOrADoubleClickSelects) 
     EXPECT_EQ(field.label->highlight.begin, field.label->highlight.end);
 }
 
+TEST_F(CanvasTest, ASelectionAcrossDirectionsShadesOnlyTheSelectedGlyphs) {
+    // "c ", then the first Hebrew letter, which stands at the far right of its word.
+    TextField& field = AddField("abc שלום");
+    field.SelectAll();
+    Strike({Press(Key::Home), Press(Key::Right), Press(Key::Right), Press(Key::Right, Shift),
+            Press(Key::Right, Shift), Press(Key::Right, Shift)});
+    ASSERT_EQ(EndsOf(field.Selection()), Ends(6, 2));
+
+    DrawList list;
+    root.Get<Canvas>()->Draw(list);
+    std::vector<std::pair<float, float>> bands;
+    for (const FlatBatch& batch : list.Batches()) {
+        for (auto quad = batch.vertices.begin(); quad + 4 <= batch.vertices.end(); quad += 4) {
+            if (quad->color != field.label->highlightColor.Packed()) continue;
+            const auto [left, right] = std::ranges::minmax_element(
+                quad, quad + 4, {}, [](const FlatVertex& vertex) { return vertex.position.x; });
+            bands.emplace_back(left->position.x, right->position.x);
+        }
+    }
+    std::ranges::sort(bands);
+    // The caret after the space stands left of the Hebrew word, the one after shin left of shin.
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_FLOAT_EQ(bands[0].first, CaretPoint(field, 2).x);
+    EXPECT_FLOAT_EQ(bands[0].second, CaretPoint(field, 4).x);
+    EXPECT_FLOAT_EQ(bands[1].first, CaretPoint(field, 6).x);
+    EXPECT_GT(bands[1].second, bands[1].first);
+}
+
 TEST_F(CanvasTest, ADropdownOpensItsChoicesBelowItself) {
     Dropdown& dropdown = AddPanel(root, {0, 500, 200, 50}).Add<Dropdown>();
     dropdown.caption = dropdown.GetNode().Add<Label>();
