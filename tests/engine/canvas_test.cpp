@@ -378,6 +378,11 @@ TEST_F(CanvasTest, AFieldSelectsAndEditsWithTheKeysOfADesktop) {
          {Press(Key::Home), Press(Key::Right, Ctrl), Press(Key::Right, Ctrl)},
          "Größe, Straße",
          {16, 16}},
+        {"Sunny Stop", {Press(Key::Home), Press(Key::Delete, Ctrl)}, " Stop", {0, 0}},
+        {"Größe, Straße",
+         {Press(Key::Home), Press(Key::Right, Ctrl), Press(Key::Delete, Ctrl)},
+         "Größe",
+         {7, 7}},
         {"Sunny Stop", {Press(Key::Backspace)}, "", {0, 0}},
         // A flag, a family joined by joiners, an accent and a conjunct go whole, one stroke each.
         {"Go 🇩🇪", {Press(Key::End), Press(Key::Backspace)}, "Go ", {3, 3}},

@@ -99,7 +99,8 @@ private:
                              caret);
             case Key::Delete:
                 if (!selection.IsEmpty()) return Replace({});
-                return Erase(caret, base::CharacterEndAfter(text, caret));
+                return Erase(caret,
+                             byWord ? WordEndAfter(text, caret) : base::CharacterEndAfter(text, caret));
             default: return;
         }
     }
