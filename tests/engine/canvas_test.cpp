@@ -62,14 +62,14 @@ protected:
         return button;
     }
 
-    void Send(PointerPhase phase, Vec2 position, int id = 0) {
-        Input().Push(PointerInput{id, phase, position});
+    void Send(PointerPhase phase, Vec2 position, int id = 0, Modifiers held = {}) {
+        Input().Push(PointerInput{id, phase, position, held});
         RunFrames();
     }
 
-    void Click(Vec2 position) {
-        Send(PointerPhase::Down, position);
-        Send(PointerPhase::Up, position);
+    void Click(Vec2 position, Modifiers held = {}) {
+        Send(PointerPhase::Down, position, 0, held);
+        Send(PointerPhase::Up, position, 0, held);
     }
 
     std::string Seen() { return std::exchange(seen, {}); }
@@ -429,7 +429,7 @@ TEST_F(CanvasTest, CopyCutAndPasteUseTheClipboardAndKeepToTheLimit) {
     EXPECT_EQ(field.Text(), "\uFFFD\uFFFD");
 }
 
-TEST_F(CanvasTest, APressPutsTheCaretWhereItLandsAndADragOrADoubleClickSelects) {
+TEST_F(CanvasTest, APressPutsTheCaretWhereItLandsAndADragADoubleClickOrAShiftClickSelects) {
     TextField& field = AddField("Sunny Stop");
     Click(CaretPoint(field, 3));
     EXPECT_TRUE(Input().IsKeyboardCaptured());
@@ -439,6 +439,8 @@ TEST_F(CanvasTest, APressPutsTheCaretWhereItLandsAndADragOrADoubleClickSelects) 
     Send(PointerPhase::Move, CaretPoint(field, 5));
     Send(PointerPhase::Up, CaretPoint(field, 5));
     EXPECT_EQ(EndsOf(field.Selection()), Ends(5, 1));
+    Click(CaretPoint(field, 8), Shift);
+    EXPECT_EQ(EndsOf(field.Selection()), Ends(8, 1));
 
     RunSeconds(1);
     Click(CaretPoint(field, 8));

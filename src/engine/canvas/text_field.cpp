@@ -47,8 +47,8 @@ void TextField::Arrange() {
 void TextField::OnPress(const PointerEvent& event) {
     SetFocused(true);
     const std::size_t place = PlaceAt(event.pressPosition);
-    const bool wordWise = clicks.IsSecondPress(event.pressPosition, DoubleClickSlipInches * Screen().dpi);
-    selection = wordWise ? WordAt(text, place) : LineSelection::At(place);
+    const bool secondPress = clicks.IsSecondPress(event.pressPosition, DoubleClickSlipInches * Screen().dpi);
+    selection = SelectionAfterPress(text, selection, place, secondPress, event.pressedWith);
     Arrange();
 }
 

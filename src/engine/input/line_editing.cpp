@@ -185,6 +185,12 @@ LineSelection WordAt(std::string_view text, std::size_t place) {
             base::CharacterStartAt(text, SkipBack(text, place, same))};
 }
 
+LineSelection SelectionAfterPress(std::string_view text, const LineSelection& selection, std::size_t place,
+                                  bool secondPress, Modifiers held) {
+    if (held.shift) return ValidSelection(text, {place, selection.anchor});
+    return secondPress ? WordAt(text, place) : LineSelection::At(place);
+}
+
 std::size_t PlaceNearest(std::string_view text, float x, const std::function<float(std::size_t)>& caretX) {
     std::size_t nearest = 0;
     float best = std::numeric_limits<float>::infinity();
