@@ -491,6 +491,31 @@ TEST_F(CanvasTest, ASelectionAcrossDirectionsShadesOnlyTheSelectedGlyphs) {
     EXPECT_GT(bands[1].second, bands[1].first);
 }
 
+TEST_F(CanvasTest, EnterClicksTheMainActionButNotTheOneThatItsClickBringsOnShow) {
+    Button& first = AddButton(root, {0, 600, 100, 100}, "first");
+    first.GetNode().Add<EnterClicks>();
+    Node& next = AddPanel(root, {0, 400, 400, 100});
+    View& page = next.Add<View>();
+    page.InstantHide();
+    AddButton(next, {0, 0, 100, 100}, "next").GetNode().Add<EnterClicks>();
+    TextField& field = AddField("Sunny Stop");
+    // As one dialog gives way to the next.
+    first.Clicked.Subscribe(&first, [&] {
+        first.GetNode().SetActive(false);
+        page.Show();
+        field.SelectAll();
+    });
+    RunFrames();
+
+    Strike({Press(Key::Enter)});
+    EXPECT_EQ(Seen(), "first click, ");
+    EXPECT_TRUE(field.IsFocused());
+    Strike({Typed("Pit Stop"), Press(Key::Enter)});
+    EXPECT_EQ(field.Text(), "Pit Stop");
+    EXPECT_EQ(Seen(), "next click, ");
+    EXPECT_FALSE(field.IsFocused());
+}
+
 TEST_F(CanvasTest, ADropdownOpensItsChoicesBelowItself) {
     Dropdown& dropdown = AddPanel(root, {0, 500, 200, 50}).Add<Dropdown>();
     dropdown.caption = dropdown.GetNode().Add<Label>();
