@@ -7,7 +7,7 @@
 namespace engine {
 struct Modifiers;
 struct Pointer;
-}
+}  // namespace engine
 
 namespace engine::document {
 
