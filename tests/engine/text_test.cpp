@@ -146,7 +146,7 @@ TEST_F(TextTest, RightToLeftRunsReadRightToLeftInTheirPlaceOnTheLine) {
     EXPECT_LT(caretsAt(hebrewFirst, {14})[0], caretsAt(hebrewFirst, {2})[0]);
 }
 
-TEST_F(TextTest, ANumberInRightToLeftTextKeepsItsSeparatorsAndSigns) {
+TEST_F(TextTest, InMixedDirectionsANumberKeepsItsSignsAndDirectionControlsCount) {
     // The characters of one line as they stand on the screen from left to right, each found by its band.
     const auto seen = [](std::string_view text) {
         const TextLayout layout(text, {}, 10000);
@@ -174,6 +174,9 @@ TEST_F(TextTest, ANumberInRightToLeftTextKeepsItsSeparatorsAndSigns) {
         {"סכום 1+2", "1+2 םוכס"},
         {"Shop 123 שלום", "Shop 123 םולש"},
         {"שלום abc 42", "abc 42 םולש"},
+        // An override turns letters round, and an isolate leaves the paragraph the direction of what follows.
+        {"\u202Eabc\u202C", "cba"},
+        {"\u2067שלום\u2069 abc", "םולש abc"},
     };
     for (const auto& [text, order] : cases) EXPECT_EQ(seen(text), order) << text;
 }
