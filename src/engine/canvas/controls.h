@@ -49,6 +49,7 @@ public:
     base::Event<> Clicked;
     base::Event<> Pressed;
     base::Event<> Released;
+
     void Affect(CanvasState& state, const Rect& rect) const override;
 
 private:
