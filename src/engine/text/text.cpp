@@ -205,6 +205,7 @@ Rect TextLayout::Caret(const Rect& box, std::size_t source) const {
 
 std::vector<Rect> TextLayout::Highlight(const Rect& box, std::size_t begin, std::size_t end) const {
     std::vector<Rect> bands;
+    if (begin >= end) return bands;
     bool open = false;
     ForEachPiece(box, [&](const TextPiece& piece, Vec2 pen) {
         const bool inside = piece.source >= begin && piece.source < end;
