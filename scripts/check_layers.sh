@@ -35,7 +35,7 @@ library 'SDL' engine/window
 library 'GLES|EGL' engine/render
 library 'bt|Bullet|LinearMath' engine/physics
 library 'Recast|Detour' engine/navigation
-library 'ft2build|freetype|hb' engine/text
+library 'ft2build|freetype|hb|fribidi' engine/text
 library 'stb' engine/image
 library 'AL/' engine/audio
 library 'libav|libsw' engine/video

@@ -77,7 +77,8 @@ std::size_t CharacterStartBefore(std::string_view text, std::size_t place) {
 }
 
 std::size_t CharacterStartAt(std::string_view text, std::size_t place) {
-    return CharacterStartBefore(text, place + 1);
+    const std::vector<std::size_t> boundaries = CharacterBoundaries(text);
+    return *std::prev(std::ranges::upper_bound(boundaries, std::min(place, text.size())));
 }
 
 std::size_t CharacterEndAfter(std::string_view text, std::size_t place) {
@@ -91,8 +92,7 @@ bool IsCharacterBoundary(std::string_view text, std::size_t place) {
 }
 
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {
-    const std::size_t within = FirstCodePoints(text, count).size();
-    return within == text.size() ? text : text.substr(0, CharacterStartAt(text, within));
+    return text.substr(0, CharacterStartAt(text, FirstCodePoints(text, count).size()));
 }
 
 char32_t TakeCodePoint(std::string_view& text) {

@@ -36,7 +36,8 @@ bool IsInRanges(char32_t codePoint, std::span<const CodePointRange> ranges);
 std::vector<std::size_t> CharacterBoundaries(std::string_view text);
 /// The start of the character that ends at or contains the byte before `place`; 0 at the start.
 std::size_t CharacterStartBefore(std::string_view text, std::size_t place);
-/// `place` when it lies between characters, else the start of the character around it.
+/// `place` when it lies between characters or at either end of the text, else the start of the character
+/// around it; the size of the text for a place beyond it.
 std::size_t CharacterStartAt(std::string_view text, std::size_t place);
 /// The end of the character that begins at or contains `place`; the size of the text at its end.
 std::size_t CharacterEndAfter(std::string_view text, std::size_t place);

@@ -1,5 +1,7 @@
 #include "base/text.h"
 
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "base/date_time.h"
@@ -60,6 +62,22 @@ TEST(Utf8, CountsAndCutsWithoutBreakingACodePoint) {
     EXPECT_EQ(FromUtf16(ToUtf16(text)), text);
     EXPECT_EQ(ToUtf16("\xC0\x80\xE2\x82x"), u"\uFFFD\uFFFDx");
     EXPECT_EQ(ToUpper("señor über"), "SEÑOR ÜBER");
+}
+
+TEST(Utf8, APlaceBetweenCharactersIsItsOwnStartAndOneInsideFallsBackToTheCharacters) {
+    const std::string flag = "Go 🇩🇪";  // Two regional indicators of four bytes each, from byte 3.
+    const std::tuple<std::string_view, std::size_t, std::size_t> cases[] = {
+        {flag, 0, 0},
+        {flag, 3, 3},
+        {flag, 5, 3},
+        {flag, 7, 3},
+        {flag, flag.size(), flag.size()},
+        {flag, 40, flag.size()},
+        {"", 0, 0},
+    };
+    for (const auto& [text, place, start] : cases) EXPECT_EQ(CharacterStartAt(text, place), start) << place;
+    EXPECT_EQ(FirstCharacters(flag, 4), "Go ");
+    EXPECT_EQ(FirstCharacters(flag, 5), flag);
 }
 
 TEST(DateTime, ReadsWhatItWritesAndRefusesImpossibleDates) {

@@ -62,14 +62,14 @@ protected:
         return button;
     }
 
-    void Send(PointerPhase phase, Vec2 position, int id = 0) {
-        Input().Push(PointerInput{id, phase, position});
+    void Send(PointerPhase phase, Vec2 position, int id = 0, Modifiers held = {}) {
+        Input().Push(PointerInput{id, phase, position, held});
         RunFrames();
     }
 
-    void Click(Vec2 position) {
-        Send(PointerPhase::Down, position);
-        Send(PointerPhase::Up, position);
+    void Click(Vec2 position, Modifiers held = {}) {
+        Send(PointerPhase::Down, position, 0, held);
+        Send(PointerPhase::Up, position, 0, held);
     }
 
     std::string Seen() { return std::exchange(seen, {}); }
@@ -378,6 +378,11 @@ TEST_F(CanvasTest, AFieldSelectsAndEditsWithTheKeysOfADesktop) {
          {Press(Key::Home), Press(Key::Right, Ctrl), Press(Key::Right, Ctrl)},
          "Größe, Straße",
          {16, 16}},
+        {"Sunny Stop", {Press(Key::Home), Press(Key::Delete, Ctrl)}, " Stop", {0, 0}},
+        {"Größe, Straße",
+         {Press(Key::Home), Press(Key::Right, Ctrl), Press(Key::Delete, Ctrl)},
+         "Größe",
+         {7, 7}},
         {"Sunny Stop", {Press(Key::Backspace)}, "", {0, 0}},
         // A flag, a family joined by joiners, an accent and a conjunct go whole, one stroke each.
         {"Go 🇩🇪", {Press(Key::End), Press(Key::Backspace)}, "Go ", {3, 3}},
@@ -424,7 +429,7 @@ TEST_F(CanvasTest, CopyCutAndPasteUseTheClipboardAndKeepToTheLimit) {
     EXPECT_EQ(field.Text(), "\uFFFD\uFFFD");
 }
 
-TEST_F(CanvasTest, APressPutsTheCaretWhereItLandsAndADragOrADoubleClickSelects) {
+TEST_F(CanvasTest, APressPutsTheCaretWhereItLandsAndADragADoubleClickOrAShiftClickSelects) {
     TextField& field = AddField("Sunny Stop");
     Click(CaretPoint(field, 3));
     EXPECT_TRUE(Input().IsKeyboardCaptured());
@@ -434,6 +439,8 @@ TEST_F(CanvasTest, APressPutsTheCaretWhereItLandsAndADragOrADoubleClickSelects) 
     Send(PointerPhase::Move, CaretPoint(field, 5));
     Send(PointerPhase::Up, CaretPoint(field, 5));
     EXPECT_EQ(EndsOf(field.Selection()), Ends(5, 1));
+    Click(CaretPoint(field, 8), Shift);
+    EXPECT_EQ(EndsOf(field.Selection()), Ends(8, 1));
 
     RunSeconds(1);
     Click(CaretPoint(field, 8));
@@ -454,6 +461,59 @@ TEST_F(CanvasTest, APressPutsTheCaretWhereItLandsAndADragOrADoubleClickSelects) 
     Click({900, 600});
     EXPECT_FALSE(Input().IsKeyboardCaptured());
     EXPECT_EQ(field.label->highlight.begin, field.label->highlight.end);
+}
+
+TEST_F(CanvasTest, ASelectionAcrossDirectionsShadesOnlyTheSelectedGlyphs) {
+    // "c ", then the first Hebrew letter, which stands at the far right of its word.
+    TextField& field = AddField("abc שלום");
+    field.SelectAll();
+    Strike({Press(Key::Home), Press(Key::Right), Press(Key::Right), Press(Key::Right, Shift),
+            Press(Key::Right, Shift), Press(Key::Right, Shift)});
+    ASSERT_EQ(EndsOf(field.Selection()), Ends(6, 2));
+
+    DrawList list;
+    root.Get<Canvas>()->Draw(list);
+    std::vector<std::pair<float, float>> bands;
+    for (const FlatBatch& batch : list.Batches()) {
+        for (auto quad = batch.vertices.begin(); quad + 4 <= batch.vertices.end(); quad += 4) {
+            if (quad->color != field.label->highlightColor.Packed()) continue;
+            const auto [left, right] = std::ranges::minmax_element(
+                quad, quad + 4, {}, [](const FlatVertex& vertex) { return vertex.position.x; });
+            bands.emplace_back(left->position.x, right->position.x);
+        }
+    }
+    std::ranges::sort(bands);
+    // The caret after the space stands left of the Hebrew word, the one after shin left of shin.
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_FLOAT_EQ(bands[0].first, CaretPoint(field, 2).x);
+    EXPECT_FLOAT_EQ(bands[0].second, CaretPoint(field, 4).x);
+    EXPECT_FLOAT_EQ(bands[1].first, CaretPoint(field, 6).x);
+    EXPECT_GT(bands[1].second, bands[1].first);
+}
+
+TEST_F(CanvasTest, EnterClicksTheMainActionButNotTheOneThatItsClickBringsOnShow) {
+    Button& first = AddButton(root, {0, 600, 100, 100}, "first");
+    first.GetNode().Add<EnterClicks>();
+    Node& next = AddPanel(root, {0, 400, 400, 100});
+    View& page = next.Add<View>();
+    page.InstantHide();
+    AddButton(next, {0, 0, 100, 100}, "next").GetNode().Add<EnterClicks>();
+    TextField& field = AddField("Sunny Stop");
+    // As one dialog gives way to the next.
+    first.Clicked.Subscribe(&first, [&] {
+        first.GetNode().SetActive(false);
+        page.Show();
+        field.SelectAll();
+    });
+    RunFrames();
+
+    Strike({Press(Key::Enter)});
+    EXPECT_EQ(Seen(), "first click, ");
+    EXPECT_TRUE(field.IsFocused());
+    Strike({Typed("Pit Stop"), Press(Key::Enter)});
+    EXPECT_EQ(field.Text(), "Pit Stop");
+    EXPECT_EQ(Seen(), "next click, ");
+    EXPECT_FALSE(field.IsFocused());
 }
 
 TEST_F(CanvasTest, ADropdownOpensItsChoicesBelowItself) {

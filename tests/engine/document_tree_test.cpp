@@ -77,7 +77,7 @@ TEST_F(DocumentTreeTest, ScheduledWorkRunsOnlyInAnEnabledDocument) {
     EXPECT_NE(document.Root(), first);
 }
 
-TEST_F(DocumentTreeTest, AFieldPutsTheCaretWhereItIsPressedAndSelectsByDragOrDoubleClick) {
+TEST_F(DocumentTreeTest, AFieldPutsTheCaretWhereItIsPressedAndSelectsByDragDoubleClickOrShiftClick) {
     std::shared_ptr<TextField> field;
     auto& document = CreateNode("document").Add<Document>(Layout{[&](Element& top) {
         field = top.AddNew<TextField>("Name");
@@ -87,13 +87,13 @@ TEST_F(DocumentTreeTest, AFieldPutsTheCaretWhereItIsPressedAndSelectsByDragOrDou
     const Rect box = field->Find<Caption>()->computed.bounds;
     const Vec2 start = document.PanelToScreen({box.x + 1, box.Center().y});
     const Vec2 end = document.PanelToScreen({box.Max().x - 1, box.Center().y});
-    const auto send = [&](PointerPhase phase, Vec2 point) {
-        engine::Input().Push(PointerInput{0, phase, point});
+    const auto send = [&](PointerPhase phase, Vec2 point, Modifiers held = {}) {
+        engine::Input().Push(PointerInput{0, phase, point, held});
         RunFrames();
     };
-    const auto click = [&](Vec2 point) {
-        send(PointerPhase::Down, point);
-        send(PointerPhase::Up, point);
+    const auto click = [&](Vec2 point, Modifiers held = {}) {
+        send(PointerPhase::Down, point, held);
+        send(PointerPhase::Up, point, held);
     };
     using Ends = std::pair<std::size_t, std::size_t>;
     const auto selected = [&] { return Ends(field->Selection()->caret, field->Selection()->anchor); };
@@ -104,6 +104,10 @@ TEST_F(DocumentTreeTest, AFieldPutsTheCaretWhereItIsPressedAndSelectsByDragOrDou
     engine::Input().Push(TextInput{"three"});
     RunFrames();
     EXPECT_EQ(field->Value(), "three two");
+    // Shift+click keeps the other end where it was.
+    click(start);
+    click(end, {.shift = true});
+    EXPECT_EQ(selected(), Ends(9, 0));
 
     RunSeconds(1);
     click(end);

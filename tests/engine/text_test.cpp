@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/utf8.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/shaping.h"
 #include "support/runtime_test.h"
@@ -143,6 +144,41 @@ TEST_F(TextTest, RightToLeftRunsReadRightToLeftInTheirPlaceOnTheLine) {
     EXPECT_TRUE(ascending(caretsAt(hebrewFirst, {10, 11, 12, 14, 15})));
     EXPECT_TRUE(descending(caretsAt(hebrewFirst, {2, 4, 6, 8})));
     EXPECT_LT(caretsAt(hebrewFirst, {14})[0], caretsAt(hebrewFirst, {2})[0]);
+}
+
+TEST_F(TextTest, InMixedDirectionsANumberKeepsItsSignsAndDirectionControlsCount) {
+    // The characters of one line as they stand on the screen from left to right, each found by its band.
+    const auto seen = [](std::string_view text) {
+        const TextLayout layout(text, {}, 10000);
+        std::vector<std::pair<float, std::string_view>> placed;
+        for (std::string_view rest = text; !rest.empty();) {
+            const std::size_t begin = text.size() - rest.size();
+            base::TakeCodePoint(rest);
+            const std::size_t end = text.size() - rest.size();
+            for (const Rect& band : layout.Highlight({0, 0, 1000, 100}, begin, end))
+                placed.emplace_back(band.x, text.substr(begin, end - begin));
+        }
+        std::ranges::sort(placed);
+        std::string order;
+        for (const auto& [x, character] : placed) order += character;
+        return order;
+    };
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"מחיר 3.50", "3.50 ריחמ"},
+        {"מוסך 24/7", "24/7 ךסומ"},
+        {"Total: מחיר 1,250", "Total: 1,250 ריחמ"},
+        {"פתוח 8:30", "8:30 חותפ"},
+        {"מחיר $3.50", "$3.50 ריחמ"},
+        {"הנחה 50%", "50% החנה"},
+        {"חום 20-25", "20-25 םוח"},
+        {"סכום 1+2", "1+2 םוכס"},
+        {"Shop 123 שלום", "Shop 123 םולש"},
+        {"שלום abc 42", "abc 42 םולש"},
+        // An override turns letters round, and an isolate leaves the paragraph the direction of what follows.
+        {"\u202Eabc\u202C", "cba"},
+        {"\u2067שלום\u2069 abc", "םולש abc"},
+    };
+    for (const auto& [text, order] : cases) EXPECT_EQ(seen(text), order) << text;
 }
 
 TEST_F(TextTest, RightToLeftTextRendersFromItsRightEnd) {

@@ -57,7 +57,9 @@ Button& AddButton(Node& parent, std::string name, const Place& place, const Face
         Label& icon = AddIcon(top, Size(IconScale * face.textSize, IconScale * face.textSize), face.icon);
         if (!face.key.empty()) AddCaptionAfter(icon, ButtonType(face.textSize), face.key);
     }
-    return face.springs ? CatchPointer(node).Add<game::AnimatedButton>() : MakeButton(node);
+    Button& button = face.springs ? CatchPointer(node).Add<game::AnimatedButton>() : MakeButton(node);
+    if (face.answersEnter) node.Add<engine::EnterClicks>();
+    return button;
 }
 
 Label& CaptionOf(Button& button) {

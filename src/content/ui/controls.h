@@ -23,7 +23,8 @@ struct Face {
     engine::Color tone = tone::Primary;
     float radius = ControlRadius;
     float textSize = 34;
-    bool springs = false;  ///< Makes it a `game::AnimatedButton`, which is not for counting clicks.
+    bool springs = false;       ///< Makes it a `game::AnimatedButton`, which is not for counting clicks.
+    bool answersEnter = false;  ///< The main action of a dialog.
 };
 
 /// It darkens and sinks while pressed, and greys out while it is not interactable.

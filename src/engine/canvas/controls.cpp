@@ -5,6 +5,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/traversal.h"
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -52,6 +54,20 @@ void Control::OnPointerUp(const PointerEvent& event) {
 
 void Control::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) OnClick();
+}
+
+void EnterClicks::OnFrame() {
+    if (!stoodOnShow || !Input().WasKeyPressed(Key::Enter)) return;
+    if (const Ref<Button> button = ShownButton()) button->Clicked.Raise();
+}
+
+void EnterClicks::OnLateFrame() {
+    stoodOnShow = ShownButton() != nullptr;
+}
+
+Ref<Button> EnterClicks::ShownButton() const {
+    const Ref<Button> button = GetNode().Get<Button>();
+    return button && IsOnShow(GetNode()) && button->IsInteractable() ? button : nullptr;
 }
 
 void Button::Affect(CanvasState& state, const Rect& rect) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,18 @@ private:
     void OnPress(const PointerEvent&) override { Pressed.Raise(); }
     void OnRelease() override { Released.Raise(); }
     void OnClick() override { Clicked.Raise(); }
+};
+
+/// Lets Enter click the button on its node while that is on show and can be pressed: the main action of a
+/// dialog. Not the Enter of the frame that brought it on show, which belonged to what was there before.
+class EnterClicks final : public Component {
+private:
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnDisable() override { stoodOnShow = false; }
+    Ref<Button> ShownButton() const;
+
+    bool stoodOnShow = false;  ///< As the last frame ended.
 };
 
 /// An on-off switch whose knob slides.
@@ -159,6 +172,9 @@ private:
     LineSelection selection;
     DoubleClicks clicks;
     bool focused = false;
+    /// The first frame whose keystrokes are for it. Given the focus by code, it leaves the keys of that frame
+    /// to whoever held them, as when an Enter that opened its dialog ends.
+    std::int64_t keysFromFrame = 0;
 };
 
 /// A button that opens a list of choices.

@@ -116,10 +116,10 @@ void EventSystem::Handle(const Pointer& pointer) {
     }
 
     if (pointer.wentDown) {
-        press.event = {pointer.id, pointer.pressPosition, pointer.pressPosition};
+        press.event = {pointer.id, pointer.pressPosition, pointer.pressPosition, {}, pointer.pressedWith};
         Begin(press);
     }
-    press.event = {pointer.id, pointer.position, pointer.pressPosition, pointer.delta};
+    press.event = {pointer.id, pointer.position, pointer.pressPosition, pointer.delta, pointer.pressedWith};
     const bool lost = !IsActiveAndEnabled() || HasLeftTheShow(press.pressed) || HasLeftTheShow(press.dragged);
     if (!lost && pointer.delta != Vec2()) Move(press);
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
@@ -14,6 +15,7 @@ struct PointerEvent {
     Vec2 position;  ///< Pixels from the bottom left.
     Vec2 pressPosition;
     Vec2 delta;
+    Modifiers pressedWith;
 };
 
 /// For components that take presses. They go to the nearest node at or above the topmost graphic hit that has

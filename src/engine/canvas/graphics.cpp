@@ -109,12 +109,8 @@ void Label::Paint(DrawList& list, const Rect& rect, const CanvasState& state) {
     if (text.empty() && !caret) return;
     FitInto(rect.Size());
     const Color ink = state.Shade(color);
-    if (highlight.begin != highlight.end) {
-        const Rect from = layout.Caret(rect, highlight.begin);
-        const float to = layout.Caret(rect, highlight.end).x;
-        const Rect band{std::min(from.x, to), from.y, std::abs(to - from.x), from.height};
+    for (const Rect& band : layout.Highlight(rect, highlight.begin, highlight.end))
         list.AddRect(band, {.color = state.Shade(highlightColor)});
-    }
     layout.Draw(list, rect, ink, 1);
     if (caret) {
         Rect bar = layout.Caret(rect, *caret);

@@ -6,6 +6,7 @@
 #include "engine/canvas/traversal.h"
 #include "engine/platform/application.h"
 #include "engine/scene/node.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,7 @@ void TextField::SetText(std::string value, Notify notify) {
 }
 
 void TextField::SelectAll() {
+    if (!focused) keysFromFrame = Time().frame + 1;
     SetFocused(true);
     selection = {text.size(), 0};
     Arrange();
@@ -47,8 +49,8 @@ void TextField::Arrange() {
 void TextField::OnPress(const PointerEvent& event) {
     SetFocused(true);
     const std::size_t place = PlaceAt(event.pressPosition);
-    const bool wordWise = clicks.IsSecondPress(event.pressPosition, DoubleClickSlipInches * Screen().dpi);
-    selection = wordWise ? WordAt(text, place) : LineSelection::At(place);
+    const bool secondPress = clicks.IsSecondPress(event.pressPosition, DoubleClickSlipInches * Screen().dpi);
+    selection = SelectionAfterPress(text, selection, place, secondPress, event.pressedWith);
     Arrange();
 }
 
@@ -60,6 +62,7 @@ void TextField::OnDrag(const PointerEvent& event) {
 
 void TextField::OnFrame() {
     if (focused && (WasPressedElsewhere() || !IsOnShow(GetNode()) || !IsInteractable())) SetFocused(false);
+    if (Time().frame < keysFromFrame) return;
     for (const InputEvent& stroke : Input().Keystrokes()) {
         if (!focused) return;
         if (EndsEditing(stroke)) return SetFocused(false);

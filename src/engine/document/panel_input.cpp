@@ -57,7 +57,7 @@ bool PanelInput::Handle(ElementPtr root, const ToPanel& toPanel) {
     const ElementPtr hit = pointer.wentDown ? Pick(root, toPanel(pointer.pressPosition)) : nullptr;
     const bool scrolls = underPointer && Input().Wheel() != 0;
     if (scrolls) TurnWheel(underPointer);
-    if (pointer.wentDown) Press(hit, toPanel(pointer.pressPosition));
+    if (pointer.wentDown) Press(hit, toPanel(pointer.pressPosition), pointer.pressedWith);
     if (pointer.wentDown || pointer.delta != Vec2()) Move(pointer, toPanel);
     Type(*root);
     if (!pointer.held) {
@@ -74,12 +74,12 @@ void PanelInput::Reset() {
     *this = {};
 }
 
-void PanelInput::Press(const ElementPtr& hit, Vec2 panelPoint) {
+void PanelInput::Press(const ElementPtr& hit, Vec2 panelPoint, Modifiers held) {
     pressed = NearestClickable(hit);
     dragged = Nearest(hit, [](const Element& element) { return element.TakesDrags() != DragStart::Never; });
     isDragging = false;
     Focus(std::dynamic_pointer_cast<TextField>(pressed.lock()));
-    if (focused) focused->Press(panelPoint);
+    if (focused) focused->Press(panelPoint, held);
 }
 
 void PanelInput::Move(const Pointer& pointer, const ToPanel& toPanel) {

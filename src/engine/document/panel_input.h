@@ -5,8 +5,9 @@
 #include "engine/document/element.h"
 
 namespace engine {
+struct Modifiers;
 struct Pointer;
-}
+}  // namespace engine
 
 namespace engine::document {
 
@@ -28,7 +29,7 @@ public:
     bool IsDragging() const { return isDragging && !dragged.expired(); }
 
 private:
-    void Press(const ElementPtr& hit, Vec2 panelPoint);
+    void Press(const ElementPtr& hit, Vec2 panelPoint, Modifiers held);
     void Move(const Pointer& pointer, const ToPanel& toPanel);
     void Focus(const std::shared_ptr<TextField>& field);
     void Type(const Element& root);

@@ -81,12 +81,9 @@ void Caption::PaintContent(Painter& painter) {
     const Rect line = layout.Caret(box, selection->caret);
     overhang = std::max(line.x - box.Max().x, 0.f);
     box.x -= overhang;
-    if (!selection->IsEmpty()) {
-        const float from = layout.Caret(box, selection->Begin()).x;
-        const float to = layout.Caret(box, selection->End()).x;
-        const Color shade = SelectionColor.WithAlpha(SelectionColor.a * painter.opacity);
-        painter.list.AddRect({std::min(from, to), line.y, std::abs(to - from), line.height}, {shade});
-    }
+    const Color shade = SelectionColor.WithAlpha(SelectionColor.a * painter.opacity);
+    for (const Rect& band : layout.Highlight(box, selection->Begin(), selection->End()))
+        painter.list.AddRect(band, {shade});
     TextElement::PaintContent(painter);
     if (selection->IsEmpty() && IsCaretLit())
         painter.list.AddRect({line.x - overhang, line.y, CaretWidth, line.height}, {TextColor(*this)});

@@ -69,11 +69,10 @@ void TextField::SetFocused(bool focused) {
     selection = focused ? std::optional(LineSelection::At(Value().size())) : std::nullopt;
 }
 
-void TextField::Press(Vec2 panelPoint) {
+void TextField::Press(Vec2 panelPoint, Modifiers held) {
     if (!selection) return;
-    const std::size_t place = box.PlaceAt(panelPoint);
-    selection =
-        clicks.IsSecondPress(panelPoint, DoubleClickSlip) ? WordAt(Value(), place) : LineSelection::At(place);
+    const bool secondPress = clicks.IsSecondPress(panelPoint, DoubleClickSlip);
+    selection = SelectionAfterPress(Value(), *selection, box.PlaceAt(panelPoint), secondPress, held);
 }
 
 void TextField::Edit(const InputEvent& keystroke) {

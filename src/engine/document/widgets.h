@@ -163,8 +163,9 @@ public:
     /// The document gives the focus to the field that was pressed last, and then passes it the presses, the
     /// drags and the keystrokes.
     void SetFocused(bool focused);
-    /// Puts the caret at that point of the panel; the second press of a double click selects a word.
-    void Press(Vec2 panelPoint);
+    /// Puts the caret at that point of the panel; the second press of a double click selects a word, and
+    /// Shift widens the selection to there.
+    void Press(Vec2 panelPoint, Modifiers held);
     void Edit(const InputEvent& keystroke);
     /// Empty while the field has no focus.
     const std::optional<LineSelection>& Selection() const { return selection; }

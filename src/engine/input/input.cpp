@@ -103,7 +103,12 @@ void InputState::Apply(const PointerInput& input) {
     if (input.id == MouseId) mouse.position = input.position;
     Pointer* pointer = FindPointer(input.id);
     if (!pointer && input.phase == PointerPhase::Down) {
-        pointers.push_back({input.id, input.position, input.position, {}, true, true});
+        pointers.push_back({.id = input.id,
+                            .position = input.position,
+                            .pressPosition = input.position,
+                            .wentDown = true,
+                            .held = true,
+                            .pressedWith = input.held});
     }
     if (!pointer || !pointer->held) return;
 

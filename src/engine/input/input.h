@@ -15,21 +15,22 @@ enum class Key { W, A, S, D, Up, Down, Left, Right, Escape, Enter, Backspace, De
 enum class Stick { Left, Right };
 enum class PointerPhase { Down, Move, Up };
 
-/// Positions are in pixels from the bottom left. The mouse's left button is pointer 0, fingers follow.
-struct PointerInput {
-    int id = 0;
-    PointerPhase phase;
-    Vec2 position;
-};
-struct WheelInput {
-    float notches;  ///< Positive away from the user.
-};
 /// The keys held with another: Shift widens a selection, Control goes by words.
 struct Modifiers {
     bool shift = false;
     bool control = false;
 
     bool operator==(const Modifiers&) const = default;
+};
+/// Positions are in pixels from the bottom left. The mouse's left button is pointer 0, fingers follow.
+struct PointerInput {
+    int id = 0;
+    PointerPhase phase;
+    Vec2 position;
+    Modifiers held;  ///< The keys held as the mouse's button went down or up.
+};
+struct WheelInput {
+    float notches;  ///< Positive away from the user.
 };
 struct KeyInput {
     Key key;
@@ -60,6 +61,7 @@ struct Pointer {
     bool held = false;
     bool wentUp = false;
     bool cancelled = false;  ///< Let go by `ReleaseAll`, not by the player.
+    Modifiers pressedWith;   ///< The keys held as it went down: Shift+click widens a selection.
 };
 
 /// What the player's devices did, frame by frame. The window pushes events; so can a test.

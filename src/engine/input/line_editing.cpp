@@ -99,7 +99,8 @@ private:
                              caret);
             case Key::Delete:
                 if (!selection.IsEmpty()) return Replace({});
-                return Erase(caret, base::CharacterEndAfter(text, caret));
+                return Erase(caret,
+                             byWord ? WordEndAfter(text, caret) : base::CharacterEndAfter(text, caret));
             default: return;
         }
     }
@@ -182,6 +183,12 @@ LineSelection WordAt(std::string_view text, std::size_t place) {
     const auto same = [kind](Kind other) { return other == kind; };
     return {ValidCaret(text, SkipOn(text, place, same)),
             base::CharacterStartAt(text, SkipBack(text, place, same))};
+}
+
+LineSelection SelectionAfterPress(std::string_view text, const LineSelection& selection, std::size_t place,
+                                  bool secondPress, Modifiers held) {
+    if (held.shift) return ValidSelection(text, {place, selection.anchor});
+    return secondPress ? WordAt(text, place) : LineSelection::At(place);
 }
 
 std::size_t PlaceNearest(std::string_view text, float x, const std::function<float(std::size_t)>& caretX) {

@@ -38,6 +38,10 @@ std::size_t ValidCaret(std::string_view text, std::size_t caret);
 LineSelection ValidSelection(std::string_view text, LineSelection selection);
 /// The word, or the run of spaces or of punctuation, at that place; the caret at its end.
 LineSelection WordAt(std::string_view text, std::size_t place);
+/// The selection after a press at `place`: widened to it with Shift, the word there on the second press of a
+/// double click, else the caret alone there.
+LineSelection SelectionAfterPress(std::string_view text, const LineSelection& selection, std::size_t place,
+                                  bool secondPress, Modifiers held);
 /// The place in the text whose caret lies nearest to `x`, where `caretX` tells where each caret would lie.
 std::size_t PlaceNearest(std::string_view text, float x, const std::function<float(std::size_t)>& caretX);
 /// The phase of the caret's blinking.

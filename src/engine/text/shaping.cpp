@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 
+#include <fribidi.h>
 #include <hb.h>
 
 #include "base/runtime.h"
@@ -82,97 +83,32 @@ std::optional<hb_script_t> OwnScript(char32_t character) {
     return script;
 }
 
-/// How a character sways the direction that it and its neighbours read in.
-enum class Strength { LeftToRight, RightToLeft, Number, Neutral };
-
-Strength StrengthOf(char32_t character, Strength previous) {
-    if (character == U'\u200E') return Strength::LeftToRight;
-    if (character == U'\u200F') return Strength::RightToLeft;
-    switch (hb_unicode_general_category(Unicode(), character)) {
-        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
-        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return previous;
-        case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER: return Strength::Number;
-        case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
-        case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
-        case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
-        case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
-        case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
-        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK: {
-            const hb_script_t script = hb_unicode_script(Unicode(), character);
-            return hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL ? Strength::RightToLeft
-                                                                                  : Strength::LeftToRight;
-        }
-        default: return Strength::Neutral;
-    }
-}
-
 struct Character {
     char32_t value;
     std::size_t source;
-    Strength strength = Strength::Neutral;
     std::uint8_t level = 0;
     hb_script_t script = HB_SCRIPT_LATIN;
 };
 
-bool IsStrong(Strength strength) {
-    return strength == Strength::LeftToRight || strength == Strength::RightToLeft;
-}
-
-/// Even for left to right, odd for right to left; in a right-to-left paragraph, left to right is 2.
-struct Levels {
-    std::uint8_t paragraph;
-
-    Strength ParagraphStrength() const { return paragraph ? Strength::RightToLeft : Strength::LeftToRight; }
-    std::uint8_t Of(Strength strength) const {
-        return strength == Strength::RightToLeft ? 1 : paragraph ? 2 : 0;
-    }
-};
-
-/// Levels letters and numbers, and answers the direction each sides with; neutral for the rest. A number
-/// after right-to-left letters reads left to right but sides with them.
-std::vector<Strength> LevelStrong(std::span<Character> characters, Levels levels) {
-    Strength lastStrong = levels.ParagraphStrength();
-    std::vector<Strength> sides(characters.size(), Strength::Neutral);
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        const Strength strength = characters[i].strength;
-        if (IsStrong(strength)) lastStrong = strength;
-        if (strength == Strength::Number) {
-            sides[i] = lastStrong;
-            characters[i].level = lastStrong == Strength::RightToLeft ? 2 : levels.Of(Strength::LeftToRight);
-        } else if (strength != Strength::Neutral) {
-            sides[i] = strength;
-            characters[i].level = levels.Of(strength);
-        }
-    }
-    return sides;
-}
-
-/// Signs between two stretches of one direction go with them, and others with the paragraph.
-void LevelNeutrals(std::span<Character> characters, const std::vector<Strength>& sides, Levels levels) {
-    for (std::size_t i = 0; i < characters.size();) {
-        if (sides[i] != Strength::Neutral) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < characters.size() && sides[end] == Strength::Neutral) ++end;
-        const Strength before = i > 0 ? sides[i - 1] : levels.ParagraphStrength();
-        const Strength after = end < characters.size() ? sides[end] : levels.ParagraphStrength();
-        const std::uint8_t level = levels.Of(before == after ? before : levels.ParagraphStrength());
-        for (; i < end; ++i) characters[i].level = level;
-    }
-}
-
-/// Gives one paragraph's characters the levels that order them on a line. The paragraph reads the way its
-/// first letter does. Returns the paragraph's level.
+/// Gives one paragraph's characters the levels that order them on a line, by the bidirectional algorithm: a
+/// number keeps its separators and signs, and brackets pair. The paragraph reads the way its first letter
+/// does. Returns the paragraph's level.
 std::uint8_t ResolveLevels(std::span<Character> characters) {
-    Strength previous = Strength::Neutral;
-    for (Character& character : characters)
-        previous = character.strength = StrengthOf(character.value, previous);
-    const auto firstStrong = std::ranges::find_if(characters, &IsStrong, &Character::strength);
-    const Levels levels{firstStrong != characters.end() && firstStrong->strength == Strength::RightToLeft};
-    LevelNeutrals(characters, LevelStrong(characters, levels), levels);
-    return levels.paragraph;
+    const auto count = static_cast<FriBidiStrIndex>(characters.size());
+    std::vector<FriBidiChar> values(characters.size());
+    std::ranges::transform(characters, values.begin(), &Character::value);
+    std::vector<FriBidiCharType> types(characters.size());
+    std::vector<FriBidiBracketType> brackets(characters.size());
+    std::vector<FriBidiLevel> levels(characters.size());
+    fribidi_get_bidi_types(values.data(), count, types.data());
+    fribidi_get_bracket_types(values.data(), count, types.data(), brackets.data());
+    FriBidiParType direction = FRIBIDI_PAR_ON;
+    // It fails only when out of memory; the text then reads left to right.
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction,
+                                            levels.data()) == 0)
+        return 0;
+    for (std::size_t i = 0; i < characters.size(); ++i) characters[i].level = levels[i];
+    return FRIBIDI_IS_RTL(direction) ? 1 : 0;
 }
 
 /// Shared characters take the script of the letters before them, or at the start of those after them.

@@ -203,6 +203,31 @@ Rect TextLayout::Caret(const Rect& box, std::size_t source) const {
     return {place.x, PictureRect(place).y, 0, PictureSide * size};
 }
 
+std::vector<Rect> TextLayout::Highlight(const Rect& box, std::size_t begin, std::size_t end) const {
+    std::vector<Rect> bands;
+    if (begin >= end) return bands;
+    bool open = false;
+    ForEachPiece(box, [&](const TextPiece& piece, Vec2 pen) {
+        const bool inside = piece.source >= begin && piece.source < end;
+        // Marks and joiners take no room, so they neither end a band nor start one.
+        if (piece.advance == 0) return;
+        if (!inside) {
+            open = false;
+            return;
+        }
+        const Vec2 place = pen - piece.offset * size;
+        const float right = place.x + piece.advance * size;
+        const float top = PictureRect(place).y;
+        if (open && bands.back().y == top) {
+            bands.back().width = right - bands.back().x;
+        } else {
+            bands.push_back({place.x, top, right - place.x, PictureSide * size});
+        }
+        open = true;
+    });
+    return bands;
+}
+
 Bitmap RenderText(std::string_view text, const TextStyle& style) {
     const TextLayout layout(text, style, Unbounded);
     const float margin = std::ceil(style.size / 2);

@@ -70,6 +70,9 @@ public:
     void Draw(DrawList& list, const Rect& box, Color color, float opacity) const;
     /// The upright line, of no width, in front of that byte of the text.
     Rect Caret(const Rect& box, std::size_t source) const;
+    /// The bands behind the bytes from `begin` to `end` of the text, one for each stretch of them that stands
+    /// together on a line: in mixed directions a selection of the text can lie in several places.
+    std::vector<Rect> Highlight(const Rect& box, std::size_t begin, std::size_t end) const;
 
 private:
     friend Bitmap RenderText(std::string_view text, const TextStyle& style);

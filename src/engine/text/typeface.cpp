@@ -1,7 +1,7 @@
 #include "engine/text/typeface.h"
 
 #include <algorithm>
-#include <array>
+#include <map>
 #include <string>
 
 #include <freetype/freetype.h>
@@ -14,30 +14,41 @@ namespace engine {
 namespace {
 
 constexpr std::string_view FontFolder = "/usr/share/fonts/truetype/";
-constexpr std::array FontFiles = {
-    "manrope/Manrope-Medium.ttf",
-    "manrope/Manrope-Bold.ttf",
-    "manrope/Manrope-ExtraBold.ttf",
-    "material-design-icons-iconfont/MaterialIcons-Regular.ttf",
-    "noto/NotoColorEmoji.ttf",
-    // Other scripts, upright and bold: the general face has Hebrew and the combining marks.
-    "dejavu/DejaVuSans.ttf",
-    "dejavu/DejaVuSans-Bold.ttf",
-    "noto/NotoSansArabicUI-Regular.ttf",
-    "noto/NotoSansArabicUI-Bold.ttf",
-    "noto/NotoSansDevanagariUI-Regular.ttf",
-    "noto/NotoSansDevanagariUI-Bold.ttf",
-};
-constexpr std::size_t EmojiFile = 4;
-constexpr std::size_t GeneralFile = 5;
-constexpr std::size_t ArabicFile = 7;
-constexpr std::size_t DevanagariFile = 9;
+constexpr std::string_view EmojiFace = "noto/NotoColorEmoji.ttf";
 
-/// The faces with a script's own shapes, upright ones first.
-std::optional<std::size_t> ScriptFileOf(const ScriptRun& run) {
+constexpr std::string_view RegularFace = "manrope/Manrope-Medium.ttf";
+
+std::string_view FaceOf(Font font) {
+    switch (font) {
+        case Font::Regular: return RegularFace;
+        case Font::Bold: return "manrope/Manrope-Bold.ttf";
+        case Font::ExtraBold: return "manrope/Manrope-ExtraBold.ttf";
+        case Font::Icons: return "material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+    }
+    return RegularFace;
+}
+
+/// The faces of other scripts, each upright and bold.
+struct FacePair {
+    std::string_view upright;
+    std::string_view bold;
+
+    std::string_view For(Font font) const {
+        return font == Font::Bold || font == Font::ExtraBold ? bold : upright;
+    }
+};
+
+/// For what the others lack: it has Hebrew and the combining marks.
+constexpr FacePair GeneralFaces{"dejavu/DejaVuSans.ttf", "dejavu/DejaVuSans-Bold.ttf"};
+constexpr FacePair ArabicFaces{"noto/NotoSansArabicUI-Regular.ttf", "noto/NotoSansArabicUI-Bold.ttf"};
+constexpr FacePair DevanagariFaces{"noto/NotoSansDevanagariUI-Regular.ttf",
+                                   "noto/NotoSansDevanagariUI-Bold.ttf"};
+
+/// The faces with a script's own shapes.
+std::optional<FacePair> ScriptFacesOf(const ScriptRun& run) {
     switch (run.script) {
-        case HB_SCRIPT_ARABIC: return ArabicFile;
-        case HB_SCRIPT_DEVANAGARI: return DevanagariFile;
+        case HB_SCRIPT_ARABIC: return ArabicFaces;
+        case HB_SCRIPT_DEVANAGARI: return DevanagariFaces;
         default: return std::nullopt;
     }
 }
@@ -46,14 +57,15 @@ constexpr float ShaperUnitsPerEm = 4096;
 constexpr float SubpixelsPerPixel = 64;
 constexpr FT_Fixed FixedOne = 0x10000;
 
+/// By file; a face stays where it is, since its glyphs point at it.
 struct LoadedTypefaces {
-    std::array<std::optional<Typeface>, FontFiles.size()> faces;
+    std::map<std::string_view, Typeface, std::less<>> faces;
 };
 
-Typeface& Load(std::size_t file) {
-    std::optional<Typeface>& face = base::Static<LoadedTypefaces>().faces[file];
-    if (!face) face.emplace(FontFiles[file]);
-    return *face;
+Typeface& Load(std::string_view file) {
+    auto& faces = base::Static<LoadedTypefaces>().faces;
+    const auto found = faces.find(file);
+    return found != faces.end() ? found->second : faces.try_emplace(file, file).first->second;
 }
 
 hb_font_t* OpenShaper(const std::string& path) {
@@ -85,23 +97,22 @@ Typeface::Typeface(std::string_view file) {
 }
 
 Typeface& Typeface::Of(Font font) {
-    return Load(static_cast<std::size_t>(font));
+    return Load(FaceOf(font));
 }
 
 Typeface& Typeface::Emoji() {
-    return Load(EmojiFile);
+    return Load(EmojiFace);
 }
 
 Typeface& Typeface::Fallback(Font font, std::size_t index, const ScriptRun& run) {
-    const bool bold = font == Font::Bold || font == Font::ExtraBold;
-    const std::optional<std::size_t> scriptFile = ScriptFileOf(run);
+    const std::optional<FacePair> scriptFaces = ScriptFacesOf(run);
     if (index == 0) return Emoji();
-    if (index == 1 && scriptFile) return Load(*scriptFile + bold);
-    return Load(GeneralFile + bold);
+    if (index == 1 && scriptFaces) return Load(scriptFaces->For(font));
+    return Load(GeneralFaces.For(font));
 }
 
 std::size_t Typeface::FallbackCount(const ScriptRun& run) {
-    return ScriptFileOf(run) ? 3 : 2;
+    return ScriptFacesOf(run) ? 3 : 2;
 }
 
 bool Typeface::Has(char32_t codePoint) const {

@@ -37,15 +37,15 @@ Vec2 ToPixels(Vec2 share) {
     return Vec2(share.x, 1 - share.y) * Screen().Size();
 }
 
-Modifiers HeldWith(const SDL_Keysym& key) {
-    return {.shift = (key.mod & KMOD_SHIFT) != 0, .control = (key.mod & KMOD_CTRL) != 0};
+Modifiers HeldWith(Uint16 keys) {
+    return {.shift = (keys & KMOD_SHIFT) != 0, .control = (keys & KMOD_CTRL) != 0};
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
     const bool down = event.state == SDL_PRESSED;
     const bool typing = Input().IsKeyboardCaptured();
     if (event.repeat && !typing) return;
-    const Modifiers held = HeldWith(event.keysym);
+    const Modifiers held = HeldWith(event.keysym.mod);
     if (typing && down && held.control) {
         for (const auto& [symbol, command] : EditShortcuts) {
             if (symbol == event.keysym.sym) return Input().Push(EditInput{command});
@@ -87,7 +87,8 @@ void InputDevices::Handle(const SDL_Event& event) {
 }
 
 void InputDevices::HandleMouse(PointerPhase phase, int x, int y) const {
-    Input().Push(PointerInput{0, phase, ToPixels((Vec2(x, y) + 0.5f) / windowSize)});
+    Input().Push(
+        PointerInput{0, phase, ToPixels((Vec2(x, y) + 0.5f) / windowSize), HeldWith(SDL_GetModState())});
 }
 
 void InputDevices::HandleFinger(PointerPhase phase, const SDL_Event& event) {

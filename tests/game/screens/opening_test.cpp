@@ -53,6 +53,19 @@ TEST_F(OpeningTest, QuittingDuringTheControlsLessonGoesOnWithTheTutorial) {
     ExpectTheFirstLessonSoon();
 }
 
+TEST_F(OpeningTest, EnterStartsTheGameAndTakesTheTypedName) {
+    StartNew();
+    Player().PressKey(engine::Key::Enter);
+    ASSERT_TRUE(Ui().ShopCustomizationScreen->IsVisible());
+    // The Enter that opened the dialog neither takes the offered name nor leaves the field.
+    Player().Type("Pit Stop");
+    EXPECT_EQ(Ui().ShopCustomizationScreen->storeNameInputField->Text(), "Pit Stop");
+    Player().PressKey(engine::Key::Enter);
+    EXPECT_EQ(Save().GetShopName(), "Pit Stop");
+    EXPECT_FALSE(Ui().ShopCustomizationScreen->IsVisible());
+    EXPECT_TRUE(Ui().ControlsTutorialScreen->IsVisible());
+}
+
 TEST_F(OpeningTest, TheOfferedNameIsSelectedSoThatTypingOrPastingReplacesIt) {
     StartNew();
     Player().Click("StartButton");

@@ -43,7 +43,7 @@ void AddWelcome(Node& canvas, game::MainUIManager& screens) {
     AddPromise(promises, U'\U0001F4C8', "WELCOME_GROW");
 
     AddChoice(dialog.body, "StartButton", {Middle(460), DialogFoot},
-              {.key = "WELCOME_START", .icon = "play_arrow"})
+              {.key = "WELCOME_START", .icon = "play_arrow", .answersEnter = true})
         .Subscribe(&screens, [] { game::GameManager::Instance()->CofirmWelcomeMessage(); });
 }
 
@@ -71,7 +71,7 @@ void AddCustomization(Node& canvas, game::MainUIManager& screens) {
     MakeRow(foot, Gap, engine::Align::Center);
     AddChoice(foot, "CancelNameButton", Width(408), {.key = "UI_CANCEL", .tone = tone::Neutral})
         .Subscribe(&screen, &Screen::OnCancelButtonClicked);
-    AddChoice(foot, "ConfirmNameButton", Width(408), {.key = "UI_OK"})
+    AddChoice(foot, "ConfirmNameButton", Width(408), {.key = "UI_OK", .answersEnter = true})
         .Subscribe(&screen, &Screen::OnOkButtonClicked);
     screen.cancelButton = foot.Children().front();
 }
