@@ -516,20 +516,21 @@ TEST_F(RenderTest, LowQualityDrawsAFarGroupAsOneBlockInItsMeanColour) {
         const char* what;
         int level;
         float distance;
+        float boxSize;
         bool asBlock;
-        bool shown;
     };
     const Case cases[] = {
-        {"close by", 0, 2, false, true},
-        {"far off", 0, 6, true, true},
-        {"far off at the higher quality", 1, 6, false, true},
-        {"so far off that its things are too small", 0, 15, false, false},
+        {"close by", 0, 2, 0.4f, false},
+        {"far off", 0, 6, 0.4f, true},
+        {"far off at the higher quality", 1, 6, 0.4f, false},
+        {"so far off that its things are too small to draw", 0, 15, 0.4f, true},
+        {"wide enough to draw whole, with things too small to draw", 0, 2.5f, 0.1f, true},
     };
     // Each face of each box on the lower shelf shows red over blue, so its mean is purple. The upper shelf
     // shares the mesh in another material.
     const auto flag = std::make_shared<Material>(Material{.texture = MakeFlag(), .lit = false});
     const MaterialPtr shelfMaterials[] = {flag, Unlit(Red)};
-    for (const auto& [what, level, distance, asBlock, shown] : cases) {
+    for (const auto& [what, level, distance, boxSize, asBlock] : cases) {
         SetQualityLevel(level);
         const int bare = Draw().triangles;
         Node& shelves = CreateNode("Shelves");
@@ -538,16 +539,16 @@ TEST_F(RenderTest, LowQualityDrawsAFarGroupAsOneBlockInItsMeanColour) {
             shelf.Add<OneBlockAfar>();
             for (int i = 0; i < 12; ++i) {
                 Node& box = shelf.AddChild("Box", {i % 4 * 0.5f - 0.75f, i / 4 * 0.5f - 0.5f, 0});
-                box.SetLocalScale(Vec3(0.4f));
+                box.SetLocalScale(Vec3(boxSize));
                 box.Add<MeshRenderer>(cube, std::vector{shelfMaterials[tier]});
             }
         }
         const int added = Draw().triangles - bare;
-        EXPECT_EQ(added > 0, shown) << what;
-        if (shown) EXPECT_EQ(added <= 20, asBlock) << what << ": " << added << " triangles";
+        EXPECT_GT(added, 0) << what;
+        EXPECT_EQ(added <= 20, asBlock) << what << ": " << added << " triangles";
         if (asBlock) {
             EXPECT_THAT(Seen({0.25f, 1.25f, distance - 0.2f}), Shows(Color(0.5f, 0, 0.5f))) << what;
-            EXPECT_THAT(Seen({0.25f, 2.85f, distance - 0.2f}), Shows(Red)) << what;
+            EXPECT_THAT(Seen({0.25f, 2.1f, distance - 0.05f}), Shows(Red)) << what;
         }
         shelves.SetActive(false);
     }

@@ -20,9 +20,15 @@ struct Detail {
     float sliverPixels = 0;
     /// Without, the sun reaches everywhere that faces it.
     bool sunShadows = true;
-    /// Things that are not scenery work their light out at their corners only, as fine pieces always do. They
-    /// are small beside the pools of lamp light, which large surfaces need to show.
+    /// Drawing in software, things that are not scenery work their light out at their corners only, as fine
+    /// pieces always do there. They are small beside the pools of lamp light, which large surfaces need to
+    /// show. A GPU lights every pixel of everything.
     bool looseThingsLitAtCorners = false;
+    /// Lettering in the world, and whatever else is cut out of a picture, covers each pixel in part: cut-outs
+    /// are blended over what lies behind them, after the sky, and glyphs are worked out at four points of
+    /// each pixel. Where a pixel is all in or all out, small letters lose their thin strokes and their gaps
+    /// close once the picture is smaller than the screen.
+    bool smoothLettering = false;
 };
 
 /// Of the current quality level.

@@ -10,7 +10,8 @@ class FlatPass {
 public:
     explicit FlatPass(Device& device);
 
-    void Draw(std::span<const FlatBatch> batches, const Mat4& toClip);
+    /// With `fineGlyphs`, lettering is worked out at several points of each pixel.
+    void Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool fineGlyphs = false);
     /// For batches in pixels from the bottom left of a picture of that size.
     void Draw(std::span<const FlatBatch> batches, Vec2 size);
     /// Draws an empty batch of each kind, so that their programs, and a software driver's code for them, are
