@@ -554,6 +554,35 @@ TEST_F(RenderTest, LowQualityDrawsAFarGroupAsOneBlockInItsMeanColour) {
     }
 }
 
+TEST_F(RenderTest, LowQualityKeepsTheThinStrokesOfCutOutLettering) {
+    // One column in four is solid, as the strokes of small letters are.
+    constexpr int Texels = 64;
+    // Where a texel is about a pixel of the screen.
+    constexpr float Distance = 2.4f;
+    Bitmap strokes(Texels, Texels, White.WithAlpha(0));
+    for (int y = 0; y < Texels; ++y) {
+        for (int x = 0; x < Texels; x += 4) strokes.Set(x, y, White);
+    }
+    AddBox({0, 1, Distance}, {1, 1, 0.01f},
+           std::make_shared<Material>(Material{
+               .texture = std::make_shared<Texture>(strokes), .blend = Blend::Cutout, .lit = false}));
+    const auto meanWithin = [&] {
+        const Vec3 low = camera.WorldToScreen({-0.4f, 0.6f, Distance}),
+                   high = camera.WorldToScreen({0.4f, 1.4f, Distance});
+        float sum = 0;
+        int count = 0;
+        for (int y = low.y; y < high.y; ++y) {
+            for (int x = low.x; x < high.x; ++x, ++count) sum += Pixel(x, y).r;
+        }
+        return sum / count;
+    };
+    Draw();
+    EXPECT_NEAR(meanWithin(), 0.25f, 0.06f);
+    SetQualityLevel(0);
+    Draw();
+    EXPECT_NEAR(meanWithin(), 0.25f, 0.06f);
+}
+
 TEST_F(RenderTest, LowQualityLetsTheSunReachEverywhereAndHighQualityBringsShadowsBack) {
     LookDownOnFloor();
     AddScenery({0, 4, 0}, {2, 0.2f, 2});

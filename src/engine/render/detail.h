@@ -24,11 +24,10 @@ struct Detail {
     /// pieces always do there. They are small beside the pools of lamp light, which large surfaces need to
     /// show. A GPU lights every pixel of everything.
     bool looseThingsLitAtCorners = false;
-    /// Lettering in the world, and whatever else is cut out of a picture, covers each pixel in part: cut-outs
-    /// are blended over what lies behind them, after the sky, and glyphs are worked out at four points of
-    /// each pixel. Where a pixel is all in or all out, small letters lose their thin strokes and their gaps
-    /// close once the picture is smaller than the screen.
-    bool smoothLettering = false;
+    /// What is cut out of a picture, painted lettering most of all, covers each pixel in part: it is blended
+    /// over what lies behind it, after the sky. Where a pixel is all in or all out, small letters lose their
+    /// thin strokes once the picture is smaller than the screen.
+    bool smoothCutouts = false;
 };
 
 /// Of the current quality level.

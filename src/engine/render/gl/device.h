@@ -25,8 +25,7 @@ enum Feature : unsigned {
     Radial = 1 << 10,
     PerPixel = 1 << 11,
     Unshadowed = 1 << 12,
-    FineGlyph = 1 << 13,
-    SoftCutout = 1 << 14,
+    SoftCutout = 1 << 13,
 };
 
 enum class Mipmaps { Without, With };

@@ -10,8 +10,7 @@ class FlatPass {
 public:
     explicit FlatPass(Device& device);
 
-    /// With `fineGlyphs`, lettering is worked out at several points of each pixel.
-    void Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool fineGlyphs = false);
+    void Draw(std::span<const FlatBatch> batches, const Mat4& toClip);
     /// For batches in pixels from the bottom left of a picture of that size.
     void Draw(std::span<const FlatBatch> batches, Vec2 size);
     /// Draws an empty batch of each kind, so that their programs, and a software driver's code for them, are

@@ -309,20 +309,7 @@ void main() {
 #endif
 #ifdef GLYPH
     float inside = texture(picture, place.xy).a - 0.5;
-#ifdef FINE_GLYPH
-    // Four points of the pixel, each with the edge of a pixel half as wide, as a picture twice as fine would
-    // have them. One point alone closes the gaps of small letters and drops their thin strokes.
-    float halfPixel = max(length(vec2(dFdx(inside), dFdy(inside))), 1e-4) * 0.5;
-    vec2 across = dFdx(place.xy) * 0.25;
-    vec2 down = dFdy(place.xy) * 0.25;
-    float covered = saturate(0.5 + (texture(picture, place.xy - across - down).a - 0.5) / halfPixel) +
-                    saturate(0.5 + (texture(picture, place.xy + across - down).a - 0.5) / halfPixel) +
-                    saturate(0.5 + (texture(picture, place.xy - across + down).a - 0.5) / halfPixel) +
-                    saturate(0.5 + (texture(picture, place.xy + across + down).a - 0.5) / halfPixel);
-    result *= covered * 0.25;
-#else
     result *= saturate(0.5 + inside / max(length(vec2(dFdx(inside), dFdy(inside))), 1e-4));
-#endif
 #endif
 }
 )"};
