@@ -583,6 +583,39 @@ TEST_F(RenderTest, LowQualityKeepsTheThinStrokesOfCutOutLettering) {
     EXPECT_NEAR(meanWithin(), 0.25f, 0.06f);
 }
 
+TEST_F(RenderTest, LowQualityShowsEveryThinStrokeOfAGlyph) {
+    // Strokes a sixth of a pixel of the lower quality wide, with gaps of several pixels between them, as a
+    // distance field that gains a tenth from one texel to the next.
+    constexpr int Texels = 256, Period = 16, Stroke = 3;
+    constexpr float Distance = 1.8f;
+    Bitmap field(Texels, 1);
+    for (int x = 0; x < Texels; ++x) {
+        const float fromMiddle = std::abs(x % Period + 0.5f - Period / 2.f);
+        field.Set(x, 0, White.WithAlpha(std::clamp(0.5f + 0.1f * (Stroke / 2.f - fromMiddle), 0.f, 1.f)));
+    }
+    const Sprite strokes{std::make_shared<Texture>(field)};
+    Sketch& sign = CreateNode("Sign").Add<Sketch>(
+        [&](DrawList& list) { list.AddGlyph({-0.5f, -0.25f, 1, 0.5f}, strokes, White); });
+    sign.inWorld = true;
+    sign.GetNode().SetPosition({0, 1, Distance});
+    const auto faintestStroke = [&] {
+        float faintest = 1;
+        for (int stroke = 0; stroke < Texels / Period; ++stroke) {
+            const float x = (stroke * Period + Period / 2.f) / Texels - 0.5f;
+            const Vec3 place = camera.WorldToScreen({x, 1, Distance});
+            float brightest = 0;
+            for (int dx = -2; dx <= 2; ++dx) brightest = std::max(brightest, Pixel(place.x + dx, place.y).r);
+            faintest = std::min(faintest, brightest);
+        }
+        return faintest;
+    };
+    for (const int level : {1, 0}) {
+        SetQualityLevel(level);
+        Draw();
+        EXPECT_GT(faintestStroke(), 0.15f) << "at quality " << level;
+    }
+}
+
 TEST_F(RenderTest, LowQualityLetsTheSunReachEverywhereAndHighQualityBringsShadowsBack) {
     LookDownOnFloor();
     AddScenery({0, 4, 0}, {2, 0.2f, 2});

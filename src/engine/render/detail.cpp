@@ -14,7 +14,7 @@ constexpr Detail Levels[] = {
      .sliverPixels = 2,
      .sunShadows = false,
      .looseThingsLitAtCorners = true,
-     .smoothCutouts = true},
+     .smoothLettering = true},
     {},
 };
 

@@ -26,6 +26,7 @@ enum Feature : unsigned {
     PerPixel = 1 << 11,
     Unshadowed = 1 << 12,
     SoftCutout = 1 << 13,
+    BroadGlyph = 1 << 14,
 };
 
 enum class Mipmaps { Without, With };

@@ -91,7 +91,7 @@ void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce) {
     // The sky covers whatever is left, so the colours need no clearing.
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_BLEND);
-    const bool softCutouts = detail.smoothCutouts;
+    const bool softCutouts = detail.smoothLettering;
     DrawSurfaces(plan.solid, detail, softCutouts ? Surfaces::Opaque : Surfaces::All);
 
     glDepthMask(GL_FALSE);
@@ -109,7 +109,8 @@ void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce) {
     glPolygonOffset(-1, -2);
     glEnable(GL_BLEND);
     DrawSurfaces(plan.blended, detail);
-    flatPass.Draw(flatPlan.BuildWorld(view, plan.Occlusion()).Batches(), view.worldToClip);
+    flatPass.Draw(flatPlan.BuildWorld(view, plan.Occlusion()).Batches(), view.worldToClip,
+                  detail.smoothLettering);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glDisable(GL_DEPTH_TEST);
@@ -173,7 +174,7 @@ void WorldPass::UseMaterial(const engine::Draw& draw, const Detail& detail) {
     const Material& material = *draw.material;
     unsigned features = 0;
     if (material.texture) features |= Textured;
-    if (material.blend == Blend::Cutout) features |= detail.smoothCutouts ? Cutout | SoftCutout : Cutout;
+    if (material.blend == Blend::Cutout) features |= detail.smoothLettering ? Cutout | SoftCutout : Cutout;
     if (draw.source == VertexSource::Instanced) features |= Instanced;
     if (material.lit) {
         features |= Lit;
