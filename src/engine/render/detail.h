@@ -15,9 +15,12 @@ struct Detail {
     float blockPixels = 0;
     /// Loose things narrower than `speckPixels` lose their triangles that cover less than `sliverPixels`, in
     /// square pixels: the edge-on and the tiny, which paint a pixel here and there. Larger things keep them,
-    /// and so do those cut so finely that they are made of little else.
+    /// and so do those cut so finely that they are made of little else. Things drawn in their coarser shape
+    /// lose them too once narrower than `coarseSpeckPixels`, however finely cut: so small, that shape loses
+    /// nothing with them.
     float speckPixels = 0;
-    float sliverPixels = 0;
+    float coarseSpeckPixels = 24;
+    float sliverPixels = 2;
     /// Without, the sun reaches everywhere that faces it.
     bool sunShadows = true;
     /// Drawing in software, things that are not scenery work their light out at their corners only, as fine
