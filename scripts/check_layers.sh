@@ -24,6 +24,16 @@ library() {
 
 layer base base
 layer engine base
+# Within the engine, each folder may include only those before it here.
+earlier=""
+for folder in math scene storage image net tween spline physics animation audio navigation platform localization \
+    input render text video window canvas document loop; do
+    [ -d "engine/$folder" ] || complain "the engine's order names a folder that is gone" "engine/$folder"
+    layer "engine/$folder" "${earlier:+engine/($earlier)|}base"
+    earlier="${earlier:+$earlier|}$folder"
+done
+complain "engine folders missing from the engine's order" \
+    "$(ls engine | grep -vxE "${earlier}|CMakeLists.txt" || true)"
 layer sdk base
 layer wrenly 'engine|base'
 layer framework 'sdk|engine|base'

@@ -516,20 +516,21 @@ TEST_F(RenderTest, LowQualityDrawsAFarGroupAsOneBlockInItsMeanColour) {
         const char* what;
         int level;
         float distance;
+        float boxSize;
         bool asBlock;
-        bool shown;
     };
     const Case cases[] = {
-        {"close by", 0, 2, false, true},
-        {"far off", 0, 6, true, true},
-        {"far off at the higher quality", 1, 6, false, true},
-        {"so far off that its things are too small", 0, 15, false, false},
+        {"close by", 0, 2, 0.4f, false},
+        {"far off", 0, 6, 0.4f, true},
+        {"far off at the higher quality", 1, 6, 0.4f, false},
+        {"so far off that its things are too small to draw", 0, 15, 0.4f, true},
+        {"wide enough to draw whole, with things too small to draw", 0, 2.5f, 0.1f, true},
     };
     // Each face of each box on the lower shelf shows red over blue, so its mean is purple. The upper shelf
     // shares the mesh in another material.
     const auto flag = std::make_shared<Material>(Material{.texture = MakeFlag(), .lit = false});
     const MaterialPtr shelfMaterials[] = {flag, Unlit(Red)};
-    for (const auto& [what, level, distance, asBlock, shown] : cases) {
+    for (const auto& [what, level, distance, boxSize, asBlock] : cases) {
         SetQualityLevel(level);
         const int bare = Draw().triangles;
         Node& shelves = CreateNode("Shelves");
@@ -538,18 +539,80 @@ TEST_F(RenderTest, LowQualityDrawsAFarGroupAsOneBlockInItsMeanColour) {
             shelf.Add<OneBlockAfar>();
             for (int i = 0; i < 12; ++i) {
                 Node& box = shelf.AddChild("Box", {i % 4 * 0.5f - 0.75f, i / 4 * 0.5f - 0.5f, 0});
-                box.SetLocalScale(Vec3(0.4f));
+                box.SetLocalScale(Vec3(boxSize));
                 box.Add<MeshRenderer>(cube, std::vector{shelfMaterials[tier]});
             }
         }
         const int added = Draw().triangles - bare;
-        EXPECT_EQ(added > 0, shown) << what;
-        if (shown) EXPECT_EQ(added <= 20, asBlock) << what << ": " << added << " triangles";
+        EXPECT_GT(added, 0) << what;
+        EXPECT_EQ(added <= 20, asBlock) << what << ": " << added << " triangles";
         if (asBlock) {
             EXPECT_THAT(Seen({0.25f, 1.25f, distance - 0.2f}), Shows(Color(0.5f, 0, 0.5f))) << what;
-            EXPECT_THAT(Seen({0.25f, 2.85f, distance - 0.2f}), Shows(Red)) << what;
+            EXPECT_THAT(Seen({0.25f, 2.1f, distance - 0.05f}), Shows(Red)) << what;
         }
         shelves.SetActive(false);
+    }
+}
+
+TEST_F(RenderTest, LowQualityKeepsTheThinStrokesOfCutOutLettering) {
+    // One column in four is solid, as the strokes of small letters are.
+    constexpr int Texels = 64;
+    // Where a texel is about a pixel of the screen.
+    constexpr float Distance = 2.4f;
+    Bitmap strokes(Texels, Texels, White.WithAlpha(0));
+    for (int y = 0; y < Texels; ++y) {
+        for (int x = 0; x < Texels; x += 4) strokes.Set(x, y, White);
+    }
+    AddBox({0, 1, Distance}, {1, 1, 0.01f},
+           std::make_shared<Material>(Material{
+               .texture = std::make_shared<Texture>(strokes), .blend = Blend::Cutout, .lit = false}));
+    const auto meanWithin = [&] {
+        const Vec3 low = camera.WorldToScreen({-0.4f, 0.6f, Distance}),
+                   high = camera.WorldToScreen({0.4f, 1.4f, Distance});
+        float sum = 0;
+        int count = 0;
+        for (int y = low.y; y < high.y; ++y) {
+            for (int x = low.x; x < high.x; ++x, ++count) sum += Pixel(x, y).r;
+        }
+        return sum / count;
+    };
+    Draw();
+    EXPECT_NEAR(meanWithin(), 0.25f, 0.06f);
+    SetQualityLevel(0);
+    Draw();
+    EXPECT_NEAR(meanWithin(), 0.25f, 0.06f);
+}
+
+TEST_F(RenderTest, LowQualityShowsEveryThinStrokeOfAGlyph) {
+    // Strokes a sixth of a pixel of the lower quality wide, with gaps of several pixels between them, as a
+    // distance field that gains a tenth from one texel to the next.
+    constexpr int Texels = 256, Period = 16, Stroke = 3;
+    constexpr float Distance = 1.8f;
+    Bitmap field(Texels, 1);
+    for (int x = 0; x < Texels; ++x) {
+        const float fromMiddle = std::abs(x % Period + 0.5f - Period / 2.f);
+        field.Set(x, 0, White.WithAlpha(std::clamp(0.5f + 0.1f * (Stroke / 2.f - fromMiddle), 0.f, 1.f)));
+    }
+    const Sprite strokes{std::make_shared<Texture>(field)};
+    Sketch& sign = CreateNode("Sign").Add<Sketch>(
+        [&](DrawList& list) { list.AddGlyph({-0.5f, -0.25f, 1, 0.5f}, strokes, White); });
+    sign.inWorld = true;
+    sign.GetNode().SetPosition({0, 1, Distance});
+    const auto faintestStroke = [&] {
+        float faintest = 1;
+        for (int stroke = 0; stroke < Texels / Period; ++stroke) {
+            const float x = (stroke * Period + Period / 2.f) / Texels - 0.5f;
+            const Vec3 place = camera.WorldToScreen({x, 1, Distance});
+            float brightest = 0;
+            for (int dx = -2; dx <= 2; ++dx) brightest = std::max(brightest, Pixel(place.x + dx, place.y).r);
+            faintest = std::min(faintest, brightest);
+        }
+        return faintest;
+    };
+    for (const int level : {1, 0}) {
+        SetQualityLevel(level);
+        Draw();
+        EXPECT_GT(faintestStroke(), 0.15f) << "at quality " << level;
     }
 }
 

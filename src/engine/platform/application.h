@@ -5,7 +5,7 @@
 
 #include "base/event.h"
 #include "engine/math/vector.h"
-#include "engine/window/clipboard.h"
+#include "engine/platform/clipboard.h"
 
 namespace engine {
 

@@ -13,7 +13,8 @@ constexpr Detail Levels[] = {
      .speckPixels = 64,
      .sliverPixels = 2,
      .sunShadows = false,
-     .looseThingsLitAtCorners = true},
+     .looseThingsLitAtCorners = true,
+     .smoothLettering = true},
     {},
 };
 

@@ -15,14 +15,23 @@ struct Detail {
     float blockPixels = 0;
     /// Loose things narrower than `speckPixels` lose their triangles that cover less than `sliverPixels`, in
     /// square pixels: the edge-on and the tiny, which paint a pixel here and there. Larger things keep them,
-    /// and so do those cut so finely that they are made of little else.
+    /// and so do those cut so finely that they are made of little else. Things drawn in their coarser shape
+    /// lose them too once narrower than `coarseSpeckPixels`, however finely cut: so small, that shape loses
+    /// nothing with them.
     float speckPixels = 0;
-    float sliverPixels = 0;
+    float coarseSpeckPixels = 24;
+    float sliverPixels = 2;
     /// Without, the sun reaches everywhere that faces it.
     bool sunShadows = true;
-    /// Things that are not scenery work their light out at their corners only, as fine pieces always do. They
-    /// are small beside the pools of lamp light, which large surfaces need to show.
+    /// Drawing in software, things that are not scenery work their light out at their corners only, as fine
+    /// pieces always do there. They are small beside the pools of lamp light, which large surfaces need to
+    /// show. A GPU lights every pixel of everything.
     bool looseThingsLitAtCorners = false;
+    /// Lettering in the world covers each pixel in part however thin its strokes: what is cut out of a
+    /// picture is blended over what lies behind it, after the sky, and the edges of glyphs are as wide as
+    /// their texture's scale makes them. Otherwise, once the picture is smaller than the screen, small
+    /// letters lose their thin strokes and their gaps close.
+    bool smoothLettering = false;
 };
 
 /// Of the current quality level.

@@ -10,9 +10,9 @@
 #include "engine/image/bitmap.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
-#include "engine/window/clipboard.h"
 #include "engine/window/input_devices.h"
 #include "engine/window/link_opener.h"
+#include "engine/window/system_clipboard.h"
 
 namespace engine {
 namespace {

@@ -25,6 +25,8 @@ enum Feature : unsigned {
     Radial = 1 << 10,
     PerPixel = 1 << 11,
     Unshadowed = 1 << 12,
+    SoftCutout = 1 << 13,
+    BroadGlyph = 1 << 14,
 };
 
 enum class Mipmaps { Without, With };

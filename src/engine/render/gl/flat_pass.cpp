@@ -8,7 +8,7 @@
 namespace engine::gl {
 namespace {
 
-unsigned FeaturesOf(const FlatBatch& batch) {
+unsigned FeaturesOf(const FlatBatch& batch, bool broadGlyphs) {
     const bool isPartlyFilled = std::any_of(batch.vertices.begin(), batch.vertices.end(),
                                             [](const FlatVertex& vertex) { return vertex.edge.y < 1; });
     const unsigned shaped = Shaped | (isPartlyFilled ? Radial : 0u);
@@ -17,7 +17,7 @@ unsigned FeaturesOf(const FlatBatch& batch) {
         case FlatKind::Tint: break;
         case FlatKind::Shape: return shaped;
         case FlatKind::Picture: return shaped | Textured;
-        case FlatKind::Glyph: return Glyph;
+        case FlatKind::Glyph: return broadGlyphs ? Glyph | BroadGlyph : Glyph;
     }
     return 0;
 }
@@ -35,7 +35,7 @@ FlatPass::FlatPass(Device& device) : device(device) {
     SetAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(FlatVertex), offsetof(FlatVertex, color));
 }
 
-void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip) {
+void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool broadGlyphs) {
     if (batches.empty()) return;
     vertices.clear();
     indices.clear();
@@ -50,7 +50,8 @@ void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip) {
     glDisable(GL_CULL_FACE);
     std::size_t firstIndex = 0;
     for (const FlatBatch& batch : batches) {
-        glUniformMatrix4fv(device.Use(shaders::Flat, FeaturesOf(batch)).matrix, 1, GL_FALSE, &toClip[0].x);
+        glUniformMatrix4fv(device.Use(shaders::Flat, FeaturesOf(batch, broadGlyphs)).matrix, 1, GL_FALSE,
+                           &toClip[0].x);
         if (batch.texture)
             device.Bind(batch.texture, batch.kind == FlatKind::Glyph ? Mipmaps::Without : Mipmaps::With);
         SetEnabled(GL_BLEND, batch.kind != FlatKind::Opaque);

@@ -10,7 +10,9 @@ class FlatPass {
 public:
     explicit FlatPass(Device& device);
 
-    void Draw(std::span<const FlatBatch> batches, const Mat4& toClip);
+    /// With `broadGlyphs`, the edges of glyphs are as wide as the texture's scale makes them, however thin
+    /// their strokes are.
+    void Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool broadGlyphs = false);
     /// For batches in pixels from the bottom left of a picture of that size.
     void Draw(std::span<const FlatBatch> batches, Vec2 size);
     /// Draws an empty batch of each kind, so that their programs, and a software driver's code for them, are

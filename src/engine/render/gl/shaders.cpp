@@ -159,12 +159,18 @@ in vec3 toEye;
 #endif
 out vec4 result;
 
+// Less than this adds nothing that shows, and would hide what is drawn behind later.
+const float SoftCutoutLeast = 1.0 / 64.0;
+
 void main() {
     vec4 surface = paint;
 #ifdef TEXTURED
     surface *= texture(picture, uvFogSun.xy);
 #endif
-#ifdef CUTOUT
+#if defined(SOFT_CUTOUT)
+    // Blended over what lies behind, by the share of the pixel that the picture covers.
+    if (surface.a < SoftCutoutLeast) discard;
+#elif defined(CUTOUT)
     if (surface.a < 0.5) discard;
     surface /= surface.a;
 #endif
@@ -276,6 +282,8 @@ flat in vec2 blurAndFill;
 out vec4 result;
 
 const float Turn = 6.2831853;
+// What a glyph's distance field gains from one texel to the next, towards its inside.
+const float GlyphFieldSlope = 0.1;
 // Pictures are mostly shown a little smaller than they are, and should stay crisp.
 const float Sharpening = -0.5;
 
@@ -303,7 +311,15 @@ void main() {
 #endif
 #ifdef GLYPH
     float inside = texture(picture, place.xy).a - 0.5;
+#ifdef BROAD_GLYPH
+    // Where strokes are thinner than a pixel, the field folds between neighbours, which then say nothing
+    // of its slope; the texture's scale does.
+    vec2 texels = vec2(textureSize(picture, 0));
+    float across = max(length(dFdx(place.xy) * texels), length(dFdy(place.xy) * texels));
+    result *= saturate(0.5 + inside / max(across * GlyphFieldSlope, 1e-4));
+#else
     result *= saturate(0.5 + inside / max(length(vec2(dFdx(inside), dFdy(inside))), 1e-4));
+#endif
 #endif
 }
 )"};

@@ -91,17 +91,26 @@ void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce) {
     // The sky covers whatever is left, so the colours need no clearing.
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_BLEND);
-    DrawSurfaces(plan.solid, detail);
+    const bool softCutouts = detail.smoothLettering;
+    DrawSurfaces(plan.solid, detail, softCutouts ? Surfaces::Opaque : Surfaces::All);
 
     glDepthMask(GL_FALSE);
     DrawSky(view);
+    if (softCutouts) {
+        // Over the sky too, so that each edge blends with what shows behind it.
+        glDepthMask(GL_TRUE);
+        glEnable(GL_BLEND);
+        DrawSurfaces(plan.solid, detail, Surfaces::Cutout);
+        glDepthMask(GL_FALSE);
+    }
 
     // Decals and signs lie flat on other surfaces.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -2);
     glEnable(GL_BLEND);
     DrawSurfaces(plan.blended, detail);
-    flatPass.Draw(flatPlan.BuildWorld(view, plan.Occlusion()).Batches(), view.worldToClip);
+    flatPass.Draw(flatPlan.BuildWorld(view, plan.Occlusion()).Batches(), view.worldToClip,
+                  detail.smoothLettering);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glDisable(GL_DEPTH_TEST);
@@ -144,8 +153,10 @@ void WorldPass::UploadPlan() {
     Upload(GL_ELEMENT_ARRAY_BUFFER, indices, plan.indices);
 }
 
-void WorldPass::DrawSurfaces(std::span<const engine::Draw> draws, const Detail& detail) {
+void WorldPass::DrawSurfaces(std::span<const engine::Draw> draws, const Detail& detail, Surfaces which) {
     for (const engine::Draw& draw : draws) {
+        const bool isCutout = draw.material->blend == Blend::Cutout;
+        if ((which == Surfaces::Opaque && isCutout) || (which == Surfaces::Cutout && !isCutout)) continue;
         UseMaterial(draw, detail);
         switch (draw.source) {
             case VertexSource::Merged: glBindVertexArray(mergedLayout); break;
@@ -163,7 +174,7 @@ void WorldPass::UseMaterial(const engine::Draw& draw, const Detail& detail) {
     const Material& material = *draw.material;
     unsigned features = 0;
     if (material.texture) features |= Textured;
-    if (material.blend == Blend::Cutout) features |= Cutout;
+    if (material.blend == Blend::Cutout) features |= detail.smoothLettering ? Cutout | SoftCutout : Cutout;
     if (draw.source == VertexSource::Instanced) features |= Instanced;
     if (material.lit) {
         features |= Lit;

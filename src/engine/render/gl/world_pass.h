@@ -21,7 +21,9 @@ private:
     void UpdateModels();
     void UpdateLight(const View& view, const Detail& detail, bool atOnce);
     void UploadPlan();
-    void DrawSurfaces(std::span<const engine::Draw> draws, const Detail& detail);
+    enum class Surfaces { All, Opaque, Cutout };
+    void DrawSurfaces(std::span<const engine::Draw> draws, const Detail& detail,
+                      Surfaces which = Surfaces::All);
     void UseMaterial(const engine::Draw& draw, const Detail& detail);
     void DrawSky(const View& view);
     void DrawOutlines(const View& view);

@@ -11,10 +11,6 @@ constexpr float GroundHeight = 0.25f;
 constexpr float ShortEdgeMetres = 0.5f;
 constexpr float ShortEdgePixels = 64;
 
-/// A distant shape this small loses nothing with its triangles of under so many pixels.
-constexpr float SpeckPixels = 24;
-constexpr float SliverPixels = 2;
-
 /// For `Patch::AppendFacing`: what a triangle of `pixels` at `distance` spans with the eye.
 float SliverVolume(float pixels, float distance, float volumeScale, const View& view) {
     const float metresPerPixel = distance / view.focalLength;
@@ -103,12 +99,13 @@ void Culler::Consider(const Model& model, const View& view, const Detail& detail
     const std::vector<Patch>& patches = merged                         ? model.mergedPatches
                                         : pixels < Mesh::DistantPixels ? *model.distantPatches
                                                                        : *model.patches;
-    const bool isSpeck = !merged && pixels < SpeckPixels && model.distantPatches != model.patches;
+    const bool isCoarseSpeck =
+        !merged && pixels < detail.coarseSpeckPixels && model.distantPatches != model.patches;
     const float volumeScale = merged ? 1 : model.volumeScale;
     const float speckVolume =
-        isSpeck
-            ? SliverVolume(SliverPixels, glm::distance(view.eye, model.bounds.Center()), volumeScale, view)
-            : 0;
+        isCoarseSpeck ? SliverVolume(detail.sliverPixels, glm::distance(view.eye, model.bounds.Center()),
+                                     volumeScale, view)
+                      : 0;
     std::uint32_t nextVertex = model.firstMergedVertex;
     for (const Patch& patch : patches) {
         const std::uint32_t firstVertex = std::exchange(nextVertex, nextVertex + patch.vertices.size());

@@ -80,20 +80,26 @@ void FarBlocks::Find(const View& view, const Detail& detail, std::vector<const M
     if (detail.blockPixels <= 0) return;
     for (const Model* model : models) {
         if (!model->block) continue;
-        const auto [group, isNew] = groups.try_emplace(model->block, Group{model->bounds, model});
-        if (!isNew) group->second.bounds = group->second.bounds.United(model->bounds);
+        const auto [found, isNew] = groups.try_emplace(model->block, Group{model->bounds, model});
+        Group& group = found->second;
+        if (!isNew) group.bounds = group.bounds.United(model->bounds);
+        if (!model->behindOthers)
+            group.narrowestInFront = std::min(group.narrowestInFront, view.PixelsAcross(model->bounds));
     }
+    // A group whose front things would be left out for their size is drawn as its block, so that a shelf
+    // in the picture never stands bare.
     std::size_t farCount = 0;
-    for (auto& [key, group] : groups)
-        farCount += group.far = view.PixelsAcross(group.bounds) < detail.blockPixels;
+    for (auto& [key, group] : groups) {
+        farCount += group.far = view.PixelsAcross(group.bounds) < detail.blockPixels ||
+                                group.narrowestInFront < detail.smallestPixels;
+    }
     if (farCount == 0) return;
 
     std::erase_if(models, [&](const Model* model) { return model->block && groups.at(model->block).far; });
     // The blocks point into the matrices, which must not move.
     matrices.reserve(farCount);
     for (const auto& [key, group] : groups) {
-        // Where the group's things are too small to draw, so is their block.
-        if (!group.far || view.PixelsAcross(group.first->bounds) < detail.smallestPixels) continue;
+        if (!group.far) continue;
         const Vec3 size = group.bounds.Size();
         if (std::min({size.x, size.y, size.z}) <= 0) continue;
         const Mat4& matrix = matrices.emplace_back(ComposeMatrix(group.bounds.min, Quat(1, 0, 0, 0), size));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -13,7 +14,8 @@
 namespace engine {
 
 /// Stands one box in for the models under each `OneBlockAfar` that the view sees narrower than
-/// `Detail::blockPixels`, in the mean colour of the first of them.
+/// `Detail::blockPixels`, or whose things at the front are too small to draw, in the mean colour of the first
+/// of them.
 class FarBlocks {
 public:
     struct Block {
@@ -32,6 +34,8 @@ private:
     struct Group {
         Bounds bounds;
         const Model* first;
+        /// Of those in view that do not stand behind others like them, in pixels.
+        float narrowestInFront = std::numeric_limits<float>::infinity();
         bool far = false;
     };
 

@@ -1,4 +1,4 @@
-#include "engine/window/clipboard.h"
+#include "engine/window/system_clipboard.h"
 
 #include <SDL.h>
 
