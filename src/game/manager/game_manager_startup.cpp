@@ -1,6 +1,9 @@
 // How the game manager brings the world up, and what it does when the player leaves and comes back.
+#include <filesystem>
+
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/canvas/view.h"
 #include "engine/localization/localization.h"
 #include "engine/platform/application.h"
@@ -21,7 +24,6 @@
 #include "game/orders/orders_manager.h"
 #include "game/orders/product_manager.h"
 #include "game/save/data_saver.h"
-#include "game/save/save_slots.h"
 #include "game/screens/dialogs/accept_or_reject_generic_dialog.h"
 #include "game/screens/dialogs/shop_customization_screen.h"
 #include "game/screens/main_ui_manager.h"
@@ -163,19 +165,26 @@ engine::Routine GameManager::InitData() {
 
 void GameManager::OnInitializationDone() {
     if (!std::exchange(shouldStart, false)) return;
-    if (DataSaver::Instance()->DamagedCopies().empty()) {
-        BeginPlay();
+    const auto saver = DataSaver::Instance();
+    if (const auto& copies = saver->DamagedCopies(); !copies.empty()) {
+        std::vector<std::string> names;
+        for (const std::string& copy : copies) names.push_back(std::filesystem::path(copy).filename());
+        TellOfSaves("SAVE_DAMAGED_TITLE",
+                    LocalizationManager::GetLocalizedStringParams(
+                        "SAVE_DAMAGED_TEXT", {base::Join(names, ", "), base::Folders().data}));
+    } else if (const auto& passedOver = saver->PassedOverSaves(); !passedOver.empty()) {
+        TellOfSaves("SAVE_PASSED_OVER_TITLE", LocalizationManager::GetLocalizedStringParams(
+                                                  "SAVE_PASSED_OVER_TEXT", {base::Join(passedOver, "\n")}));
     } else {
-        TellOfDamagedSaves();
+        BeginPlay();
     }
 }
 
-void GameManager::TellOfDamagedSaves() {
+void GameManager::TellOfSaves(std::string_view titleKey, std::string message) {
     const auto dialog = mainUIManager->AcceptOrRejectDialog;
     AcceptOrRejectGenericDialog::Context context;
-    context.Title = Localized("SAVE_DAMAGED_TITLE");
-    context.Message = LocalizationManager::GetLocalizedStringParams(
-        "SAVE_DAMAGED_TEXT", {std::string(save_slots::DamagedSuffix), base::Folders().data});
+    context.Title = Localized(titleKey);
+    context.Message = std::move(message);
     context.OnAccept = [this, dialog] {
         dialog->Hide();
         BeginPlay();
