@@ -156,9 +156,12 @@ TEST_F(SaveScreensTest, ANewerSaveThatCannotBeReadIsToldOfOnceInEachLanguage) {
     Start();
     for (int save = 0; save < 3; ++save) DataSaver::Instance()->IncreaseDollars(1);
     const int newest = save_slots::GetLastSaveIndex();
-    const auto startWithNewestUnreadable = [&] {
+    const auto startWithNewestUnreadable = [&](bool stillNewest) {
         engine::App().NotifyQuit();
         RestartRuntime();
+        // The save written at each quit would outrank it otherwise.
+        if (stillNewest)
+            std::filesystem::last_write_time(GetPath(newest), std::filesystem::file_time_type::clock::now());
         const tests::UnreadableSlots others(folder, {newest});
         Start();
     };
@@ -169,9 +172,7 @@ TEST_F(SaveScreensTest, ANewerSaveThatCannotBeReadIsToldOfOnceInEachLanguage) {
     for (const auto& [language, title] : titles) {
         SCOPED_TRACE(language);
         SelectLanguage(language);
-        // Saves written at each quit would outrank it otherwise.
-        std::filesystem::last_write_time(GetPath(newest), std::filesystem::file_time_type::clock::now());
-        startWithNewestUnreadable();
+        startWithNewestUnreadable(true);
         TakeErrors();
         const AcceptOrRejectGenericDialog& notice = *Screens().AcceptOrRejectDialog;
         ASSERT_TRUE(notice.IsVisible());
@@ -181,7 +182,7 @@ TEST_F(SaveScreensTest, ANewerSaveThatCannotBeReadIsToldOfOnceInEachLanguage) {
     }
     Player().Click("AcceptButton");
     DataSaver::Instance()->IncreaseDollars(1);
-    startWithNewestUnreadable();
+    startWithNewestUnreadable(false);
     TakeErrors();
     EXPECT_FALSE(Screens().AcceptOrRejectDialog->IsVisible());
 }
