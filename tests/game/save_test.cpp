@@ -406,6 +406,10 @@ TEST_F(SaveTest, TheSaveWithTheHighestNumberLoadsWhateverTheIndexSays) {
          1,
          {NumberedSave(10, 100), "{}", NumberedSave(12, 102), NumberedSave(13, 103)},
          3},
+        {"an index on a damaged slot just before the newest",
+         1,
+         {NumberedSave(10, 100), "{}", NumberedSave(12, 102), NumberedSave(13, 101)},
+         2},
         {"a tie goes to the index", 1, {NumberedSave(10, 7), NumberedSave(11, 7), NumberedSave(12, 6)}, 1},
     };
     for (const Case& test : cases) {
@@ -416,6 +420,7 @@ TEST_F(SaveTest, TheSaveWithTheHighestNumberLoadsWhateverTheIndexSays) {
         DataSaver& saver = Load();
         EXPECT_EQ(saver.GetDollars(), 10 + test.newest);
         saver.IncreaseDollars(100);
+        EXPECT_EQ(engine::ReadFile(GetPath(test.newest)), test.slots[test.newest]);
         saver.IncreaseDollars(100);
         EXPECT_EQ(Reload().GetDollars(), 210 + test.newest);
         TakeErrors();

@@ -36,6 +36,8 @@ struct SlotState {
     std::array<bool, SlotCount> damaged{};
     std::vector<std::string> keptAside;
     std::vector<std::string> passedOver;
+    /// The slot of the last good save: the one loaded, then the last one written for good.
+    int newest = 0;
     /// Saves that failed on every slot since the last one that worked.
     int failedSaves = 0;
 };
@@ -226,20 +228,23 @@ void GoOnFrom(const std::array<Slot, SlotCount>& slots, int loaded, std::optiona
                          saveNames[loaded]);
         engine::Preferences().SetInt(std::string(LastSaveIndexKey), loaded);
     }
+    State().newest = loaded;
     for (const Slot& slot : slots) State().damaged[slot.index] = slot.condition == Condition::Damaged;
-    // Only those that may be newer: an older one that cannot be read would not have been loaded anyway.
+    // Only those that may be newer, by their files' times, so that the player hears of one once: the next
+    // save is newer.
     State().passedOver = ProblemsOf(slots, loaded);
 }
 
-/// The slots a save may go to, in turn after the newest. Never the newest itself while another slot may
-/// take the save, so that a save that fails halfway always leaves the last good one.
+/// The slots a save may go to, in turn after the one the index names. Never the slot of the last good save
+/// while another may take the save, so that a save that fails halfway always leaves that one.
 std::vector<int> SlotsInTurn(int last) {
+    const int newest = State().newest;
     std::vector<int> slots;
-    for (int turn = 1; turn < SlotCount; ++turn) {
+    for (int turn = 1; turn <= SlotCount; ++turn) {
         const int index = (last + turn) % SlotCount;
-        if (!State().untouchable[index]) slots.push_back(index);
+        if (!State().untouchable[index] && index != newest) slots.push_back(index);
     }
-    if (slots.empty() && !State().untouchable[last]) slots.push_back(last);
+    if (slots.empty() && !State().untouchable[newest]) slots.push_back(newest);
     // While the disk fails, each save costs one attempt, as a save that works does; the slots take turns at
     // it in case only some of them fail.
     if (State().failedSaves > 0 && !slots.empty()) slots = {slots[State().failedSaves % slots.size()]};
@@ -295,6 +300,7 @@ SaveDatabase LoadNewest() {
 
 SaveDatabase CreateInitialSave() {
     SetLastSaveIndex(0);
+    State().newest = 0;
     try {
         const auto text = engine::LoadTextResource(InitialSaveResource);
         if (!text) throw engine::AssetError("The initial save is missing from the game's files.");
@@ -325,6 +331,7 @@ bool WriteNext(SaveDatabase& database) {
         const Attempt attempt = TryWrite(index, text);
         if (attempt.outcome == Outcome::Durable) {
             State().failedSaves = 0;
+            State().newest = index;
             return SetLastSaveIndex(index);
         }
         if (!firstFailure) firstFailure = attempt.failure;
