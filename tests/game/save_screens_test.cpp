@@ -7,6 +7,7 @@
 #include "engine/localization/localization.h"
 #include "engine/platform/application.h"
 #include "engine/storage/files.h"
+#include "engine/storage/keep_aside.h"
 #include "game/manager/game_manager.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_slots.h"
@@ -92,6 +93,23 @@ TEST_F(SaveScreensTest, DamagedSavesAreToldOfOnceAndWhereTheirCopiesAre) {
 
     Restart();
     EXPECT_FALSE(Screens().AcceptOrRejectDialog->IsVisible());
+}
+
+TEST_F(SaveScreensTest, ADamagedSaveThatCannotBeMovedAsideIsNamedAndNeverSavedOver) {
+    for (int slot = 0; slot < 4; ++slot) engine::WriteFileDurably(GetPath(slot), "{}");
+    for (int copy = 1; copy <= engine::MostCopiesAside; ++copy)
+        engine::WriteFileDurably(GetPath(1) + ".damaged" + (copy > 1 ? "-" + std::to_string(copy) : ""), "");
+    StartAsNewPlayer();
+    TakeErrors();
+    EXPECT_THAT(
+        Screens().AcceptOrRejectDialog->messageLabel->Text(),
+        HasSubstr("supermarket_save_3.damaged, in " + base::Folders().data +
+                  "\nThese damaged saves could not be moved aside, so they are left as they are and never "
+                  "saved over: supermarket_save_1"));
+    Player().Click("AcceptButton");
+    for (int save = 0; save < 4; ++save) DataSaver::Instance()->IncreaseDollars(1);
+    EXPECT_FALSE(DataSaver::Instance()->IsSavePending());
+    EXPECT_EQ(engine::ReadFile(GetPath(1)), "{}");
 }
 
 TEST_F(SaveScreensTest, SavesThatCannotBeReadStopTheStartWithTheReasonOnScreen) {

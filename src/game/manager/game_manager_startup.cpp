@@ -163,15 +163,33 @@ engine::Routine GameManager::InitData() {
     co_await engine::NextFrame();
 }
 
+namespace {
+
+std::string NamesOf(const std::vector<std::string>& paths) {
+    std::vector<std::string> names;
+    for (const std::string& path : paths) names.push_back(std::filesystem::path(path).filename());
+    return base::Join(names, ", ");
+}
+
+/// Where the damaged saves went before a new game, and which could not be moved; empty without any.
+std::string DamagedSavesMessage(const DataSaver& saver) {
+    std::vector<std::string> lines;
+    if (const auto& copies = saver.DamagedCopies(); !copies.empty())
+        lines.push_back(LocalizationManager::GetLocalizedStringParams(
+            "SAVE_DAMAGED_TEXT", {NamesOf(copies), base::Folders().data}));
+    if (const auto& left = saver.DamagedLeftInPlace(); !left.empty())
+        lines.push_back(
+            LocalizationManager::GetLocalizedStringParams("SAVE_DAMAGED_LEFT_TEXT", {NamesOf(left)}));
+    return base::Join(lines, "\n");
+}
+
+}  // namespace
+
 void GameManager::OnInitializationDone() {
     if (!std::exchange(shouldStart, false)) return;
     const auto saver = DataSaver::Instance();
-    if (const auto& copies = saver->DamagedCopies(); !copies.empty()) {
-        std::vector<std::string> names;
-        for (const std::string& copy : copies) names.push_back(std::filesystem::path(copy).filename());
-        TellOfSaves("SAVE_DAMAGED_TITLE",
-                    LocalizationManager::GetLocalizedStringParams(
-                        "SAVE_DAMAGED_TEXT", {base::Join(names, ", "), base::Folders().data}));
+    if (std::string damaged = DamagedSavesMessage(*saver); !damaged.empty()) {
+        TellOfSaves("SAVE_DAMAGED_TITLE", std::move(damaged));
     } else if (const auto& passedOver = saver->PassedOverSaves(); !passedOver.empty()) {
         TellOfSaves("SAVE_PASSED_OVER_TITLE", LocalizationManager::GetLocalizedStringParams(
                                                   "SAVE_PASSED_OVER_TEXT", {base::Join(passedOver, "\n")}));

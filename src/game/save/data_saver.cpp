@@ -84,6 +84,10 @@ const std::vector<std::string>& DataSaver::DamagedCopies() const {
     return save_slots::KeptAside();
 }
 
+const std::vector<std::string>& DataSaver::DamagedLeftInPlace() const {
+    return save_slots::LeftInPlace();
+}
+
 const std::vector<std::string>& DataSaver::PassedOverSaves() const {
     return save_slots::PassedOver();
 }

@@ -71,6 +71,8 @@ public:
     bool IsDataLoaded() const { return dataLoaded; }
     /// Where the damaged saves were kept that made this load start a new game; empty otherwise.
     const std::vector<std::string>& DamagedCopies() const;
+    /// The damaged saves that could not be kept aside for that new game, and are never written.
+    const std::vector<std::string>& DamagedLeftInPlace() const;
     /// Saves that could not be read though they may be newer than the one loaded, a file and its reason each.
     const std::vector<std::string>& PassedOverSaves() const;
     /// Writes everything to the next slot. A failure is logged and leaves the save pending.

@@ -35,6 +35,7 @@ struct SlotState {
     /// Damaged slots that are kept aside before a save goes over them.
     std::array<bool, SlotCount> damaged{};
     std::vector<std::string> keptAside;
+    std::vector<std::string> leftInPlace;
     std::vector<std::string> passedOver;
     /// The slot of the last good save: the one loaded, then the last one written for good.
     int newest = 0;
@@ -198,14 +199,16 @@ std::vector<int> LoadOrder(std::array<Slot, SlotCount>& slots, std::optional<int
     return order;
 }
 
-/// Before a new game: the paths of the copies kept aside. A slot that stays where it is is never written.
-std::vector<std::string> KeepAllAside(const std::array<Slot, SlotCount>& slots) {
-    std::vector<std::string> keptAside;
+/// Before a new game. A slot that stays where it is is never written.
+void KeepAllAside(const std::array<Slot, SlotCount>& slots) {
     for (const Slot& slot : slots) {
         if (slot.condition == Condition::Missing) continue;
-        if (auto aside = KeepAside(slot.index)) keptAside.push_back(std::move(*aside));
+        if (auto aside = KeepAside(slot.index)) {
+            State().keptAside.push_back(std::move(*aside));
+        } else {
+            State().leftInPlace.push_back(GetPath(slot.index));
+        }
     }
-    return keptAside;
 }
 
 /// The unreadable slots, a line each.
@@ -292,10 +295,8 @@ SaveDatabase LoadNewest() {
 
     if (const std::vector<std::string> problems = ProblemsOf(slots); !problems.empty())
         throw SavesUnreadable(base::Join(problems, "\n"));
-    std::vector<std::string> keptAside = KeepAllAside(slots);
-    SaveDatabase database = CreateInitialSave();
-    State().keptAside = std::move(keptAside);
-    return database;
+    KeepAllAside(slots);
+    return CreateInitialSave();
 }
 
 SaveDatabase CreateInitialSave() {
@@ -355,6 +356,10 @@ void DeleteAll() {
 
 const std::vector<std::string>& KeptAside() {
     return State().keptAside;
+}
+
+const std::vector<std::string>& LeftInPlace() {
+    return State().leftInPlace;
 }
 
 const std::vector<std::string>& PassedOver() {

@@ -53,6 +53,8 @@ void DeleteAll();
 
 /// Where the damaged slots went that the last `LoadNewest` kept aside before a new game.
 const std::vector<std::string>& KeptAside();
+/// The damaged slots that the last `LoadNewest` could not keep aside before a new game, and so never writes.
+const std::vector<std::string>& LeftInPlace();
 /// Saves that the last `LoadNewest` could not read though they may be newer than the one it loaded, a file
 /// and its reason each.
 const std::vector<std::string>& PassedOver();
