@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "driver/chores_screens.h"
 #include "engine/canvas/graphics.h"
 #include "engine/localization/localization.h"
 #include "engine/platform/application.h"
@@ -15,6 +16,7 @@
 #include "game/screens/main_ui_manager.h"
 #include "game/support/game_test.h"
 #include "game/support/unreadable_saves.h"
+#include "standins/consent/local_consent_platform.h"
 
 namespace game {
 namespace {
@@ -153,10 +155,12 @@ TEST_F(SaveScreensTest, PreferencesThatCannotBeReadStopTheStartAsUnreadableSaves
     engine::App().NotifyQuit();
     RestartRuntime();
     const auto before = engine::ReadFile(preferences);
+    consentAnswer = standins::ConsentAnswer::Ask;
     {
         const tests::UnreadableSlots others(folder, std::vector{preferences});
         BootOnly();
         Player().RunFrames(10);
+        EXPECT_FALSE(driver::FindWidget("ConsentDialog"));
         EXPECT_THAT(TextOf(Named("SaveProblem")),
                     AllOf(HasSubstr(preferences + ": Permission denied"),
                           HasSubstr("Let this user read the save files in " + base::Folders().data)));
