@@ -64,6 +64,8 @@ std::string NameOfCopy(const std::string& path, int copy) {
 }  // namespace
 
 std::string KeepAside(const std::string& path) {
+    // A folder that this copy of the game may no longer write is not changed either.
+    if (const auto& check = base::Static<WriteChecks>().check) check(path);
     for (int copy = 1; copy <= MostCopiesAside; ++copy) {
         const std::string aside = NameOfCopy(path, copy);
         const int failure = MoveWithoutReplacing(path, aside);
