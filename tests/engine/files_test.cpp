@@ -46,14 +46,14 @@ TEST_F(FilesTest, OnlyRegularFilesOfASaneSizeAreReadAndNothingWaits) {
     EXPECT_EQ(ReadFile(large)->size(), MaxReadBytes);
 }
 
-TEST_F(FilesTest, PreferencesThatAreNoFileAreSetAsideWithoutWaiting) {
+TEST_F(FilesTest, PreferencesThatAreNoFileAreRefusedWithoutWaiting) {
     const std::string path = settings.paths.data + "/preferences.json";
     ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
     EXPECT_FALSE(Preferences().HasKey("count"));
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("not a regular file")));
+    EXPECT_THAT(Preferences().Unreadable().value_or(""), HasSubstr("not a regular file"));
     Preferences().SetInt("count", 3);
-    EXPECT_TRUE(Preferences().Save());
-    EXPECT_THAT(*ReadFile(path), HasSubstr("count"));
+    EXPECT_FALSE(Preferences().Save());
+    EXPECT_TRUE(fs::is_fifo(path));
 }
 
 TEST_F(FilesTest, AWriteNeverGoesThroughALinkOrIntoAnotherName) {

@@ -1,9 +1,15 @@
 #include <cerrno>
+#include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/localization/localization.h"
 #include "engine/storage/codecs.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "engine/storage/keep_aside.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
 #include "support/runtime_test.h"
@@ -13,8 +19,40 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 using StorageTest = tests::RuntimeTest;
+
+/// How the file system at hand moves a file without replacing what is at the new name.
+struct RenameSupport {
+    const char* name;
+    std::function<int(WriteStep)> fault;
+};
+
+const RenameSupport renameSupports[] = {
+    {"a local disk", [](WriteStep) { return 0; }},
+    // NFS answers a rename that must not replace so.
+    {"no rename that refuses to replace",
+     [](WriteStep step) { return step == WriteStep::RenameAside ? EINVAL : 0; }},
+    {"nor hard links",
+     [](WriteStep step) {
+         return step == WriteStep::RenameAside ? EINVAL : step == WriteStep::LinkAside ? EPERM : 0;
+     }},
+};
+
+void Simulate(const RenameSupport& support) {
+    base::Static<WriteFaults>().inject = [=](WriteStep step, const std::string&) {
+        return support.fault(step);
+    };
+}
+
+/// What stands at a path: the bytes of a file, the target of a link, or else a folder.
+std::string WhatIsAt(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (fs::is_symlink(path)) return "link to " + fs::read_symlink(path).string();
+    if (fs::is_directory(path)) return "(folder)";
+    return ReadFile(path).value_or("(nothing)");
+}
 
 TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesTheOldFile) {
     const std::string path = folder + "/new/file";
@@ -41,13 +79,97 @@ TEST_F(StorageTest, PreferencesSurviveARestartWithTheirTypes) {
     EXPECT_EQ(Preferences().GetInt("name", -1), -1);
 }
 
-TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndReported) {
-    const std::string path = settings.paths.data + "/preferences.json";
-    WriteFileDurably(path, "{\"count\": ");
+TEST_F(StorageTest, ADamagedFileIsKeptAsideUnderAFreeNameWhereverRenamesCannotRefuse) {
+    const std::string path = settings.paths.data + "/save";
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"a file", [&] { WriteFileDurably(path, "damaged"); }},
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+        {"a link", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    for (const RenameSupport& support : renameSupports) {
+        for (const auto& [damage, make] : damages) {
+            SCOPED_TRACE(std::string(support.name) + ", " + damage);
+            std::filesystem::remove_all(settings.paths.data);
+            WriteFileDurably(path + ".damaged", "earlier");
+            std::filesystem::create_directory(path + ".damaged-2");
+            make();
+            const std::string before = WhatIsAt(path);
+            Simulate(support);
 
-    EXPECT_FALSE(Preferences().HasKey("count"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
+            EXPECT_EQ(KeepAside(path), path + ".damaged-3");
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+            EXPECT_EQ(WhatIsAt(path + ".damaged-3"), before);
+            EXPECT_EQ(ReadFile(path + ".damaged"), "earlier");
+            EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged-2"));
+            base::Static<WriteFaults>().inject = nullptr;
+        }
+    }
+}
+
+TEST_F(StorageTest, AFileThatCannotBeKeptAsideStaysAsItIs) {
+    const std::string path = settings.paths.data + "/save";
+    WriteFileDurably(path, "damaged");
+    for (int copy = 1; copy <= MostCopiesAside; ++copy)
+        WriteFileDurably(path + ".damaged" + (copy > 1 ? "-" + std::to_string(copy) : ""), "earlier");
+    EXPECT_THAT([&] { KeepAside(path); }, ThrowsMessage<IoError>(HasSubstr("earlier copies are in the way")));
+
+    base::Static<WriteFaults>().inject = [](WriteStep, const std::string&) { return EACCES; };
+    EXPECT_THROW(KeepAside(path), IoError);
+    EXPECT_EQ(ReadFile(path), "damaged");
+}
+
+TEST_F(StorageTest, DamagedPreferencesAreKeptAsideBesideEarlierCopiesAndReported) {
+    const std::string path = settings.paths.data + "/preferences.json";
+    for (const std::string damaged : {"{\"count\": ", "[1]"}) {
+        RestartRuntime();
+        Preferences().SetInt("count", 3);
+        Preferences().Save();
+        WriteFileDurably(path, damaged);
+        RestartRuntime();
+        EXPECT_FALSE(Preferences().HasKey("count"));
+        EXPECT_FALSE(Preferences().Unreadable());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
+    }
     EXPECT_EQ(ReadFile(path + ".damaged"), "{\"count\": ");
+    EXPECT_EQ(ReadFile(path + ".damaged-2"), "[1]");
+}
+
+TEST_F(StorageTest, PreferencesThatCannotBeReadOrKeptAsideAreNeverWritten) {
+    const std::string path = settings.paths.data + "/preferences.json";
+    constexpr off_t HundredMegabytes = off_t{100} << 20;
+    struct Case {
+        const char* kind;
+        std::function<void()> make;
+        bool nothingMoves = false;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+        {"a pipe", [&] { mkfifo(path.c_str(), 0600); }},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"too large", [&] { WriteFileDurably(path, "{}"), truncate(path.c_str(), HundredMegabytes); }},
+        {"damaged where nothing can be moved", [&] { WriteFileDurably(path, "{"); }, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.kind);
+        std::filesystem::remove_all(settings.paths.data);
+        std::filesystem::create_directories(settings.paths.data);
+        test.make();
+        const auto before = std::filesystem::symlink_status(path).type();
+        RestartRuntime();
+        if (test.nothingMoves)
+            base::Static<WriteFaults>().inject = [](WriteStep, const std::string&) { return EACCES; };
+        ASSERT_TRUE(Preferences().Unreadable());
+        EXPECT_THAT(*Preferences().Unreadable(), HasSubstr(path + ": "));
+        Preferences().SetInt("count", 3);
+        EXPECT_FALSE(Preferences().Save());
+        RestartRuntime();
+
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+        std::filesystem::remove_all(path);
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(StorageTest, AMalformedAssetIsReportedByFileAndField) {

@@ -3,10 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include "driver/chores_screens.h"
 #include "engine/canvas/graphics.h"
 #include "engine/localization/localization.h"
 #include "engine/platform/application.h"
 #include "engine/storage/files.h"
+#include "engine/storage/keep_aside.h"
 #include "game/manager/game_manager.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_slots.h"
@@ -14,6 +16,7 @@
 #include "game/screens/main_ui_manager.h"
 #include "game/support/game_test.h"
 #include "game/support/unreadable_saves.h"
+#include "standins/consent/local_consent_platform.h"
 
 namespace game {
 namespace {
@@ -72,13 +75,15 @@ TEST_F(SaveScreensTest, TheHudWarnsWhileTheLatestProgressIsNotOnDisk) {
 
 TEST_F(SaveScreensTest, DamagedSavesAreToldOfOnceAndWhereTheirCopiesAre) {
     for (int slot = 0; slot < 4; ++slot) engine::WriteFileDurably(GetPath(slot), "{\"PlayerData\":");
+    engine::WriteFileDurably(GetPath(0) + ".damaged", "an earlier copy");
     StartAsNewPlayer();
     TakeErrors();
     const AcceptOrRejectGenericDialog& notice = *Screens().AcceptOrRejectDialog;
     ASSERT_TRUE(notice.IsVisible());
     EXPECT_FALSE(Screens().WelcomeScreen->IsVisible());
     EXPECT_EQ(notice.messageLabel->Text(),
-              "A new game begins. The damaged saves are kept, with names ending in .damaged, in " +
+              "A new game begins. The damaged saves are kept as supermarket_save.damaged-2, "
+              "supermarket_save_1.damaged, supermarket_save_2.damaged, supermarket_save_3.damaged, in " +
                   base::Folders().data);
     EXPECT_TRUE(std::filesystem::exists(GetPath(3) + ".damaged"));
 
@@ -90,6 +95,23 @@ TEST_F(SaveScreensTest, DamagedSavesAreToldOfOnceAndWhereTheirCopiesAre) {
 
     Restart();
     EXPECT_FALSE(Screens().AcceptOrRejectDialog->IsVisible());
+}
+
+TEST_F(SaveScreensTest, ADamagedSaveThatCannotBeMovedAsideIsNamedAndNeverSavedOver) {
+    for (int slot = 0; slot < 4; ++slot) engine::WriteFileDurably(GetPath(slot), "{}");
+    for (int copy = 1; copy <= engine::MostCopiesAside; ++copy)
+        engine::WriteFileDurably(GetPath(1) + ".damaged" + (copy > 1 ? "-" + std::to_string(copy) : ""), "");
+    StartAsNewPlayer();
+    TakeErrors();
+    EXPECT_THAT(
+        Screens().AcceptOrRejectDialog->messageLabel->Text(),
+        HasSubstr("supermarket_save_3.damaged, in " + base::Folders().data +
+                  "\nThese damaged saves could not be moved aside, so they are left as they are and never "
+                  "saved over: supermarket_save_1"));
+    Player().Click("AcceptButton");
+    for (int save = 0; save < 4; ++save) DataSaver::Instance()->IncreaseDollars(1);
+    EXPECT_FALSE(DataSaver::Instance()->IsSavePending());
+    EXPECT_EQ(engine::ReadFile(GetPath(1)), "{}");
 }
 
 TEST_F(SaveScreensTest, SavesThatCannotBeReadStopTheStartWithTheReasonOnScreen) {
@@ -112,6 +134,79 @@ TEST_F(SaveScreensTest, SavesThatCannotBeReadStopTheStartWithTheReasonOnScreen) 
 
     Player().Click("QuitButton");
     EXPECT_TRUE(engine::App().IsQuitRequested());
+}
+
+TEST_F(SaveScreensTest, TwoSavesThatCannotBeReadAreNamedALineEach) {
+    for (int slot = 0; slot < 4; ++slot) engine::WriteFileDurably(GetPath(slot), "{}");
+    {
+        const tests::UnreadableSlots others(folder, {1, 3});
+        BootOnly();
+        Player().RunFrames(10);
+    }
+    TakeErrors();
+    EXPECT_THAT(TextOf(Named("SaveProblem")),
+                HasSubstr("Cannot read " + GetPath(1) + ": Permission denied\nCannot read " + GetPath(3) +
+                          ": Permission denied|"));
+}
+
+TEST_F(SaveScreensTest, PreferencesThatCannotBeReadStopTheStartAsUnreadableSavesDo) {
+    const std::string preferences = base::Folders().data + "/preferences.json";
+    Start();
+    engine::App().NotifyQuit();
+    RestartRuntime();
+    const auto before = engine::ReadFile(preferences);
+    consentAnswer = standins::ConsentAnswer::Ask;
+    {
+        const tests::UnreadableSlots others(folder, std::vector{preferences});
+        BootOnly();
+        Player().RunFrames(10);
+        EXPECT_FALSE(driver::FindWidget("ConsentDialog"));
+        EXPECT_THAT(TextOf(Named("SaveProblem")),
+                    AllOf(HasSubstr(preferences + ": Permission denied"),
+                          HasSubstr("Let this user read the save files in " + base::Folders().data)));
+        EXPECT_TRUE(DataSaver::RefusedLoad());
+        EXPECT_FALSE(DataSaver::Instance()->IsDataLoaded());
+        engine::App().NotifyQuit();
+        RestartRuntime();
+    }
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(preferences + ": Permission denied")));
+    EXPECT_EQ(engine::ReadFile(preferences), before);
+    EXPECT_FALSE(std::filesystem::exists(preferences + ".damaged"));
+}
+
+TEST_F(SaveScreensTest, ANewerSaveThatCannotBeReadIsToldOfOnceInEachLanguage) {
+    Start();
+    for (int save = 0; save < 3; ++save) DataSaver::Instance()->IncreaseDollars(1);
+    const int newest = save_slots::GetLastSaveIndex();
+    const auto startWithNewestUnreadable = [&](bool stillNewest) {
+        engine::App().NotifyQuit();
+        RestartRuntime();
+        // The save written at each quit would outrank it otherwise.
+        if (stillNewest)
+            std::filesystem::last_write_time(GetPath(newest), std::filesystem::file_time_type::clock::now());
+        const tests::UnreadableSlots others(folder, {newest});
+        Start();
+    };
+    const std::pair<const char*, const char*> titles[] = {
+        {"de", "Ein neuerer Spielstand lässt sich nicht lesen"},
+        {"es", "No se puede leer una partida más reciente"},
+        {"en", "A newer save could not be read"}};
+    for (const auto& [language, title] : titles) {
+        SCOPED_TRACE(language);
+        SelectLanguage(language);
+        startWithNewestUnreadable(true);
+        TakeErrors();
+        const AcceptOrRejectGenericDialog& notice = *Screens().AcceptOrRejectDialog;
+        ASSERT_TRUE(notice.IsVisible());
+        EXPECT_EQ(notice.titleLabel->Text(), title);
+        EXPECT_THAT(notice.messageLabel->Text(),
+                    HasSubstr("Cannot read " + GetPath(newest) + ": Permission denied"));
+    }
+    Player().Click("AcceptButton");
+    DataSaver::Instance()->IncreaseDollars(1);
+    startWithNewestUnreadable(false);
+    TakeErrors();
+    EXPECT_FALSE(Screens().AcceptOrRejectDialog->IsVisible());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <map>
 
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "engine/scene/template.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -49,6 +51,12 @@ std::map<std::string, std::string> FilesOfTheDataFolder() {
         files[name] = file.is_regular_file() ? engine::ReadFile(file.path()).value() : "(folder)";
     }
     return files;
+}
+
+std::array<std::optional<std::string>, 4> SlotContents() {
+    std::array<std::optional<std::string>, 4> contents;
+    for (int slot = 0; slot < 4; ++slot) contents[slot] = engine::ReadFile(GetPath(slot));
+    return contents;
 }
 
 /// The save store alone, over real files.
@@ -218,14 +226,18 @@ TEST_F(SaveTest, FailureAtAnyStepOfAWriteKeepsTheLastSaveAndStaysPending) {
             const int index = GetLastSaveIndex();
             const auto lastGood = engine::ReadFile(GetPath(index));
 
+            const auto before = SlotContents();
             FailWrites(step, file);
             saver.IncreaseDollars(1);
             EXPECT_TRUE(saver.IsSavePending());
             EXPECT_EQ(TakeErrors().size(), 1u);
-            // A failed sync of the folder comes after the file is in place, even over the newest slot,
-            // which the index still names.
-            if (step != SyncFolder) EXPECT_EQ(engine::ReadFile(GetPath(index)), lastGood);
+            EXPECT_EQ(engine::ReadFile(GetPath(index)), lastGood);
             if (file != "preferences") EXPECT_EQ(GetLastSaveIndex(), index);
+            // A slot that holds the save already, but not yet for good, is the only one written.
+            const auto after = SlotContents();
+            int changed = 0;
+            for (int slot = 0; slot < 4; ++slot) changed += before[slot] != after[slot];
+            EXPECT_LE(changed, 1);
 
             base::Static<engine::WriteFaults>().inject = nullptr;
             ASSERT_TRUE(RunUntil([&] { return !saver.IsSavePending(); }, 31));
@@ -244,7 +256,6 @@ TEST_F(SaveTest, ASlotThatCannotBeWrittenIsPassedOverAndTriedAgainInItsTurn) {
         {"write", [&] { FailWrites(Write, slot); }},
         {"sync", [&] { FailWrites(Sync, slot); }},
         {"rename", [&] { FailWrites(Rename, slot); }},
-        {"folder sync", [&] { FailWrites(SyncFolder, slot); }},
     };
     for (const auto& [fault, make] : faults) {
         SCOPED_TRACE(fault);
@@ -289,8 +300,10 @@ TEST_F(SaveTest, SavesThatCannotBeReadAreNeverWrittenAndStopANewGame) {
             EXPECT_FALSE(Load().IsDataLoaded());
         }
         ASSERT_TRUE(DataSaver::RefusedLoad());
+        std::vector<std::string> lines;
         for (const int slot : unreadable)
-            EXPECT_THAT(*DataSaver::RefusedLoad(), HasSubstr(GetPath(slot) + ": Permission denied"));
+            lines.push_back("Cannot read " + GetPath(slot) + ": Permission denied");
+        EXPECT_EQ(*DataSaver::RefusedLoad(), base::Join(lines, "\n"));
         EXPECT_THAT(TakeErrors(),
                     Contains(AllOf(HasSubstr("could not be read"), HasSubstr(GetPath(unreadable.front())),
                                    HasSubstr("let this user read"))));
@@ -320,26 +333,139 @@ TEST_F(SaveTest, ASlotThatCannotBeReadIsLeftAloneWhileTheOthersTakeTurns) {
 
 TEST_F(SaveTest, DamagedSlotsAreKeptAsideUnderNamesOfTheirOwnBeforeANewGame) {
     const std::vector<std::string> damaged = {"{}", "\xff garbage", "", R"({"PlayerData": 3})"};
-    for (const std::string copy : {".damaged", ".damaged-2"}) {
-        SCOPED_TRACE(copy);
-        RestartRuntime();
-        WriteSlots(1, damaged);
-        std::filesystem::remove(GetPath(2));
-        std::filesystem::create_directory(GetPath(2));
-        DataSaver& saver = Load();
-        EXPECT_EQ(saver.GetDollars(), StartingDollars);
-        std::vector<std::string> copies;
-        for (int slot = 0; slot < 4; ++slot) copies.push_back(GetPath(slot) + copy);
-        EXPECT_EQ(saver.DamagedCopies(), copies);
-        for (int slot = 0; slot < 4; ++slot) {
-            if (slot != 2) EXPECT_EQ(engine::ReadFile(copies[slot]), damaged[slot]);
+    // NFS cannot refuse to replace in a rename; some file systems have no hard links either.
+    const std::pair<const char*, std::function<int(engine::WriteStep)>> fileSystems[] = {
+        {"local", [](engine::WriteStep) { return 0; }},
+        {"no rename that refuses to replace",
+         [](engine::WriteStep step) { return step == engine::WriteStep::RenameAside ? EINVAL : 0; }},
+        {"nor links",
+         [](engine::WriteStep step) {
+             return step == engine::WriteStep::RenameAside ? EINVAL
+                    : step == engine::WriteStep::LinkAside ? EPERM
+                                                           : 0;
+         }},
+    };
+    for (const auto& [fileSystem, fault] : fileSystems) {
+        for (const std::string copy : {".damaged", ".damaged-2"}) {
+            SCOPED_TRACE(std::string(fileSystem) + copy);
+            RestartRuntime();
+            for (int slot = 0; slot < 4 && copy == ".damaged"; ++slot) {
+                for (const char* earlier : {".damaged", ".damaged-2"})
+                    std::filesystem::remove_all(GetPath(slot) + earlier);
+            }
+            WriteSlots(1, damaged);
+            std::filesystem::remove(GetPath(2));
+            std::filesystem::create_directory(GetPath(2));
+            base::Static<engine::WriteFaults>().inject = [=](engine::WriteStep step, const std::string&) {
+                return fault(step);
+            };
+            DataSaver& saver = Load();
+            EXPECT_EQ(saver.GetDollars(), StartingDollars);
+            std::vector<std::string> copies;
+            for (int slot = 0; slot < 4; ++slot) copies.push_back(GetPath(slot) + copy);
+            EXPECT_EQ(saver.DamagedCopies(), copies);
+            for (int slot = 0; slot < 4; ++slot) {
+                if (slot != 2) EXPECT_EQ(engine::ReadFile(copies[slot]), damaged[slot]);
+            }
+            EXPECT_TRUE(std::filesystem::is_directory(copies[2]));
+            EXPECT_EQ(engine::ReadFile(GetPath(0)), engine::LoadTextResource("supermarket_save"));
+            saver.IncreaseDollars(1);
+            EXPECT_FALSE(saver.IsSavePending());
+            TakeErrors();
         }
-        EXPECT_TRUE(std::filesystem::is_directory(copies[2]));
-        EXPECT_EQ(engine::ReadFile(GetPath(0)), engine::LoadTextResource("supermarket_save"));
+        EXPECT_EQ(engine::ReadFile(GetPath(0) + ".damaged"), damaged[0]);
+    }
+    EXPECT_THAT(Reload().DamagedCopies(), IsEmpty());
+}
+
+TEST_F(SaveTest, ADamagedSlotIsKeptAsideBeforeASaveGoesOverIt) {
+    const std::string damaged = SaveWith(R"("Dollars": {"text": "many"})");
+    WriteSlots(3, {SaveWithDollars(10), SaveWithDollars(11), SaveWithDollars(12), damaged});
+    DataSaver& saver = Load();
+    EXPECT_EQ(saver.GetDollars(), 12);
+    EXPECT_TRUE(std::filesystem::exists(GetPath(3)));
+    for (int save = 0; save < 4; ++save) saver.IncreaseDollars(1);
+    EXPECT_EQ(engine::ReadFile(GetPath(3) + ".damaged"), damaged);
+    EXPECT_EQ(Reload().GetDollars(), 16);
+    TakeErrors();
+}
+
+TEST_F(SaveTest, TheSaveWithTheHighestNumberLoadsWhateverTheIndexSays) {
+    struct Case {
+        std::string name;
+        int index;
+        std::vector<std::string> slots;
+        int newest;
+    };
+    const Case cases[] = {
+        {"an index left behind",
+         0,
+         {NumberedSave(10, 100), NumberedSave(11, 101), NumberedSave(12, 102), NumberedSave(13, 103)},
+         3},
+        {"an index on a damaged slot",
+         1,
+         {NumberedSave(10, 100), "{}", NumberedSave(12, 102), NumberedSave(13, 103)},
+         3},
+        {"an index on a damaged slot just before the newest",
+         1,
+         {NumberedSave(10, 100), "{}", NumberedSave(12, 102), NumberedSave(13, 101)},
+         2},
+        {"a tie goes to the index", 1, {NumberedSave(10, 7), NumberedSave(11, 7), NumberedSave(12, 6)}, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RestartRuntime();
+        std::filesystem::remove_all(base::Folders().data);
+        WriteSlots(test.index, test.slots);
+        DataSaver& saver = Load();
+        EXPECT_EQ(saver.GetDollars(), 10 + test.newest);
+        saver.IncreaseDollars(100);
+        EXPECT_EQ(engine::ReadFile(GetPath(test.newest)), test.slots[test.newest]);
+        saver.IncreaseDollars(100);
+        EXPECT_EQ(Reload().GetDollars(), 210 + test.newest);
         TakeErrors();
     }
-    EXPECT_EQ(engine::ReadFile(GetPath(0) + ".damaged"), damaged[0]);
-    EXPECT_THAT(Reload().DamagedCopies(), IsEmpty());
+}
+
+TEST_F(SaveTest, SavesGoOnFromTheNewestWhenTheIndexCannotBeWritten) {
+    DataSaver& saver = Load();
+    std::filesystem::create_directory(base::Folders().data + "/preferences.json.tmp");
+    for (int save = 0; save < 3; ++save) saver.IncreaseDollars(1);
+    TakeErrors();
+    for (int start = 0; start < 3; ++start) {
+        DataSaver& later = Reload();
+        EXPECT_EQ(later.GetDollars(), StartingDollars + 3 + start);
+        later.IncreaseDollars(1);
+        TakeErrors();
+    }
+    std::filesystem::remove(base::Folders().data + "/preferences.json.tmp");
+    RestartRuntime();
+    TakeErrors();
+}
+
+TEST_F(SaveTest, WhileTheDiskFailsEachSaveCostsOneAttempt) {
+    DataSaver& saver = Load();
+    int attempts = 0;
+    base::Static<engine::WriteFaults>().inject = [&](engine::WriteStep step, const std::string& path) {
+        if (path.find("supermarket_save") == std::string::npos) return 0;
+        if (step == engine::WriteStep::Open) ++attempts;
+        return step == engine::WriteStep::Sync ? EIO : 0;
+    };
+    std::vector<int> perSale;
+    for (int sale = 0; sale < 4; ++sale) {
+        attempts = 0;
+        saver.IncreaseDollars(1);
+        perSale.push_back(attempts);
+    }
+    // The newest slot is never tried, the other three once each at the first failure.
+    EXPECT_THAT(perSale, ElementsAre(3, 1, 1, 1));
+    EXPECT_TRUE(saver.IsSavePending());
+    TakeErrors();
+
+    base::Static<engine::WriteFaults>().inject = nullptr;
+    saver.IncreaseDollars(1);
+    EXPECT_FALSE(saver.IsSavePending());
+    EXPECT_EQ(Reload().GetDollars(), StartingDollars + 5);
 }
 
 TEST_F(SaveTest, GameStartsEvenWhenTheInitialSaveIsUnwritableOrBroken) {

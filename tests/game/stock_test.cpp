@@ -112,8 +112,8 @@ TEST_F(StockTest, CartCutOffAfterItsFirstWriteIsNotPaidForInVain) {
         return slot && ++slotWrites > 1 ? EIO : 0;
     };
     Products().BuyCurrentCart();
-    // The second save tries all four slots before it gives up.
-    ASSERT_EQ(slotWrites, 1 + 4);
+    // The second save tries every slot but the newest, which it must not write over, before it gives up.
+    ASSERT_EQ(slotWrites, 1 + 3);
     TakeErrors();
 
     RestartAfterCrash();

@@ -1,13 +1,13 @@
 #include "engine/storage/preferences.h"
 
-#include <cstdio>
-
 #include <nlohmann/json.hpp>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "base/runtime.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "engine/storage/keep_aside.h"
 
 namespace engine {
 
@@ -18,11 +18,21 @@ PreferenceStore& Preferences() {
 PreferenceStore::PreferenceStore() : path(base::Folders().data + "/preferences.json") {
     try {
         Load();
-    } catch (const base::Error& error) {
+    } catch (const IoError& error) {
         values.clear();
-        const std::string aside = path + ".damaged";
-        std::rename(path.c_str(), aside.c_str());
-        base::LogError("The preferences were damaged and are set aside as {0}: {1}", aside, error.Message());
+        unreadable = error.Message();
+    } catch (const base::Error& damage) {
+        values.clear();
+        SetAside(damage);
+    }
+}
+
+void PreferenceStore::SetAside(const base::Error& damage) {
+    try {
+        const std::string aside = KeepAside(path);
+        base::LogError("The preferences were damaged and are set aside as {0}: {1}", aside, damage.Message());
+    } catch (const IoError& error) {
+        unreadable = base::Format("{0} (it is damaged: {1})", error.Message(), damage.Message());
     }
 }
 
@@ -44,6 +54,7 @@ void PreferenceStore::Load() {
 
 bool PreferenceStore::Save() {
     const std::lock_guard lock(mutex);
+    if (unreadable) return false;
     if (!changed) return true;
     auto stored = nlohmann::json::object();
     for (const auto& [key, value] : values) std::visit([&](const auto& held) { stored[key] = held; }, value);

@@ -2,14 +2,21 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+namespace base {
+class Error;
+}
+
 namespace engine {
 
 /// Small values of this device, in one file of the data folder. They are written by `Save`, on losing focus
-/// and at the end. A damaged file is set aside and reported. A value of another type reads as the fallback.
+/// and at the end. A damaged file is kept aside and reported. A file that is there but cannot be read (or a
+/// damaged one that cannot be kept aside) is never written: the store starts empty and says why in
+/// `Unreadable`. A value of another type reads as the fallback.
 class PreferenceStore {
 public:
     PreferenceStore();
@@ -27,7 +34,10 @@ public:
     void DeleteAll();
 
     /// Writes the file if anything has changed. A failure is logged, answers false and is tried again later.
+    /// Answers false, writing nothing, while the file is unreadable.
     bool Save();
+    /// The file, and why it could not be read, when it is there but could not be.
+    const std::optional<std::string>& Unreadable() const { return unreadable; }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -36,11 +46,13 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(std::string key, Value value);
     void Load();
+    void SetAside(const base::Error& damage);
 
     std::string path;
     mutable std::recursive_mutex mutex;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
+    std::optional<std::string> unreadable;
 };
 
 PreferenceStore& Preferences();

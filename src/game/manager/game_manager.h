@@ -113,8 +113,9 @@ private:
     engine::Routine InitData();
     void OnInitializationDone();
     void BeginPlay();
-    /// Shown once, before anything else, when damaged saves were kept aside for a new game.
-    void TellOfDamagedSaves();
+    /// Shown once, before anything else, when damaged saves were kept aside for a new game or a newer save
+    /// could not be read; play begins when it is accepted.
+    void TellOfSaves(std::string_view titleKey, std::string message);
     void HandleGameStarted(bool showTutorial);
     engine::Routine ShowTutorialSoon();
 

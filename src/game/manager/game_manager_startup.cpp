@@ -1,6 +1,9 @@
 // How the game manager brings the world up, and what it does when the player leaves and comes back.
+#include <filesystem>
+
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/canvas/view.h"
 #include "engine/localization/localization.h"
 #include "engine/platform/application.h"
@@ -21,7 +24,6 @@
 #include "game/orders/orders_manager.h"
 #include "game/orders/product_manager.h"
 #include "game/save/data_saver.h"
-#include "game/save/save_slots.h"
 #include "game/screens/dialogs/accept_or_reject_generic_dialog.h"
 #include "game/screens/dialogs/shop_customization_screen.h"
 #include "game/screens/main_ui_manager.h"
@@ -161,21 +163,46 @@ engine::Routine GameManager::InitData() {
     co_await engine::NextFrame();
 }
 
+namespace {
+
+std::string NamesOf(const std::vector<std::string>& paths) {
+    std::vector<std::string> names;
+    for (const std::string& path : paths) names.push_back(std::filesystem::path(path).filename());
+    return base::Join(names, ", ");
+}
+
+/// Where the damaged saves went before a new game, and which could not be moved; empty without any.
+std::string DamagedSavesMessage(const DataSaver& saver) {
+    std::vector<std::string> lines;
+    if (const auto& copies = saver.DamagedCopies(); !copies.empty())
+        lines.push_back(LocalizationManager::GetLocalizedStringParams(
+            "SAVE_DAMAGED_TEXT", {NamesOf(copies), base::Folders().data}));
+    if (const auto& left = saver.DamagedLeftInPlace(); !left.empty())
+        lines.push_back(
+            LocalizationManager::GetLocalizedStringParams("SAVE_DAMAGED_LEFT_TEXT", {NamesOf(left)}));
+    return base::Join(lines, "\n");
+}
+
+}  // namespace
+
 void GameManager::OnInitializationDone() {
     if (!std::exchange(shouldStart, false)) return;
-    if (DataSaver::Instance()->DamagedCopies().empty()) {
-        BeginPlay();
+    const auto saver = DataSaver::Instance();
+    if (std::string damaged = DamagedSavesMessage(*saver); !damaged.empty()) {
+        TellOfSaves("SAVE_DAMAGED_TITLE", std::move(damaged));
+    } else if (const auto& passedOver = saver->PassedOverSaves(); !passedOver.empty()) {
+        TellOfSaves("SAVE_PASSED_OVER_TITLE", LocalizationManager::GetLocalizedStringParams(
+                                                  "SAVE_PASSED_OVER_TEXT", {base::Join(passedOver, "\n")}));
     } else {
-        TellOfDamagedSaves();
+        BeginPlay();
     }
 }
 
-void GameManager::TellOfDamagedSaves() {
+void GameManager::TellOfSaves(std::string_view titleKey, std::string message) {
     const auto dialog = mainUIManager->AcceptOrRejectDialog;
     AcceptOrRejectGenericDialog::Context context;
-    context.Title = Localized("SAVE_DAMAGED_TITLE");
-    context.Message = LocalizationManager::GetLocalizedStringParams(
-        "SAVE_DAMAGED_TEXT", {std::string(save_slots::DamagedSuffix), base::Folders().data});
+    context.Title = Localized(titleKey);
+    context.Message = std::move(message);
     context.OnAccept = [this, dialog] {
         dialog->Hide();
         BeginPlay();

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/scene/time.h"
+#include "engine/storage/preferences.h"
 #include "game/environment/environment.h"
 #include "game/orders/orders_manager.h"
 #include "game/save/save_database.h"
@@ -59,6 +60,8 @@ DataSaver::~DataSaver() = default;
 void DataSaver::LoadData(bool forceNew) {
     if (const auto& refusal = RefusedLoad()) return OnLoadRefused().Raise(*refusal);
     try {
+        // The index of the newest save and the player's choices live there, and would be lost.
+        if (const auto& problem = engine::Preferences().Unreadable()) throw SavesUnreadable(*problem);
         *data = forceNew ? save_slots::CreateInitialSave() : save_slots::LoadNewest();
     } catch (const SavesUnreadable& refusal) {
         base::LogError(refusal.Message());
@@ -79,6 +82,14 @@ void DataSaver::SaveData() {
 
 const std::vector<std::string>& DataSaver::DamagedCopies() const {
     return save_slots::KeptAside();
+}
+
+const std::vector<std::string>& DataSaver::DamagedLeftInPlace() const {
+    return save_slots::LeftInPlace();
+}
+
+const std::vector<std::string>& DataSaver::PassedOverSaves() const {
+    return save_slots::PassedOver();
 }
 
 void DataSaver::SaveOrMarkPending(bool force) {

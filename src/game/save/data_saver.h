@@ -43,8 +43,9 @@ public:
 
     /// Raised once, inside `LoadData`.
     static base::Event<>& OnDataLoaded();
-    /// Raised inside `LoadData` instead of `OnDataLoaded` when saves exist that cannot be read, with the
-    /// files and the reasons. The game must not go on then, as nothing is loaded or ever saved.
+    /// Raised inside `LoadData` instead of `OnDataLoaded` when saves or the preferences exist but cannot be
+    /// read, with the files and the reasons, a line each. The game must not go on then, as nothing is loaded
+    /// or ever saved.
     static base::Event<const std::string&>& OnLoadRefused();
     /// The files that could not be read, or what else failed, and why, when the load was refused; nothing
     /// when it was not.
@@ -70,6 +71,10 @@ public:
     bool IsDataLoaded() const { return dataLoaded; }
     /// Where the damaged saves were kept that made this load start a new game; empty otherwise.
     const std::vector<std::string>& DamagedCopies() const;
+    /// The damaged saves that could not be kept aside for that new game, and are never written.
+    const std::vector<std::string>& DamagedLeftInPlace() const;
+    /// Saves that could not be read though they may be newer than the one loaded, a file and its reason each.
+    const std::vector<std::string>& PassedOverSaves() const;
     /// Writes everything to the next slot. A failure is logged and leaves the save pending.
     void SaveData();
     bool IsSavePending() const { return needSave; }

@@ -9,14 +9,13 @@
 #include <ranges>
 #include <tuple>
 
-#include <fcntl.h>
-
 #include "base/format.h"
 #include "base/log.h"
 #include "base/runtime.h"
 #include "base/text.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
+#include "engine/storage/keep_aside.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
 #include "game/save/save_format.h"
@@ -27,15 +26,21 @@ namespace {
 
 constexpr int SlotCount = saveNames.size();
 constexpr std::string_view InitialSaveResource = "supermarket_save";
-/// Copies of one slot kept aside, after which a further damaged one stays where it is.
-constexpr int MostCopies = 100;
 
-/// What the load found out about the slots, for the rest of the run.
+/// What the load found out about the slots, and how saving has gone since, for the rest of the run.
 struct SlotState {
     /// Slots that exist but could not be read, and damaged ones that could not be kept aside. Nothing
     /// writes, renames or removes them.
     std::array<bool, SlotCount> untouchable{};
+    /// Damaged slots that are kept aside before a save goes over them.
+    std::array<bool, SlotCount> damaged{};
     std::vector<std::string> keptAside;
+    std::vector<std::string> leftInPlace;
+    std::vector<std::string> passedOver;
+    /// The slot of the last good save: the one loaded, then the last one written for good.
+    int newest = 0;
+    /// Saves that failed on every slot since the last one that worked.
+    int failedSaves = 0;
 };
 
 SlotState& State() {
@@ -108,44 +113,35 @@ int SaveNumberOf(const SaveDatabase& database) {
     return number ? *number : 0;
 }
 
-/// Newest first: by save number, then by the file's time, as saves of earlier builds have no number. Of two
-/// alike, the lower slot comes first.
-std::vector<int> NewestFirst(std::array<Slot, SlotCount>& slots) {
-    struct Age {
-        int number;
-        std::filesystem::file_time_type written;
-        int index;
-    };
-    std::vector<Age> ages;
-    for (Slot& slot : slots) {
-        if (!TryStartLoadDatabase(slot)) continue;
-        std::error_code unknown;
-        const auto written = std::filesystem::last_write_time(GetPath(slot.index), unknown);
-        ages.push_back({SaveNumberOf(*slot.database), written, slot.index});
-    }
-    std::ranges::sort(ages, [](const Age& a, const Age& b) {
-        return std::tie(b.number, b.written, a.index) < std::tie(a.number, a.written, b.index);
-    });
-    std::vector<int> order;
-    for (const Age& age : ages) order.push_back(age.index);
-    return order;
-}
-
 std::optional<int> StoredIndex() {
     const int index = engine::Preferences().GetInt(LastSaveIndexKey, -1);
     return index >= 0 && index < SlotCount ? std::optional(index) : std::nullopt;
 }
 
-/// The message names a failed path; empty when the file is written and will stay so.
-std::optional<std::string> TryWrite(int index, std::string_view text) {
+/// How far a write of one slot got.
+enum class Outcome {
+    Durable,
+    /// The file is in place, but may not survive a power cut until its folder is synced.
+    InPlace,
+    Failed,
+};
+
+struct Attempt {
+    Outcome outcome = Outcome::Durable;
+    std::string failure;  ///< Names the failed path.
+};
+
+Attempt TryWrite(int index, std::string_view text) {
+    Outcome reached = Outcome::Failed;
     try {
         engine::WriteFileDurably(GetPath(index), text);
+        reached = Outcome::InPlace;
         // The index names this slot next, so its new content must be there for good first.
         engine::SyncFolderOf(GetPath(index));
     } catch (const engine::IoError& error) {
-        return error.Message();
+        return {reached, error.Message()};
     }
-    return std::nullopt;
+    return {};
 }
 
 bool SetLastSaveIndex(int index) {
@@ -159,51 +155,103 @@ SaveDatabase EmptySave() {
     return database;
 }
 
-/// Moves the slot's file to a name of its own beside it. Nothing when it stays where it is.
+/// Moves the damaged slot's file to a name of its own beside it. Nothing when it stays where it is, and
+/// then it is never written.
 std::optional<std::string> KeepAside(int index) {
-    const std::string path = GetPath(index);
-    int failure = EEXIST;
-    for (int copy = 1; copy <= MostCopies && failure == EEXIST; ++copy) {
-        const std::string aside =
-            path + std::string(DamagedSuffix) + (copy > 1 ? "-" + std::to_string(copy) : "");
-        // Never over an earlier copy.
-        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
-        failure = errno;
+    State().damaged[index] = false;
+    try {
+        return engine::KeepAside(GetPath(index));
+    } catch (const engine::IoError& error) {
+        base::LogError("The damaged save could not be kept aside, so it stays as it is: {0}",
+                       error.Message());
+        State().untouchable[index] = true;
+        return std::nullopt;
     }
-    base::LogError("The damaged save {0} could not be kept aside, so it stays as it is: {1}", path,
-                   std::generic_category().message(failure));
-    return std::nullopt;
 }
 
-/// Newest first: from the stored index back, or without one by the saves' own age.
+std::filesystem::file_time_type WrittenAt(int index) {
+    std::error_code unknown;
+    return std::filesystem::last_write_time(GetPath(index), unknown);
+}
+
+/// The whole and valid slots, newest first: by save number. Saves of earlier builds have none, and of those
+/// alike the one the stored index names comes first and then those before it, or without an index the
+/// newest file, and the lower slot before the higher.
 std::vector<int> LoadOrder(std::array<Slot, SlotCount>& slots, std::optional<int> stored) {
-    if (!stored) return NewestFirst(slots);
+    struct Age {
+        int number;
+        int sinceStored;
+        std::filesystem::file_time_type written;
+        int index;
+    };
+    std::vector<Age> ages;
+    for (Slot& slot : slots) {
+        if (!TryStartLoadDatabase(slot)) continue;
+        const int sinceStored = stored ? (*stored - slot.index + SlotCount) % SlotCount : 0;
+        ages.push_back({SaveNumberOf(*slot.database), sinceStored, WrittenAt(slot.index), slot.index});
+    }
+    std::ranges::sort(ages, [](const Age& a, const Age& b) {
+        return std::tie(b.number, a.sinceStored, b.written, a.index) <
+               std::tie(a.number, b.sinceStored, a.written, b.index);
+    });
     std::vector<int> order;
-    for (int age = 0; age < SlotCount; ++age) order.push_back((*stored - age + SlotCount) % SlotCount);
+    for (const Age& age : ages) order.push_back(age.index);
     return order;
 }
 
-/// Before a new game: the paths of the copies kept aside. A slot that stays where it is is never written.
-std::vector<std::string> KeepAllAside(const std::array<Slot, SlotCount>& slots) {
-    std::vector<std::string> keptAside;
+/// Before a new game. A slot that stays where it is is never written.
+void KeepAllAside(const std::array<Slot, SlotCount>& slots) {
     for (const Slot& slot : slots) {
         if (slot.condition == Condition::Missing) continue;
         if (auto aside = KeepAside(slot.index)) {
-            keptAside.push_back(std::move(*aside));
+            State().keptAside.push_back(std::move(*aside));
         } else {
-            State().untouchable[slot.index] = true;
+            State().leftInPlace.push_back(GetPath(slot.index));
         }
     }
-    return keptAside;
 }
 
-[[noreturn]] void RefuseToStart(const std::array<Slot, SlotCount>& slots) {
-    std::string problems;
+/// The unreadable slots, a line each.
+std::vector<std::string> ProblemsOf(const std::array<Slot, SlotCount>& slots,
+                                    std::optional<int> newerThan = std::nullopt) {
+    std::vector<std::string> problems;
     for (const Slot& slot : slots) {
-        if (slot.condition == Condition::Unreadable)
-            problems += (problems.empty() ? "" : "; ") + slot.problem;
+        if (slot.condition == Condition::Unreadable &&
+            (!newerThan || WrittenAt(slot.index) >= WrittenAt(*newerThan)))
+            problems.push_back(slot.problem);
     }
-    throw SavesUnreadable(problems);
+    return problems;
+}
+
+/// Goes on from `loaded`, the newest save that could be read. The index follows it when the index was lost
+/// or names an older save; one that names a damaged slot stays, so that slot is the last to be written.
+void GoOnFrom(const std::array<Slot, SlotCount>& slots, int loaded, std::optional<int> stored) {
+    if (!stored || (*stored != loaded && slots[*stored].condition == Condition::Good)) {
+        base::LogWarning("The index of the newest save was lost or is behind: going on from {0}",
+                         saveNames[loaded]);
+        engine::Preferences().SetInt(std::string(LastSaveIndexKey), loaded);
+    }
+    State().newest = loaded;
+    for (const Slot& slot : slots) State().damaged[slot.index] = slot.condition == Condition::Damaged;
+    // Only those that may be newer, by their files' times, so that the player hears of one once: the next
+    // save is newer.
+    State().passedOver = ProblemsOf(slots, loaded);
+}
+
+/// The slots a save may go to, in turn after the one the index names. Never the slot of the last good save
+/// while another may take the save, so that a save that fails halfway always leaves that one.
+std::vector<int> SlotsInTurn(int last) {
+    const int newest = State().newest;
+    std::vector<int> slots;
+    for (int turn = 1; turn <= SlotCount; ++turn) {
+        const int index = (last + turn) % SlotCount;
+        if (!State().untouchable[index] && index != newest) slots.push_back(index);
+    }
+    if (slots.empty() && !State().untouchable[newest]) slots.push_back(newest);
+    // While the disk fails, each save costs one attempt, as a save that works does; the slots take turns at
+    // it in case only some of them fail.
+    if (State().failedSaves > 0 && !slots.empty()) slots = {slots[State().failedSaves % slots.size()]};
+    return slots;
 }
 
 }  // namespace
@@ -240,31 +288,29 @@ SaveDatabase LoadNewest() {
     for (const Slot& slot : slots) State().untouchable[slot.index] = slot.condition == Condition::Unreadable;
 
     const std::optional<int> stored = StoredIndex();
-    for (const int index : LoadOrder(slots, stored)) {
-        if (!TryStartLoadDatabase(slots[index])) continue;
-        if (!stored) {
-            base::LogWarning("The index of the newest save was lost: going on from {0}", saveNames[index]);
-            engine::Preferences().SetInt(std::string(LastSaveIndexKey), index);
-        }
-        return std::move(*slots[index].database);
+    if (const std::vector<int> order = LoadOrder(slots, stored); !order.empty()) {
+        GoOnFrom(slots, order.front(), stored);
+        return std::move(*slots[order.front()].database);
     }
 
-    if (std::ranges::any_of(slots, [](const Slot& slot) { return slot.condition == Condition::Unreadable; }))
-        RefuseToStart(slots);
-    std::vector<std::string> keptAside = KeepAllAside(slots);
-    SaveDatabase database = CreateInitialSave();
-    State().keptAside = std::move(keptAside);
-    return database;
+    if (const std::vector<std::string> problems = ProblemsOf(slots); !problems.empty())
+        throw SavesUnreadable(base::Join(problems, "\n"));
+    KeepAllAside(slots);
+    return CreateInitialSave();
 }
 
 SaveDatabase CreateInitialSave() {
     SetLastSaveIndex(0);
+    State().newest = 0;
     try {
         const auto text = engine::LoadTextResource(InitialSaveResource);
         if (!text) throw engine::AssetError("The initial save is missing from the game's files.");
         SaveDatabase database = ReadSave(*text);
-        const auto failure = State().untouchable[0] ? std::nullopt : TryWrite(0, *text);
-        if (failure) base::LogError("The game could not be saved: {0}", *failure);
+        if (!State().untouchable[0]) {
+            const Attempt attempt = TryWrite(0, *text);
+            if (attempt.outcome != Outcome::Durable)
+                base::LogError("The game could not be saved: {0}", attempt.failure);
+        }
         return database;
     } catch (const base::Error& error) {
         LogFailure(error);
@@ -277,19 +323,25 @@ bool WriteNext(SaveDatabase& database) {
     database.Set(keys::SaveCount, keys::SaveNumber, number < INT_MAX ? std::max(number, 0) + 1 : number);
     const std::string text = WriteSave(database);
 
-    const int last = GetLastSaveIndex();
     std::optional<std::string> firstFailure;
     // A slot that fails is passed over for now and tried again when its turn comes round.
-    for (int turn = 1; turn <= SlotCount; ++turn) {
-        const int index = (last + turn) % SlotCount;
-        if (State().untouchable[index]) continue;
+    for (const int index : SlotsInTurn(GetLastSaveIndex())) {
+        if (State().damaged[index] && !KeepAside(index)) continue;
         base::LogInfo("Saving data : {0} at index: {1}, fileName: {2}",
                       static_cast<float>(engine::Time().now), index, saveNames[index]);
-        const auto failure = TryWrite(index, text);
-        if (!failure) return SetLastSaveIndex(index);
-        base::LogWarning("{0}: trying the next save file", *failure);
-        if (!firstFailure) firstFailure = failure;
+        const Attempt attempt = TryWrite(index, text);
+        if (attempt.outcome == Outcome::Durable) {
+            State().failedSaves = 0;
+            State().newest = index;
+            return SetLastSaveIndex(index);
+        }
+        if (!firstFailure) firstFailure = attempt.failure;
+        // The slot holds this save already, so another would only hold a second copy of it. It is written
+        // again, and named the newest, once its folder can be synced.
+        if (attempt.outcome == Outcome::InPlace) break;
+        base::LogWarning("{0}: trying the next save file", attempt.failure);
     }
+    ++State().failedSaves;
     base::LogError("The game could not be saved: {0}", firstFailure.value_or("no save file may be written"));
     return false;
 }
@@ -304,6 +356,14 @@ void DeleteAll() {
 
 const std::vector<std::string>& KeptAside() {
     return State().keptAside;
+}
+
+const std::vector<std::string>& LeftInPlace() {
+    return State().leftInPlace;
+}
+
+const std::vector<std::string>& PassedOver() {
+    return State().passedOver;
 }
 
 }  // namespace game::save_slots

@@ -31,27 +31,33 @@ namespace save_slots {
 inline constexpr std::array<std::string_view, 4> saveNames{"supermarket_save", "supermarket_save_1",
                                                            "supermarket_save_2", "supermarket_save_3"};
 inline constexpr std::string_view LastSaveIndexKey = "DataSaver.LastSaveIndexKey";
-/// Added to the name of a damaged slot that is kept aside, before a number when that name is taken.
-inline constexpr std::string_view DamagedSuffix = ".damaged";
 
 std::string GetPath(int index);
 /// The slot written last.
 int GetLastSaveIndex();
 
-/// The newest slot that is whole and valid. With the stored index that is the slot it names or the one
-/// before it, and so on; without one, the slot with the highest save number, or else the newest file. When
-/// there is none, the damaged slots are kept aside and the initial save starts a new game. Throws
-/// `SavesUnreadable` rather than start one over saves that could not be read; those are never written.
+/// The newest slot that is whole and valid: the one with the highest save number. The stored index only
+/// ranks saves without a number (from earlier builds), or else the newest file. When there is none, the
+/// damaged slots are kept aside and the initial save starts a new game. Throws `SavesUnreadable` rather than
+/// start one over saves that could not be read; those are never written. A damaged slot that an older one
+/// stands in for is kept aside before a save goes over it.
 SaveDatabase LoadNewest();
 /// Starts afresh from the save that ships with the game, which replaces slot 0.
 SaveDatabase CreateInitialSave();
 /// Numbers the save and writes it over the oldest slot, or when that fails over the next in turn, and only
-/// then names that slot the newest. A failure of all four is logged and answers false.
+/// then names that slot the newest. The slot of the newest save is never written while another may be. A
+/// failure is logged and answers false: when every slot failed, or when one holds the save but its folder
+/// could not be synced. While saves keep failing, each tries one slot.
 [[nodiscard]] bool WriteNext(SaveDatabase& database);
 void DeleteAll();
 
 /// Where the damaged slots went that the last `LoadNewest` kept aside before a new game.
 const std::vector<std::string>& KeptAside();
+/// The damaged slots that the last `LoadNewest` could not keep aside before a new game, and so never writes.
+const std::vector<std::string>& LeftInPlace();
+/// Saves that the last `LoadNewest` could not read though they may be newer than the one it loaded, a file
+/// and its reason each.
+const std::vector<std::string>& PassedOver();
 
 }  // namespace save_slots
 }  // namespace game

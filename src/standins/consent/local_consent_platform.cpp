@@ -66,7 +66,11 @@ void LocalConsentPlatform::ShowFirstLayerIfNeeded(std::shared_ptr<IListener> lis
     record.Add(base::Format("FirstLayer pause={0} layout={1} force={2}", shouldPauseEngine, popupLayout,
                             forcePopupDisplay));
     Answer([=, this] {
-        Serve(listener, forcePopupDisplay || !HasStoredChoices(), [&] {
+        // Choices that could not be kept are not asked for: the game does not start over preferences that it
+        // cannot read.
+        const bool mustAsk =
+            (forcePopupDisplay || !HasStoredChoices()) && !engine::Preferences().Unreadable();
+        Serve(listener, mustAsk, [&] {
             consent::OpenFirstLayer(shouldPauseEngine, [this](Choices choices) { Finish(choices); });
         });
     });

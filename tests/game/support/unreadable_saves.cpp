@@ -26,16 +26,25 @@ void GiveToThePlayer(const std::string& path) {
         throw std::runtime_error("Cannot give " + path + " to the player.");
 }
 
+std::vector<std::string> PathsOf(const std::vector<int>& slots) {
+    std::vector<std::string> paths;
+    for (const int slot : slots) paths.push_back(game::save_slots::GetPath(slot));
+    return paths;
+}
+
 }  // namespace
 
-UnreadableSlots::UnreadableSlots(const std::string& folder, const std::vector<int>& slots) {
+UnreadableSlots::UnreadableSlots(const std::string& folder, const std::vector<int>& slots)
+    : UnreadableSlots(folder, PathsOf(slots)) {}
+
+UnreadableSlots::UnreadableSlots(const std::string& folder, const std::vector<std::string>& files)
+    : paths(files) {
     const std::string& data = base::Folders().data;
     if (IsRoot()) {
         for (const std::string& path : {folder, data, base::Folders().cache, data + "/preferences.json"})
             GiveToThePlayer(path);
     }
-    for (const int slot : slots) {
-        const std::string& path = paths.emplace_back(game::save_slots::GetPath(slot));
+    for (const std::string& path : paths) {
         if (IsRoot() && chown(path.c_str(), SomeoneElse, SomeoneElse) != 0)
             throw std::runtime_error("Cannot give " + path + " away.");
         chmod(path.c_str(), IsRoot() ? OwnerOnly : 0);

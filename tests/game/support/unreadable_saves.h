@@ -12,6 +12,8 @@ class UnreadableSlots {
 public:
     /// `folder` holds the data folder.
     UnreadableSlots(const std::string& folder, const std::vector<int>& slots);
+    /// The same for any files of the data folder.
+    UnreadableSlots(const std::string& folder, const std::vector<std::string>& files);
     UnreadableSlots(const UnreadableSlots&) = delete;
     ~UnreadableSlots();
 
