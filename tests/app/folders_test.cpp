@@ -180,7 +180,10 @@ TEST_F(DataFolderTest, ACopyWhoseFolderAnotherCopyTookSavesNothingMoreThereAndSa
     fs::remove_all(data);
     const OtherCopy other(data);
     ASSERT_TRUE(other.started);
-    ASSERT_TRUE(WaitUntil([&] { return IsLockHeld(data) && fs::exists(game::save_slots::GetPath(0)); }));
+    // A whole second process starts, which takes far longer under the sanitizers on a busy machine.
+    constexpr double StartPatience = 120;
+    ASSERT_TRUE(WaitUntil([&] { return IsLockHeld(data) && fs::exists(game::save_slots::GetPath(0)); },
+                          StartPatience));
 
     for (int save = 0; save < 2; ++save) {
         saver.IncreaseDollars(1);

@@ -92,14 +92,21 @@ Words KeysComposed() {
 }
 
 Words ArgumentsGivenTo(const std::string& key) {
-    const std::map<std::string, Words> arguments{
-        {"FLUID_ORDER_DESC", {"0"}},       {"FUEL_ORDER_DESC", {"0", "1"}},
-        {"HINT_CANNOT_PLACE", {"X"}},      {"SELL_CARDBOX_MESSAGE", {"0", "1"}},
-        {"SAVE_DAMAGED_TEXT", {"0", "1"}}, {"SAVE_DAMAGED_LEFT_TEXT", {"0"}},
-        {"SAVE_PASSED_OVER_TEXT", {"0"}},  {"SAVE_UNREADABLE_TEXT", {"0"}},
-        {"UI_FILL_UP_INFO", {"0"}},        {"UI_GAME_TIME_SPAN_FMT", {"0", "1", "2"}},
-        {"UI_RATE_US_DESC", {"0"}},        {"UI_SERVICE_REMAINING_TIME", {"0"}},
-        {"UI_STOP_FILL_UP_INFO", {"0"}},   {"DATA_FOLDER_UNUSABLE_TEXT", {"0"}}};
+    const std::map<std::string, Words> arguments{{"FLUID_ORDER_DESC", {"0"}},
+                                                 {"FUEL_ORDER_DESC", {"0", "1"}},
+                                                 {"HINT_CANNOT_PLACE", {"X"}},
+                                                 {"SELL_CARDBOX_MESSAGE", {"0", "1"}},
+                                                 {"SAVE_DAMAGED_TEXT", {"0", "1"}},
+                                                 {"SAVE_DAMAGED_LEFT_TEXT", {"0"}},
+                                                 {"SAVE_PASSED_OVER_TEXT", {"0"}},
+                                                 {"SAVE_UNREADABLE_TEXT", {"0"}},
+                                                 {"UI_FILL_UP_INFO", {"0"}},
+                                                 {"UI_GAME_TIME_SPAN_FMT", {"0", "1", "2"}},
+                                                 {"UI_RATE_US_DESC", {"0"}},
+                                                 {"UI_SERVICE_REMAINING_TIME", {"0"}},
+                                                 {"UI_STOP_FILL_UP_INFO", {"0"}},
+                                                 {"DATA_FOLDER_UNUSABLE_TEXT", {"0"}},
+                                                 {"PREFERENCES_UNREADABLE_TEXT", {"0"}}};
     return arguments.contains(key) ? arguments.at(key) : Words();
 }
 

@@ -161,9 +161,10 @@ TEST_F(SaveScreensTest, PreferencesThatCannotBeReadStopTheStartAsUnreadableSaves
         BootOnly();
         Player().RunFrames(10);
         EXPECT_FALSE(driver::FindWidget("ConsentDialog"));
-        EXPECT_THAT(TextOf(Named("SaveProblem")),
-                    AllOf(HasSubstr(preferences + ": Permission denied"),
-                          HasSubstr("Let this user read the save files in " + base::Folders().data)));
+        EXPECT_THAT(
+            TextOf(Named("SaveProblem")),
+            AllOf(HasSubstr(preferences + ": Permission denied"), HasSubstr("Your settings cannot be read"),
+                  HasSubstr("Let this user read the preferences in " + base::Folders().data)));
         EXPECT_TRUE(DataSaver::RefusedLoad());
         EXPECT_FALSE(DataSaver::Instance()->IsDataLoaded());
         engine::App().NotifyQuit();

@@ -48,11 +48,10 @@ bool RuntimeTest::WasLogged(std::string_view part) const {
     return std::ranges::any_of(lines, [&](const std::string& line) { return base::Contains(line, part); });
 }
 
-bool RuntimeTest::WaitUntil(const std::function<bool()>& done) {
-    constexpr double Patience = 20;
+bool RuntimeTest::WaitUntil(const std::function<bool()>& done, double patience) {
     const base::SystemClock real;
     while (!done()) {
-        if (real.Seconds() > Patience) return false;
+        if (real.Seconds() > patience) return false;
         Poll();
         std::this_thread::yield();
     }

@@ -30,8 +30,8 @@ protected:
     bool WasLogged(std::string_view part) const;
 
     /// For what other threads or sockets do: calls `Poll` without moving the clock until `done`, for at most
-    /// twenty real seconds.
-    [[nodiscard]] bool WaitUntil(const std::function<bool()>& done);
+    /// `patience` real seconds.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& done, double patience = 20);
     virtual void Poll();
 
     std::string folder;  ///< Removed after the test; holds "data" and "cache".

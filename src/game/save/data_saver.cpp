@@ -59,9 +59,15 @@ DataSaver::~DataSaver() = default;
 
 void DataSaver::LoadData(bool forceNew) {
     if (const auto& refusal = RefusedLoad()) return OnLoadRefused().Raise(*refusal);
+    if (const auto& problem = engine::Preferences().Unreadable()) {
+        base::LogError(
+            "The preferences could not be read. {0}. Nothing was changed: let this user read them, or move "
+            "them out of {1} to start again with the usual settings, then start again.",
+            *problem, base::Folders().data);
+        RefuseLoad(*problem, PreferencesUnreadable);
+        return OnLoadRefused().Raise(*problem);
+    }
     try {
-        // The index of the newest save and the player's choices live there, and would be lost.
-        if (const auto& problem = engine::Preferences().Unreadable()) throw SavesUnreadable(*problem);
         *data = forceNew ? save_slots::CreateInitialSave() : save_slots::LoadNewest();
     } catch (const SavesUnreadable& refusal) {
         base::LogError(refusal.Message());
