@@ -1,5 +1,10 @@
+#include <ranges>
+
+#include "content/site_plan.h"
 #include "driver/chores_station.h"
 #include "engine/canvas/graphics.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "game/boxes/cardbox_general.h"
 #include "game/checkout/payment_object.h"
 #include "game/checkout/shop_product.h"
@@ -24,6 +29,10 @@ constexpr std::string_view CarWasher = StoreServicesManager::ServicesIds[0];
 constexpr std::string_view Cashier = StoreServicesManager::ServicesIds[1];
 constexpr std::string_view Attendant = StoreServicesManager::ServicesIds[2];
 constexpr std::string_view MoveBoxes = StoreServicesManager::ServicesIds[3];
+/// Metres a second: the walk home from the till takes longer than a minute.
+constexpr float SlowWalk = 0.2f;
+constexpr double LongWalkHome = 90;
+constexpr float ArrivalDistance = 0.2f;
 
 class WorkersTest : public StationTest {
 protected:
@@ -39,6 +48,37 @@ protected:
         GameManager::Instance()->OpenComputer();
         Player().Click("ServicesTab");
         Player().Wait(0.3);
+    }
+
+    WorkerNPC& HireCashier() {
+        Hire(Cashier);
+        AwaitWorkerAt(*Till().PlayerPosition);
+        return *Workers().front();
+    }
+
+    /// A block over the till like the furniture that shoppers were walled in by: it takes the worker off the
+    /// walking map.
+    engine::Node& WallIn(const WorkerNPC& worker) {
+        engine::Node& wall = engine::CreateNode("Wall");
+        wall.SetPosition(worker.GetNode().Position());
+        wall.Add<engine::BoxCollider>(engine::Vec3(16, 6, 16));
+        Shop().UpdateNavmesh();
+        return wall;
+    }
+
+    /// Ends the test unless the worker gets to where workers come from within that time.
+    void AwaitHome(const engine::Ref<WorkerNPC>& worker, double limitSeconds) {
+        engine::Vec3 lastSeen = worker->GetNode().Position();
+        Await(
+            "the worker is home",
+            [&] {
+                if (worker) lastSeen = worker->GetNode().Position();
+                return !worker;
+            },
+            limitSeconds);
+        const auto distanceHome = [&](engine::Vec3 home) { return glm::distance(lastSeen, home); };
+        EXPECT_LT(std::ranges::min(content::site::WorkerSpawns | std::views::transform(distanceHome)),
+                  ArrivalDistance);
     }
 
     static StoreServiceView& Card(int index) {
@@ -179,17 +219,39 @@ TEST_F(WorkersTest, WorkersHiredAfterNightfallGoHomeAndComeInTheMorning) {
     Await("the workers are back", [] { return Workers().size() == 3; }, 5);
 }
 
-TEST_F(WorkersTest, AWorkerWithNoWayHomeLeavesAllTheSame) {
+TEST_F(WorkersTest, AWorkerOnASlowWayHomeWalksAllTheWay) {
     StartInBusiness();
-    Hire(Cashier);
-    AwaitWorkerAt(*Till().PlayerPosition);
-    engine::Node& body = Workers().front()->GetNode();
-    body.SetPosition(body.Position() + engine::Vec3(0, 50, 0));
-
+    const engine::Ref<WorkerNPC> cashier = HireCashier();
+    cashier->GetNode().Get<engine::NavAgent>()->speed = SlowWalk;
     SkipToNight();
-    RunSeconds(30);
-    EXPECT_EQ(Workers().size(), 1u) << "A blocked way may open again";
-    Await("the worker has left", [] { return Workers().empty(); }, 40);
+    RunSeconds(LongWalkHome);
+    ASSERT_EQ(Workers().size(), 1u) << "The worker is still on its way";
+
+    AwaitHome(cashier, LongWalkHome);
+}
+
+TEST_F(WorkersTest, AWorkerWalledInOnItsWayHomeWalksOnOnceTheWayIsClear) {
+    StartInBusiness();
+    const engine::Ref<WorkerNPC> cashier = HireCashier();
+    engine::Node& wall = WallIn(*cashier);
+    SkipToNight();
+    RunSeconds(50);
+    ASSERT_EQ(Workers().size(), 1u) << "A blocked way may open again";
+
+    wall.DestroyNow();
+    Shop().UpdateNavmesh();
+    AwaitHome(cashier, 30);
+}
+
+TEST_F(WorkersTest, AWorkerWhoStaysWalledInLeavesAfterAMinuteAndTheGameCallsItAFault) {
+    StartInBusiness();
+    WallIn(HireCashier());
+    SkipToNight();
+    RunSeconds(55);
+    ASSERT_EQ(Workers().size(), 1u);
+
+    Await("the worker has left", [] { return Workers().empty(); }, 10);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("found no way")));
     EXPECT_TRUE(Till().CanInteract);
 }
 

@@ -9,8 +9,12 @@ namespace game {
 namespace {
 
 constexpr float TurnSeconds = 0.7f;
-/// Far longer than the walk home from anywhere on the station.
-constexpr float LongestWayHome = 60;
+/// A walk home from anywhere on the station takes some 20 s, and a worker with a path never stands still on
+/// it, so one that stands this long has no way home.
+constexpr float LongestStandOnWayHome = 60;
+/// A body that has come no farther than this from where it stopped still stands there.
+constexpr float LeastStep = 0.05f;
+constexpr float StandCheckSeconds = 1;
 
 }  // namespace
 
@@ -37,11 +41,25 @@ void WorkerNPC::GoHome() {
     if (state == WorkerState::GoingHome) return;
     StopWork();
     Walk(_baseData.HomePosition, [this] { Disappear(); });
-    StartRoutine(LeaveWhenLost());
+    StartRoutine(LeaveWhenStranded());
 }
 
-engine::Routine WorkerNPC::LeaveWhenLost() {
-    co_await engine::Seconds(LongestWayHome);
+engine::Routine WorkerNPC::LeaveWhenStranded() {
+    engine::Vec3 standsAt = GetNode().Position();
+    float standing = 0;
+    while (standing < LongestStandOnWayHome) {
+        co_await engine::Seconds(StandCheckSeconds);
+        const engine::Vec3 here = GetNode().Position();
+        if (glm::distance(here, standsAt) < LeastStep) {
+            standing += StandCheckSeconds;
+        } else {
+            standsAt = here;
+            standing = 0;
+        }
+    }
+    base::LogError(
+        "A worker on its way home has found no way from {0} to {1} in {2} s, and leaves from there.",
+        engine::VectorText(standsAt), engine::VectorText(_baseData.HomePosition), LongestStandOnWayHome);
     Disappear();
 }
 

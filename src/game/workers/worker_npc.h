@@ -33,7 +33,8 @@ public:
     void DestroyInstant();
     void ResetActionTimer() { _brain->ResetTimer(); }
 
-    /// Without a path the worker stays where it is until there is one; on the way home, for a minute at most.
+    /// Without a path the worker stays where it is until there is one. On the way home it stays a minute at
+    /// most, which is a fault: the game logs an error, and the worker leaves from where it stands.
     void Walk(engine::Vec3 destination, std::function<void()> arrived);
     void TurnTowards(engine::Vec3 direction);
     void PlayInteractionAnimation();
@@ -50,8 +51,8 @@ private:
     void ShowOutlineImpl(bool flag) override;
     void OnFrame() override;
     void StopWork();
-    /// For a way home that stays blocked: the worker leaves from where it stands.
-    engine::Routine LeaveWhenLost();
+    /// Lets a worker leave who has stood still for a long time on its way home, so that the day can end.
+    engine::Routine LeaveWhenStranded();
     void Disappear();
 
     WorkerNPCBaseData _baseData;
