@@ -56,22 +56,30 @@ std::vector<Record> ReadList(const SaveDatabase& data, const keys::List& list) {
     return records;
 }
 
-/// The pieces that stand on the grounds, each with the id that its key gives it. The others stay in the save
-/// as they are.
+/// Every piece as saved, each with the id that its key gives it, as the pieces in the shop have them.
 template <class Record>
-std::vector<Record> ReadFurniture(const DataSaver& saver, const SaveDatabase& data, const keys::List& list) {
+std::vector<Record> ReadPieces(const SaveDatabase& data, const keys::List& list) {
     std::vector<Record> pieces;
     for (auto& [index, piece] : ReadNumbered<Record>(data, list)) {
-        if (!saver.IsOnGrounds(piece.FurniturePosition)) {
-            base::LogWarning("Leaving out {0}, which stands off the grounds at ({1}, {2}, {3})",
-                             KeyOf(list, index), piece.FurniturePosition.x, piece.FurniturePosition.y,
-                             piece.FurniturePosition.z);
-            continue;
-        }
         piece.FurnitureIndex = index;
         piece.FurnitureRotation = save_ranges::Degrees(piece.FurnitureRotation);
         pieces.push_back(std::move(piece));
     }
+    return pieces;
+}
+
+/// The pieces that stand on the grounds. The others stay in the save as they are.
+template <class Record>
+std::vector<Record> ReadPiecesOnGrounds(const DataSaver& saver, const SaveDatabase& data,
+                                        const keys::List& list) {
+    std::vector<Record> pieces = ReadPieces<Record>(data, list);
+    std::erase_if(pieces, [&](const Record& piece) {
+        const engine::Vec3 at = piece.FurniturePosition;
+        if (saver.IsOnGrounds(at)) return false;
+        base::LogWarning("Leaving out {0}, which stands off the grounds at ({1}, {2}, {3})",
+                         KeyOf(list, piece.FurnitureIndex), at.x, at.y, at.z);
+        return true;
+    });
     return pieces;
 }
 
@@ -102,7 +110,7 @@ FurnitureSaveTable Enlist(SaveDatabase& data, const keys::List& list, Furniture&
 }  // namespace
 
 std::vector<ShelfSaveTable> DataSaver::LoadShelves() {
-    auto shelves = ReadFurniture<ShelfSaveTable>(*this, *data, keys::Shelves);
+    auto shelves = ReadPiecesOnGrounds<ShelfSaveTable>(*this, *data, keys::Shelves);
     for (ShelfSaveTable& shelf : shelves) {
         for (auto& row : shelf.Products) row.productCount = save_ranges::Count(row.productCount);
     }
@@ -127,7 +135,7 @@ void DataSaver::RemoveShelf(const Furniture& furniture) {
     if (!data->Find<ShelfSaveTable>(keys::Shelves.entry, removedKey)) return;
 
     // Those left out at the load are kept, and numbered with the rest.
-    std::vector<ShelfSaveTable> records = ReadList<ShelfSaveTable>(*data, keys::Shelves);
+    std::vector<ShelfSaveTable> records = ReadPieces<ShelfSaveTable>(*data, keys::Shelves);
     std::erase_if(records,
                   [&](const auto& record) { return record.FurnitureIndex == furniture.FurnitureId(); });
     const Supermarket& supermarket = TheShop();
@@ -142,7 +150,7 @@ void DataSaver::RemoveShelf(const Furniture& furniture) {
 }
 
 std::vector<GymMachineSaveTable> DataSaver::LoadGymMachines() {
-    auto machines = ReadFurniture<GymMachineSaveTable>(*this, *data, keys::GymMachines);
+    auto machines = ReadPiecesOnGrounds<GymMachineSaveTable>(*this, *data, keys::GymMachines);
     for (GymMachineSaveTable& machine : machines) {
         machine.UsesCountToBroke = save_ranges::Count(machine.UsesCountToBroke);
         machine.UsesCountToDirty = save_ranges::Count(machine.UsesCountToDirty);
