@@ -31,7 +31,8 @@ class SaveDatabase;
 class DataSaver final : public Singleton<DataSaver> {
 public:
     float saveTimeout = 30;  ///< Game seconds between timed saves.
-    /// Where a saved piece of furniture or box may stand. A piece saved beyond is left out when loaded.
+    /// Where a saved piece of furniture or box may stand. A piece saved beyond is left out when loaded, and
+    /// the floor brings such a box back to the delivery area.
     engine::Bounds Grounds = save_ranges::ReachOfPhysics;
 
     /// Raised once, inside `LoadData`.
