@@ -75,7 +75,6 @@ struct WholeCase {
 };
 
 TEST_F(SaveValuesTest, IntegersAndAnglesOfEveryTableAreReadWithinWhatTheyCanMean) {
-    constexpr int Largest = std::numeric_limits<int>::max();
     const auto player = [](std::string values) { return R"({"PlayerData": {"Player": {)" + values + "}}}"; };
     // The count of a list shares the entry of its records, unless they have one of their own.
     const auto list = [](std::string table, std::string countKey, std::string entry, std::string key,
@@ -135,7 +134,7 @@ TEST_F(SaveValuesTest, IntegersAndAnglesOfEveryTableAreReadWithinWhatTheyCanMean
     engine::WriteFileDurably(save_slots::GetPath(0), player(R"("Checkouts": {"int": 2147483647})"));
     auto& saver = engine::CreateNode("Save").Add<DataSaver>();
     saver.LoadData(false);
-    saver.IncreaseCheckouts(Largest);
+    saver.IncreaseCheckouts(std::numeric_limits<int>::max());
     EXPECT_EQ(saver.GetCheckouts(), MostCount);
 }
 
@@ -189,12 +188,6 @@ TEST_F(WildSaveTest, AStationWithWildNumbersInItsSavePlaysOnAndKeepsItsMoney) {
     EXPECT_EQ(Save().GetDollars(), MostDollars);
 }
 
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
-
 /// A player's full station, as an earlier version saved it.
 class SavedStationTest : public tests::ShopTest {
 protected:
@@ -221,9 +214,13 @@ TEST_F(SavedStationTest, PiecesAndBoxesSavedFarOffTheGroundsStayOutOfTheWorldAnd
     SavedBox(0).Position = {Far, BoxHeight, Far};
     SavedBox(1).Position = {-Far, BoxHeight, -Far};
 
-    Start();
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "first start" : "restart");
+        if (run == 0) {
+            Start();
+        } else {
+            Restart();
+        }
         RunSeconds(PastATimedSave);
         EXPECT_EQ(Shop().GetCupboards().size(), cupboards - 2);
         EXPECT_EQ(Store().GetAllCardboxes().size(), boxes);
@@ -231,7 +228,6 @@ TEST_F(SavedStationTest, PiecesAndBoxesSavedFarOffTheGroundsStayOutOfTheWorldAnd
             EXPECT_TRUE(content::site::Grounds.Contains(cupboard->GetNode().Position()));
         for (const auto& box : Store().GetAllCardboxes())
             EXPECT_TRUE(content::site::Grounds.Contains(box->GetNode().Position()));
-        Restart();
     }
     // Kept as it was, to be mended by hand.
     EXPECT_EQ(SaveOnDisk().Find<ShelfSaveTable>(keys::Shelves.entry, "Shelf_3")->FurniturePosition, farShelf);
