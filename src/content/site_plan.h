@@ -50,6 +50,10 @@ inline const Vec3 CitizenPath[] = {{-68, 0.12f, -35.5f}, {60, 0.12f, -35.5f}};
 
 /// The player is fenced in here.
 inline const engine::Bounds Lot{{-18.6f, 0, -24}, {18.4f, 0, 8}};
+/// All that a thing can be left in: the lot with the shop that reaches out of its north side, from a storey
+/// below the floor to a storey above it.
+inline const engine::Bounds Grounds{{Lot.min.x, -ShopHeight, Lot.min.z},
+                                    {Lot.max.x, ShopHeight, ShopFullDepth}};
 /// Holds every point that someone walks to.
 inline const engine::Bounds NavigationArea{{-19, -1, -28}, {19, 3, ShopFullDepth + 1}};
 

@@ -111,6 +111,26 @@ TEST_F(PhysicsTest, EveryItemOfAFullStoreCanBeHit) {
     for (int i = 0; i < 3000; i += 7) ASSERT_EQ(FirstAhead(place(i) - axis::Forward), std::to_string(i));
 }
 
+TEST_F(PhysicsTest, AColliderFarBeyondTheWorldTakesNoPartAndSpoilsNothingNear) {
+    constexpr float Far = 3e38f;
+    AddFloor();
+    const auto place = [](int i) { return Vec3(i % 10, 1 + i / 10, 10) * 0.5f; };
+    for (const Vec3& far : {Vec3(Far, 0, Far), Vec3(-Far, 0, -Far)}) AddBlock("far", far, Vec3(1));
+    // Enough of them that the index rebalances, which is where far bounds broke it.
+    for (int i = 0; i < 100; ++i) AddBlock(std::to_string(i), place(i), Vec3(0.2f));
+    Node& crate = AddCrate({-3, 1, 0});
+    Step(10);
+    crate.SetPosition({Far, 1, Far});
+    Step(10);
+    crate.SetPosition({-3, 1, 0});
+    Step(100);
+
+    for (int i = 0; i < 100; i += 9) ASSERT_EQ(FirstAhead(place(i) - axis::Forward), std::to_string(i));
+    EXPECT_TRUE(IsNear(crate.Position(), {-3, 0, 0}, 0.05f));
+    EXPECT_TRUE(physics::OverlapBounds({Vec3(Far / 2), Vec3(Far)}).empty());
+    EXPECT_TRUE(WasLogged("beyond the reach of physics"));
+}
+
 TEST_F(PhysicsTest, ATurnedBoxOverlapsOnlyWhatItReachesInto) {
     AddFloor();
     AddBlock("on the diagonal", {1.2f, 0.5f, 1.2f}, Vec3(0.4f));

@@ -1,6 +1,8 @@
-// Whatever numbers a save holds that the game loads, each is read within what it can mean, and the clocks and
-// counters that show them never meet a number they cannot convert.
+// Whatever numbers a save holds that the game loads, each is read within what it can mean: the clocks and
+// counters that show them never meet a number they cannot convert, and no piece of furniture stands off the
+// grounds, where physics cannot take it.
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -8,8 +10,12 @@
 #include <unistd.h>
 
 #include "base/runtime.h"
+#include "content/site_plan.h"
 #include "engine/scene/template.h"
 #include "engine/storage/files.h"
+#include "game/furniture/furniture_manager.h"
+#include "game/gym/gym_machine_manager.h"
+#include "game/orders/product_manager.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_ranges.h"
 #include "game/save/save_slots.h"
@@ -24,8 +30,17 @@ void Require(bool held) {
     if (!held) std::abort();
 }
 
-bool Within(float value, float lowest, float highest) {
+bool Within(double value, double lowest, double highest) {
     return value >= lowest && value <= highest;
+}
+
+void RequireCount(int count) {
+    Require(Within(count, 0, save_ranges::MostCount));
+}
+
+void RequireTurn(engine::Vec3 angles) {
+    for (int axis = 0; axis < 3; ++axis)
+        Require(Within(angles[axis], -save_ranges::DegreesPerTurn, save_ranges::DegreesPerTurn));
 }
 
 void ShowWait(float seconds) {
@@ -34,7 +49,7 @@ void ShowWait(float seconds) {
     SpeedUpPrice(seconds);
 }
 
-void ReadEveryNumber(DataSaver& saver) {
+void ReadMoneyAndTimes(DataSaver& saver) {
     Require(Within(saver.GetDollars(), 0, save_ranges::MostDollars));
     Require(Within(saver.GetDayTime(), 0, save_ranges::SecondsPerDay));
     Utils::GetHourTime(saver.GetDayTime());
@@ -49,12 +64,61 @@ void ReadEveryNumber(DataSaver& saver) {
                                  &DataSaver::GetCleaningFluidPrice, &DataSaver::GetGymMachineUsePrice})
             Require(Within((saver.*price)(id), 0, save_ranges::MostDollars));
     }
-    for (const auto& service : saver.LoadActiveStoreServices()) {
-        for (const GameTimeSpan& moment : {service.Start, service.End})
-            Require(Within(moment.DayTime, 0, save_ranges::SecondsPerDay));
-    }
     saver.IncreaseDollars(save_ranges::MostDollars);
     Require(Within(saver.GetDollars(), 0, save_ranges::MostDollars));
+}
+
+void ReadCounters(DataSaver& saver) {
+    for (const auto counter :
+         {&DataSaver::GetPremium, &DataSaver::GetCheckouts, &DataSaver::GetGameRuns,
+          &DataSaver::GetStoreLevel, &DataSaver::GetTutorialStep, &DataSaver::GetStoreEnlargements,
+          &DataSaver::GetFuelOrders, &DataSaver::GetFuelingHelp, &DataSaver::GetFuelingWithoutHelp,
+          &DataSaver::GetWashingHelp, &DataSaver::GetWashingWithoutHelp, &DataSaver::GetDayNumber,
+          &DataSaver::GetAppRateCooldownDays, &DataSaver::GetOrdersDone})
+        RequireCount((saver.*counter)());
+    saver.IncreasePremium(save_ranges::MostCount);
+    saver.IncreaseStoreLevel();
+    RequireCount(saver.GetPremium());
+    RequireCount(saver.GetStoreLevel());
+}
+
+void ReadFloor(DataSaver& saver) {
+    const auto readPiece = [](const FurnitureSaveTable& piece) {
+        Require(content::site::Grounds.Contains(piece.FurniturePosition));
+        RequireTurn(piece.FurnitureRotation);
+        RequireCount(piece.FurnitureIndex);
+    };
+    for (const ShelfSaveTable& shelf : saver.LoadShelves()) {
+        readPiece(shelf);
+        for (const auto& row : shelf.Products) RequireCount(row.productCount);
+    }
+    for (const GymMachineSaveTable& machine : saver.LoadGymMachines()) {
+        readPiece(machine);
+        RequireCount(machine.UsesCountToBroke);
+        RequireCount(machine.UsesCountToDirty);
+    }
+    // The floor puts a box back in the delivery area when it lies off the grounds.
+    for (const CardboxSaveTable& box : saver.LoadCardboxes()) {
+        for (int axis = 0; axis < 3; ++axis) Require(std::isfinite(box.Position[axis]));
+        RequireTurn(box.Rotation);
+        RequireCount(box.ProductsNumber);
+    }
+    for (const auto& stock : {saver.GetWarehouseProducts(), saver.GetWarehouseFurniture()}) {
+        for (const WarehouseProductSaveTable& record : stock) RequireCount(record.ProductCount);
+    }
+}
+
+void ReadOrdersAndServices(DataSaver& saver) {
+    for (const CartEntry& order : saver.LoadOrders()) {
+        RequireCount(order.Amount());
+        ShowWait(order.RemainingOrderTime());
+    }
+    for (const auto& service : saver.LoadActiveStoreServices()) {
+        for (const GameTimeSpan& moment : {service.Start, service.End}) {
+            RequireCount(moment.Day);
+            Require(Within(moment.DayTime, 0, save_ranges::SecondsPerDay));
+        }
+    }
 }
 
 }  // namespace
@@ -65,9 +129,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const base::Runtime runtime({.paths = {folder, folder, folder}});
         engine::WriteFileDurably(save_slots::GetPath(0), {reinterpret_cast<const char*>(data), size});
+        // Orders find their products through these; without a catalogue they know none.
+        engine::CreateNode("Products").Add<ProductManager>();
+        engine::CreateNode("Furniture").Add<FurnitureManager>();
+        engine::CreateNode("Gym").Add<GymMachineManager>();
         auto& saver = engine::CreateNode("Save").Add<DataSaver>();
+        saver.Grounds = content::site::Grounds;
         saver.LoadData(false);
-        ReadEveryNumber(saver);
+        ReadMoneyAndTimes(saver);
+        ReadCounters(saver);
+        ReadFloor(saver);
+        ReadOrdersAndServices(saver);
     }
     std::filesystem::remove_all(folder);
     return 0;

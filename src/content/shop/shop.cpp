@@ -80,7 +80,7 @@ void SetUpClock(game::GameTimeManager& clock) {
 void BuildManagers(Node& node) {
     Catalogue& catalogue = TheCatalogue();
     ShopDefinitions& definitions = base::Static<ShopDefinitions>();
-    node.AddChild("Save").Add<game::DataSaver>();
+    node.AddChild("Save").Add<game::DataSaver>().Grounds = site::Grounds;
     node.AddChild("Strings").Add<game::LocalizationManager>();
     node.AddChild("Quality").Add<game::QualityManager>();
     SetUpClock(node.AddChild("Clock").Add<game::GameTimeManager>());

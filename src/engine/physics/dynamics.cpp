@@ -14,7 +14,6 @@
 namespace engine::physics {
 namespace {
 
-constexpr float WorldReach = 2000;
 constexpr unsigned MostSolverObjects = 16'384;
 constexpr int ContactPoolSize = 512;
 /// Surfaces nearer than this touch.

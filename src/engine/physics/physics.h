@@ -12,6 +12,9 @@
 namespace engine::physics {
 
 constexpr float Gravity = 9.81f;
+/// Metres from the origin along any axis. A collider that reaches beyond takes no part in physics, as its
+/// bounds would overflow the sums that sort colliders by place.
+constexpr float WorldReach = 2000;
 
 enum class Triggers { Hit, Ignore };
 

@@ -28,6 +28,7 @@ struct Proxy : std::enable_shared_from_this<Proxy> {
     btDbvtNode* leaf = nullptr;  ///< Its place in the index; null while it has no extent.
     bool stale = false;          ///< The collider has changed since it was read.
     bool unsensed = false;       ///< It has changed since the triggers looked at it.
+    bool beyondReach = false;    ///< Too far out to be placed in the index.
 
     bool IsPresent() const { return leaf != nullptr; }
     bool IsObstacle() const { return IsPresent() && !trigger && !simulated; }

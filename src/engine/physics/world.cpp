@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/runtime.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 
@@ -36,6 +37,12 @@ void Report(std::span<const Contact> contacts, Hook hook) {
         Tell(*contact.first, *first, hook, *second);
         Tell(*contact.second, *second, hook, *first);
     }
+}
+
+/// False also for bounds that are not numbers.
+bool IsWithinReach(const Bounds& bounds) {
+    const Bounds reach{Vec3(-WorldReach), Vec3(WorldReach)};
+    return reach.Contains(bounds.min) && reach.Contains(bounds.max);
 }
 
 }  // namespace
@@ -89,7 +96,12 @@ void World::Read(Proxy& proxy) {
     proxy.body = collider.Body();
     proxy.simulated = proxy.body && proxy.body->IsActiveAndEnabled() && !proxy.body->IsKinematic();
     proxy.mobile = proxy.body || collider.GetNode().GetInParents<CharacterController>();
-    if (proxy.solid.IsEmpty()) {
+    const bool beyondReach = !proxy.solid.IsEmpty() && !IsWithinReach(proxy.bounds);
+    if (beyondReach && !proxy.beyondReach)
+        base::LogWarning("The collider of {0} lies beyond the reach of physics and is left out",
+                         collider.GetNode().Name());
+    proxy.beyondReach = beyondReach;
+    if (proxy.solid.IsEmpty() || beyondReach) {
         index.Remove(proxy);
     } else {
         index.Place(proxy);

@@ -5,6 +5,7 @@
 #include "game/manager/game_manager.h"
 #include "game/orders/orders_manager.h"
 #include "game/save/data_saver.h"
+#include "game/save/save_ranges.h"
 #include "game/screens/dialogs/accept_or_reject_generic_dialog.h"
 #include "game/screens/main_ui_manager.h"
 #include "game/strings/localization_manager.h"
@@ -82,9 +83,15 @@ void GameManager::OnCheckoutCompleted(float income, const ActionList& actions, b
     OnCheckoutDone.Raise();
 }
 
+int GameManager::StoreLevel() const {
+    // An edited save may claim a level that no count of checkouts reaches.
+    return std::min(DataSaver::Instance()->GetStoreLevel(),
+                    HighestLevel(levelUpDatas, save_ranges::MostCount));
+}
+
 void GameManager::HandleStoreLevelIncrease() {
     DataSaver& saver = *DataSaver::Instance();
-    const int level = saver.GetStoreLevel();
+    const int level = StoreLevel();
     const LevelProgress progress = ProgressInLevel(levelUpDatas, level, saver.GetCheckouts());
     mainUIManager->UpdateStoreLevel(level + 1, progress.Share());
     if (!progress.IsComplete()) return;
@@ -97,14 +104,14 @@ void GameManager::HandleStoreLevelIncrease() {
 
 engine::Routine GameManager::AnnounceNewLevel() {
     co_await engine::Seconds(LevelUpDelay);
-    const int level = DataSaver::Instance()->GetStoreLevel();
+    const int level = StoreLevel();
     const LevelUpData step = StepFromLevel(levelUpDatas, level - 1);
     mainUIManager->UpdateStoreLevel(level + 1, 0);
     mainUIManager->ShowLevelUp(level, step.SCReward, step.EnergyReward);
 }
 
 void GameManager::ClaimLevelUpReward() {
-    const int completedLevel = DataSaver::Instance()->GetStoreLevel() - 1;
+    const int completedLevel = StoreLevel() - 1;
     if (levelUpDatas.empty() || completedLevel < 0) return;
     const LevelUpData step = StepFromLevel(levelUpDatas, completedLevel);
     IncreaseDollars(static_cast<float>(step.SCReward));
@@ -113,7 +120,7 @@ void GameManager::ClaimLevelUpReward() {
 
 void GameManager::HackStoreLevel() {
     DataSaver::Instance()->IncreaseStoreLevel();
-    mainUIManager->UpdateStoreLevel(DataSaver::Instance()->GetStoreLevel(), 1);
+    mainUIManager->UpdateStoreLevel(StoreLevel(), 1);
     StoreLevelChanged().Raise();
 }
 

@@ -17,4 +17,16 @@ LevelProgress ProgressInLevel(const std::vector<LevelUpData>& table, int level, 
     return {checkouts - spent, needed};
 }
 
+int HighestLevel(const std::vector<LevelUpData>& table, int mostCheckouts) {
+    std::int64_t spent = 0;
+    for (int row = 0; row < std::ssize(table); ++row) {
+        spent += table[row].checkoutsForLevel;
+        if (spent > mostCheckouts) return row;
+    }
+    const int repeated = table.empty() ? 0 : table.back().checkoutsForLevel;
+    if (repeated <= 0) return mostCheckouts;
+    return static_cast<int>(
+        std::min<std::int64_t>(std::ssize(table) + (mostCheckouts - spent) / repeated, mostCheckouts));
+}
+
 }  // namespace game

@@ -25,5 +25,8 @@ struct LevelProgress {
 /// The step that leaves `level`, counted from 0. The last row repeats; without a row, all is zero.
 LevelUpData StepFromLevel(const std::vector<LevelUpData>& table, int level);
 LevelProgress ProgressInLevel(const std::vector<LevelUpData>& table, int level, int checkouts);
+/// The highest level that `mostCheckouts` reach; no higher one can be earned. `mostCheckouts` itself when
+/// levels cost nothing.
+int HighestLevel(const std::vector<LevelUpData>& table, int mostCheckouts);
 
 }  // namespace game

@@ -172,7 +172,8 @@ void Environment::RestoreCardbox(const CardboxSaveTable& record) {
 }
 
 bool Environment::IsSaveCardboxPosition(engine::Vec3 position) {
-    return position.y > LowestRestingHeight && position.y < HighestRestingHeight;
+    return DataSaver::Instance()->IsOnGrounds(position) && position.y > LowestRestingHeight &&
+           position.y < HighestRestingHeight;
 }
 
 }  // namespace game

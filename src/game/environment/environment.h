@@ -69,7 +69,7 @@ public:
     void SaveData(bool force) override;
     /// Restores the saved boxes and lets them settle within the call.
     void LoadCardboxes();
-    /// False for a box that has fallen out of the world or is stuck up high.
+    /// False for a box that has fallen out of the world, is stuck up high or lies off the grounds.
     static bool IsSaveCardboxPosition(engine::Vec3 position);
 
 private:

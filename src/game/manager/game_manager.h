@@ -125,6 +125,8 @@ private:
     void OnDayStateChanged(DayStateType state);
     void OfferEndOfDay();
     engine::Routine StartNextDay();
+    /// The saved level, within those that the level table can give.
+    int StoreLevel() const;
     engine::Routine AnnounceNewLevel();
     template <class Priced>
     void OpenPriceEditor(Priced* priced);

@@ -10,6 +10,7 @@
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "game/orders/cart_entry.h"
+#include "game/save/save_ranges.h"
 #include "game/save/save_records.h"
 #include "game/singleton/singleton.h"
 #include "game/skins/store_skin_type.h"
@@ -43,6 +44,9 @@ inline const RefusalKeys PreferencesUnreadable{"PREFERENCES_UNREADABLE_TITLE", "
 class DataSaver final : public Singleton<DataSaver> {
 public:
     float saveTimeout = 30;  ///< Game seconds between timed saves.
+    /// Where a saved piece of furniture or box may stand. A piece saved beyond is left out when loaded, and
+    /// the floor brings such a box back to the delivery area.
+    engine::Bounds Grounds = save_ranges::ReachOfPhysics;
 
     /// Raised once, inside `LoadData`.
     static base::Event<>& OnDataLoaded();
@@ -180,6 +184,8 @@ public:
     void SetLastAppRateAttempt(base::DateTime date);
 
     // What stands on the floor, pending. A piece gets its id when it is first saved.
+    /// False also for a position that is no number.
+    bool IsOnGrounds(engine::Vec3 position) const { return Grounds.Contains(position); }
     std::vector<ShelfSaveTable> LoadShelves();
     void SaveShelf(Cupboard& cupboard, bool force);
     /// Immediate. The remaining cupboards are renumbered from 0.
@@ -210,6 +216,8 @@ private:
     void PerformTimedSave();
     void SaveOrMarkPending(bool force);
 
+    /// Within the range of a count, whatever the save holds.
+    int Counter(std::string_view key);
     void IncreaseCounter(std::string_view key, int amount);
     void SetPrice(std::string_view key, int id, float price);
     void Unlock(std::vector<int>& unlocked, int id);

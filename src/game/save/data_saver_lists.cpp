@@ -29,25 +29,58 @@ int CountOf(const SaveDatabase& data, const keys::List& list) {
     return count ? std::clamp(*count, 0, std::numeric_limits<int>::max() - 1) : 0;
 }
 
-/// Walks the keys that are there, so that a wild count costs nothing.
+/// The records by the numbers that end their keys. Walks the keys that are there, so that a wild count costs
+/// nothing.
 template <class Record>
-std::vector<Record> ReadList(const SaveDatabase& data, const keys::List& list) {
+std::map<int, Record> ReadNumbered(const SaveDatabase& data, const keys::List& list) {
     const int count = CountOf(data, list);
-    std::map<int, const Record*> byIndex;
+    std::map<int, Record> byIndex;
     if (const auto* entry = data.FindEntry(list.entry)) {
         for (const auto& [key, value] : *entry) {
             const auto* record = std::get_if<Record>(&value);
             if (!record || !key.starts_with(list.prefix)) continue;
             const int index = base::ParseInt(key.substr(list.prefix.size())).value_or(-1);
-            if (index >= 0 && index < count) byIndex.emplace(index, record);
+            if (index >= 0 && index < count) byIndex.emplace(index, *record);
         }
     }
-    std::vector<Record> records;
-    for (const auto& [index, record] : byIndex) records.push_back(*record);
-    if (std::ssize(records) < count) {
-        base::LogWarning("The save holds only {0} of its {1} {2}", records.size(), count, list.entry.table);
+    if (std::ssize(byIndex) < count) {
+        base::LogWarning("The save holds only {0} of its {1} {2}", byIndex.size(), count, list.entry.table);
     }
+    return byIndex;
+}
+
+template <class Record>
+std::vector<Record> ReadList(const SaveDatabase& data, const keys::List& list) {
+    std::vector<Record> records;
+    for (auto& [index, record] : ReadNumbered<Record>(data, list)) records.push_back(std::move(record));
     return records;
+}
+
+/// Every piece as saved, each with the id that its key gives it, as the pieces in the shop have them.
+template <class Record>
+std::vector<Record> ReadPieces(const SaveDatabase& data, const keys::List& list) {
+    std::vector<Record> pieces;
+    for (auto& [index, piece] : ReadNumbered<Record>(data, list)) {
+        piece.FurnitureIndex = index;
+        piece.FurnitureRotation = save_ranges::Degrees(piece.FurnitureRotation);
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+/// The pieces that stand on the grounds. The others stay in the save as they are.
+template <class Record>
+std::vector<Record> ReadPiecesOnGrounds(const DataSaver& saver, const SaveDatabase& data,
+                                        const keys::List& list) {
+    std::vector<Record> pieces = ReadPieces<Record>(data, list);
+    std::erase_if(pieces, [&](const Record& piece) {
+        const engine::Vec3 at = piece.FurniturePosition;
+        if (saver.IsOnGrounds(at)) return false;
+        base::LogWarning("Leaving out {0}, which stands off the grounds at ({1}, {2}, {3})",
+                         KeyOf(list, piece.FurnitureIndex), at.x, at.y, at.z);
+        return true;
+    });
+    return pieces;
 }
 
 template <class Record>
@@ -77,7 +110,11 @@ FurnitureSaveTable Enlist(SaveDatabase& data, const keys::List& list, Furniture&
 }  // namespace
 
 std::vector<ShelfSaveTable> DataSaver::LoadShelves() {
-    return ReadList<ShelfSaveTable>(*data, keys::Shelves);
+    auto shelves = ReadPiecesOnGrounds<ShelfSaveTable>(*this, *data, keys::Shelves);
+    for (ShelfSaveTable& shelf : shelves) {
+        for (auto& row : shelf.Products) row.productCount = save_ranges::Count(row.productCount);
+    }
+    return shelves;
 }
 
 void DataSaver::SaveShelf(Cupboard& cupboard, bool force) {
@@ -97,7 +134,8 @@ void DataSaver::RemoveShelf(const Furniture& furniture) {
     const std::string removedKey = KeyOf(keys::Shelves, furniture.FurnitureId());
     if (!data->Find<ShelfSaveTable>(keys::Shelves.entry, removedKey)) return;
 
-    std::vector<ShelfSaveTable> records = LoadShelves();
+    // Those left out at the load are kept, and numbered with the rest.
+    std::vector<ShelfSaveTable> records = ReadPieces<ShelfSaveTable>(*data, keys::Shelves);
     std::erase_if(records,
                   [&](const auto& record) { return record.FurnitureIndex == furniture.FurnitureId(); });
     const Supermarket& supermarket = TheShop();
@@ -112,7 +150,12 @@ void DataSaver::RemoveShelf(const Furniture& furniture) {
 }
 
 std::vector<GymMachineSaveTable> DataSaver::LoadGymMachines() {
-    return ReadList<GymMachineSaveTable>(*data, keys::GymMachines);
+    auto machines = ReadPiecesOnGrounds<GymMachineSaveTable>(*this, *data, keys::GymMachines);
+    for (GymMachineSaveTable& machine : machines) {
+        machine.UsesCountToBroke = save_ranges::Count(machine.UsesCountToBroke);
+        machine.UsesCountToDirty = save_ranges::Count(machine.UsesCountToDirty);
+    }
+    return machines;
 }
 
 void DataSaver::SaveGymMachine(GymMachine& machine, bool force) {
@@ -123,7 +166,12 @@ void DataSaver::SaveGymMachine(GymMachine& machine, bool force) {
 }
 
 std::vector<CardboxSaveTable> DataSaver::LoadCardboxes() {
-    return ReadList<CardboxSaveTable>(*data, keys::Cardboxes);
+    auto boxes = ReadList<CardboxSaveTable>(*data, keys::Cardboxes);
+    for (CardboxSaveTable& box : boxes) {
+        box.ProductsNumber = save_ranges::Count(box.ProductsNumber);
+        box.Rotation = save_ranges::Degrees(box.Rotation);
+    }
+    return boxes;
 }
 
 void DataSaver::SaveCardboxes(const std::vector<engine::Ref<CardboxGeneral>>& boxes, bool force) {
@@ -145,7 +193,7 @@ std::vector<CartEntry> DataSaver::LoadOrders() {
     for (CartEntry& order : orders) {
         order.SetProduct();
         order.remainingOrderTime = save_ranges::WaitSeconds(order.remainingOrderTime);
-        order.amount = std::max(order.amount, 0);
+        order.amount = save_ranges::Count(order.amount);
     }
     return orders;
 }
@@ -159,8 +207,10 @@ void DataSaver::SaveOrders(const std::vector<CartEntry>& orders, bool force) {
 std::vector<ActiveStoreServiceSaveTable> DataSaver::LoadActiveStoreServices() {
     auto services = ReadList<ActiveStoreServiceSaveTable>(*data, keys::Services);
     for (auto& service : services) {
-        for (GameTimeSpan* moment : {&service.Start, &service.End})
+        for (GameTimeSpan* moment : {&service.Start, &service.End}) {
+            moment->Day = save_ranges::Count(moment->Day);
             moment->DayTime = save_ranges::DaySeconds(moment->DayTime);
+        }
     }
     if (std::ssize(services) < CountOf(*data, keys::Services)) base::LogError("Got null service data!");
     base::LogInfo("Loaded {0} active store services", services.size());

@@ -27,8 +27,9 @@ T& PlayerValue(SaveDatabase& data, std::string_view key) {
     return data.Open<T>(keys::Player, key);
 }
 
-int SaturatedSum(int a, double b) {
-    return base::TruncateToInt(a + b);
+/// Stays within the range of a count.
+int CountSum(int count, double change) {
+    return save_ranges::Count(base::TruncateToInt(save_ranges::Count(count) + change));
 }
 
 float Price(SaveDatabase& data, std::string_view key, int id) {
@@ -84,18 +85,18 @@ void DataSaver::IncreaseDollars(float amount) {
 
 void DataSaver::DecreasePremium(int amount) {
     int& premium = PlayerValue<int>(*data, keys::Premium);
-    premium = std::max(0, SaturatedSum(premium, -static_cast<double>(amount)));
+    premium = CountSum(premium, -static_cast<double>(amount));
     SaveData();
 }
 
 void DataSaver::IncreaseCounter(std::string_view key, int amount) {
     int& counter = PlayerValue<int>(*data, key);
-    counter = SaturatedSum(counter, amount);
+    counter = CountSum(counter, amount);
     SaveData();
 }
 
 int DataSaver::GetPremium() {
-    return PlayerValue<int>(*data, keys::Premium);
+    return Counter(keys::Premium);
 }
 
 void DataSaver::IncreasePremium(int amount) {
@@ -103,7 +104,7 @@ void DataSaver::IncreasePremium(int amount) {
 }
 
 int DataSaver::GetCheckouts() {
-    return PlayerValue<int>(*data, keys::Checkouts);
+    return Counter(keys::Checkouts);
 }
 
 void DataSaver::IncreaseCheckouts(int amount) {
@@ -111,7 +112,7 @@ void DataSaver::IncreaseCheckouts(int amount) {
 }
 
 int DataSaver::GetGameRuns() {
-    return PlayerValue<int>(*data, keys::GameRuns);
+    return Counter(keys::GameRuns);
 }
 
 void DataSaver::IncreaseGameRuns() {
@@ -119,7 +120,7 @@ void DataSaver::IncreaseGameRuns() {
 }
 
 int DataSaver::GetStoreLevel() {
-    return PlayerValue<int>(*data, keys::StoreLevel);
+    return Counter(keys::StoreLevel);
 }
 
 void DataSaver::IncreaseStoreLevel() {
@@ -127,7 +128,7 @@ void DataSaver::IncreaseStoreLevel() {
 }
 
 int DataSaver::GetTutorialStep() {
-    return PlayerValue<int>(*data, keys::TutorialStep);
+    return Counter(keys::TutorialStep);
 }
 
 void DataSaver::IncreaseTutorialStep() {
@@ -135,7 +136,7 @@ void DataSaver::IncreaseTutorialStep() {
 }
 
 int DataSaver::GetStoreEnlargements() {
-    return PlayerValue<int>(*data, keys::StoreEnlargements);
+    return Counter(keys::StoreEnlargements);
 }
 
 void DataSaver::IncreaseStoreEnlargements() {
@@ -143,7 +144,7 @@ void DataSaver::IncreaseStoreEnlargements() {
 }
 
 int DataSaver::GetFuelOrders() {
-    return PlayerValue<int>(*data, keys::FuelOrders);
+    return Counter(keys::FuelOrders);
 }
 
 void DataSaver::IncreaseFuelOrders() {
@@ -151,7 +152,7 @@ void DataSaver::IncreaseFuelOrders() {
 }
 
 int DataSaver::GetFuelingHelp() {
-    return PlayerValue<int>(*data, keys::FuelingHelp);
+    return Counter(keys::FuelingHelp);
 }
 
 void DataSaver::IncreaseFuelingHelp() {
@@ -159,7 +160,7 @@ void DataSaver::IncreaseFuelingHelp() {
 }
 
 int DataSaver::GetFuelingWithoutHelp() {
-    return PlayerValue<int>(*data, keys::FuelingWithoutHelp);
+    return Counter(keys::FuelingWithoutHelp);
 }
 
 void DataSaver::IncreaseFuelingWithoutHelp() {
@@ -167,7 +168,7 @@ void DataSaver::IncreaseFuelingWithoutHelp() {
 }
 
 int DataSaver::GetWashingHelp() {
-    return PlayerValue<int>(*data, keys::WashingHelp);
+    return Counter(keys::WashingHelp);
 }
 
 void DataSaver::IncreaseWashingHelp() {
@@ -175,7 +176,7 @@ void DataSaver::IncreaseWashingHelp() {
 }
 
 int DataSaver::GetWashingWithoutHelp() {
-    return PlayerValue<int>(*data, keys::WashingWithoutHelp);
+    return Counter(keys::WashingWithoutHelp);
 }
 
 void DataSaver::IncreaseWashingWithoutHelp() {
@@ -271,7 +272,7 @@ void DataSaver::SetDayTime(float seconds) {
 }
 
 int DataSaver::GetDayNumber() {
-    return PlayerValue<int>(*data, keys::DayNumber);
+    return Counter(keys::DayNumber);
 }
 
 void DataSaver::SetDayNumber(int day) {
@@ -287,7 +288,7 @@ void DataSaver::SetAppRated(bool rated) {
 }
 
 int DataSaver::GetAppRateCooldownDays() {
-    return PlayerValue<int>(*data, keys::AppRateCooldown);
+    return Counter(keys::AppRateCooldown);
 }
 
 void DataSaver::SetAppRateCooldownDays(int days) {
@@ -372,6 +373,10 @@ void DataSaver::SetStoreSkinIdByType(StoreSkinType surface, int skinId) {
     data->Set(keys::StoreLook, SkinKey(surface), skinId);
 }
 
+int DataSaver::Counter(std::string_view key) {
+    return save_ranges::Count(PlayerValue<int>(*data, key));
+}
+
 SettingsSaveTable& DataSaver::Settings() {
     return PlayerValue<SettingsSaveTable>(*data, keys::Settings);
 }
@@ -389,11 +394,11 @@ void DataSaver::SetLastAppRateAttempt(base::DateTime date) {
 }
 
 int DataSaver::GetOrdersDone() {
-    return data->Open<int>(keys::OrderCounters, keys::DoneOrders);
+    return save_ranges::Count(data->Open<int>(keys::OrderCounters, keys::DoneOrders));
 }
 
 void DataSaver::IncreaseOrders(int count) {
-    data->Set(keys::OrderCounters, keys::DoneOrders, SaturatedSum(GetOrdersDone(), count));
+    data->Set(keys::OrderCounters, keys::DoneOrders, CountSum(GetOrdersDone(), count));
     SaveData();
 }
 

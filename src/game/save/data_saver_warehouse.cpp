@@ -2,6 +2,7 @@
 #include "base/numbers.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_keys.h"
+#include "game/save/save_ranges.h"
 
 namespace game {
 namespace {
@@ -11,7 +12,7 @@ std::vector<WarehouseProductSaveTable> ListStock(const SaveDatabase& data, const
     if (const auto* entry = data.FindEntry(stock.entry)) {
         for (const auto& [key, value] : *entry) {
             if (const auto* record = std::get_if<WarehouseProductSaveTable>(&value))
-                records.push_back(*record);
+                records.push_back({record->ProductId, save_ranges::Count(record->ProductCount)});
         }
     }
     return records;
@@ -20,7 +21,8 @@ std::vector<WarehouseProductSaveTable> ListStock(const SaveDatabase& data, const
 void ChangeStock(SaveDatabase& data, const keys::Stock& stock, int id, double change) {
     const std::string key = std::string(stock.prefix) + std::to_string(id);
     const auto* record = data.Find<WarehouseProductSaveTable>(stock.entry, key);
-    const int count = base::TruncateToInt((record ? record->ProductCount : 0) + change);
+    const int stored = record ? save_ranges::Count(record->ProductCount) : 0;
+    const int count = save_ranges::Count(base::TruncateToInt(stored + change));
     if (count > 0) {
         data.Set(stock.entry, key, WarehouseProductSaveTable{id, count});
     } else if (record) {

@@ -1,4 +1,6 @@
 // The shop building's size and surfaces.
+#include <algorithm>
+
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -42,7 +44,9 @@ void Paint(const Supermarket::Renderers& renderers, std::size_t slot, const engi
 }  // namespace
 
 void Supermarket::UpdateSize(bool immediate, bool updateNavMesh) {
-    const auto sections = static_cast<float>(DataSaver::Instance()->GetStoreEnlargements());
+    // An edited save may hold more sections than there are to build.
+    const auto sections = static_cast<float>(
+        std::min<std::size_t>(DataSaver::Instance()->GetStoreEnlargements(), AllSections.size()));
     const engine::Vec3 step = NextMovePos->Position() - BaseWallPos->Position();
     const engine::Pose oldPose = MovableWall->WorldPose();
     MovableWall->SetPosition(BaseWallPos->Position() + step * sections);
