@@ -45,11 +45,10 @@ int CreateNewFile(const std::string& path);
 /// where another file is about to name this one. Throws `IoError`.
 void SyncFolderOf(const std::string& path);
 
-/// `Download` is each piece of an HTTP answer's body on its way to the file that `HttpRequest::saveTo` names.
-enum class WriteStep { Open, Write, Sync, Rename, SyncFolder, Download };
+enum class WriteStep { Open, Write, Sync, Rename, SyncFolder };
 
-/// Reached as `Static<WriteFaults>()`: lets a test fail a step of `WriteFileDurably`, `SyncFolderOf` or a
-/// download with an `errno`.
+/// Reached as `Static<WriteFaults>()`: lets a test fail a step of `WriteFileDurably` or `SyncFolderOf` with
+/// an `errno`.
 struct WriteFaults {
     std::function<int(WriteStep, const std::string& path)> inject;
 };
