@@ -1,10 +1,12 @@
 #include <cerrno>
+#include <filesystem>
 
 #include "engine/net/http.h"
 #include "engine/net/url.h"
 #include "engine/storage/files.h"
 #include "support/loopback_server.h"
 #include "support/runtime_test.h"
+#include "support/small_disk.h"
 
 namespace engine {
 namespace {
@@ -67,6 +69,21 @@ TEST_F(HttpTest, TellsItsFailuresApart) {
     EXPECT_EQ(Fetch({.url = server.Url("/ok"), .saveTo = folder + "/no/such/folder"}).writeError, ENOENT);
     server.Stop();
     EXPECT_EQ(Fetch({.url = server.Url("/ok")}).outcome, HttpOutcome::ConnectionFailed);
+}
+
+TEST_F(HttpTest, ADiskThatFillsUpFailsTheDownloadWithItsError) {
+    const tests::SmallDisk disk(folder + "/small");
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Refusal();
+    // One runs out of room while the body still comes in; the other only with its last bytes, which the file
+    // holds back until it is closed.
+    const std::size_t cases[] = {4 * tests::SmallDisk::DefaultBytes, tests::SmallDisk::DefaultBytes + 100};
+    for (const std::size_t size : cases) {
+        server.Serve("/big", {.body = std::string(size, 'x')});
+        const HttpResponse answer = Fetch({.url = server.Url("/big"), .saveTo = folder + "/small/big"});
+        EXPECT_EQ(answer.outcome, HttpOutcome::WriteFailed) << size;
+        EXPECT_EQ(answer.writeError, ENOSPC) << size;
+        std::filesystem::remove(folder + "/small/big");
+    }
 }
 
 TEST(Url, ResolvesReferencesAndEscapesText) {

@@ -140,13 +140,8 @@ bool CurlTransfer::TakeBody(std::string_view bytes) {
     received += bytes.size();
     if (!IsSavingBody()) {
         response.body += bytes;
-    } else if (OpenFile()) {
-        const auto& inject = base::Static<WriteFaults>().inject;
-        if (const int fault = inject ? inject(WriteStep::Download, request.saveTo) : 0) {
-            response.writeError = fault;
-        } else if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-            response.writeError = errno;
-        }
+    } else if (OpenFile() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+        response.writeError = errno;
     }
     return response.writeError == 0;
 }

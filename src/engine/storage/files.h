@@ -45,12 +45,11 @@ int CreateNewFile(const std::string& path);
 /// where another file is about to name this one. Throws `IoError`.
 void SyncFolderOf(const std::string& path);
 
-/// `Download` is each piece of an HTTP answer's body on its way to the file that `HttpRequest::saveTo` names.
 /// `RenameAside` and `LinkAside` are the moves that `KeepAside` tries first.
-enum class WriteStep { Open, Write, Sync, Rename, SyncFolder, Download, RenameAside, LinkAside };
+enum class WriteStep { Open, Write, Sync, Rename, SyncFolder, RenameAside, LinkAside };
 
-/// Reached as `Static<WriteFaults>()`: lets a test fail a step of `WriteFileDurably`, `SyncFolderOf`,
-/// `KeepAside` or a download with an `errno`.
+/// Reached as `Static<WriteFaults>()`: lets a test fail a step of `WriteFileDurably`, `SyncFolderOf` or
+/// `KeepAside` with an `errno`.
 struct WriteFaults {
     std::function<int(WriteStep, const std::string& path)> inject;
 };

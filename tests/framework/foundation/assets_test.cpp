@@ -135,9 +135,8 @@ TEST_F(AssetsTest, AFailedDownloadLeavesNothingBehind) {
 
     for (const auto [error, status] :
          {std::pair(ENOSPC, NoSpaceOnDisk), std::pair(EIO, ResourceSaveFailed)}) {
-        // The download itself comes whole; what it is stored with fails.
-        base::Static<engine::WriteFaults>().inject = [error](engine::WriteStep step, const std::string&) {
-            return step == engine::WriteStep::Download ? 0 : error;
+        base::Static<engine::WriteFaults>().inject = [error](engine::WriteStep, const std::string&) {
+            return error;
         };
         EXPECT_EQ(Download("/logo.png").status, status);
         EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not create meta file for asset")));

@@ -7,6 +7,7 @@
 #include "framework/foundation/web/web_request.h"
 #include "framework/support/framework_test.h"
 #include "support/loopback_server.h"
+#include "support/small_disk.h"
 
 namespace Quorvel::Web {
 namespace {
@@ -83,9 +84,8 @@ TEST_F(WebTest, EveryFailureHasAStatusAndAReason) {
 
 TEST_F(WebTest, AFullDiskIsNamed) {
     server.Serve("/big", {.body = std::string(100'000, 'x')});
-    base::Static<engine::WriteFaults>().inject = [](engine::WriteStep step, const std::string&) {
-        return step == engine::WriteStep::Download ? ENOSPC : 0;
-    };
+    const tests::SmallDisk disk(folder + "/cache");
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Refusal();
     EXPECT_EQ(StatusOf(Start(server.Url("/big"))), NoSpaceOnDisk);
     EXPECT_THAT(TakeErrors(), ElementsAre("Can't start download, because disk is full"));
 }

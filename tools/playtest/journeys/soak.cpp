@@ -13,11 +13,13 @@
 #include <sanitizer/allocator_interface.h>
 #endif
 
+#include "driver/goods.h"
 #include "driver/saves.h"
 #include "engine/scene/scene.h"
 #include "game/boxes/cardbox_general.h"
 #include "game/checkout/price_label.h"
 #include "game/checkout/shop_product.h"
+#include "game/orders/product_manager.h"
 #include "playtest/holdings.h"
 #include "playtest/journeys/journeys.h"
 #include "playtest/ledger.h"
@@ -35,10 +37,11 @@ constexpr int DefaultDays = 10;
 constexpr int SettledDay = 3;
 constexpr double MostDrift = 0.05;
 
-/// What the run takes up.
+/// What the run takes up besides its goods, whose number follows the trade.
 struct Footprint {
-    double nodes = 0;      ///< Besides the goods, whose number follows the trade.
-    double megabytes = 0;  ///< Of the heap in use, which unlike the resident size also goes down.
+    double nodes = 0;
+    /// Of the heap in use, which unlike the resident size also goes down, less what the items take.
+    double megabytes = 0;
 };
 
 /// An item on a shelf, in a box or in a bag, a box itself, or the price tag of a shelf that holds items.
@@ -65,8 +68,35 @@ double HeapInUse() {
 #endif
 }
 
-Footprint MeasureFootprint() {
-    return {static_cast<double>(CountNodesBesidesGoods(engine::Scene::Current().Roots())), HeapInUse() / 1e6};
+/// What the heap gives back for each item destroyed, measured on a batch that is never shown. Items are
+/// nearly all of the goods, and a sanitizer's allocator makes each of them dearer.
+double MeasureBytesPerItem(Playthrough& run) {
+    constexpr int Batch = 500;
+    game::ProductData* product = &content::TheCatalogue().products.front();
+    std::vector<engine::Ref<game::ShopProduct>> batch;
+    for (int made = 0; made < Batch; ++made) {
+        game::ShopProduct& item = game::ProductManager::Instance()->SpawnProduct(product);
+        item.GetNode().SetActive(false);
+        batch.push_back(item);
+    }
+    const double held = HeapInUse();
+    for (const auto& item : batch) item->GetNode().Destroy();
+    // The scene frees what was destroyed at the end of a frame.
+    run.Player().RunFrames();
+    return (held - HeapInUse()) / Batch;
+}
+
+/// Fails the journey when a node of the goods outlives its place on the game's lists, or a list holds goods
+/// that are gone.
+void RequireGoodsListed(const driver::GoodsCount& inScene) {
+    const std::string difference = driver::DescribeDifference(inScene, driver::CountListedGoods());
+    Require(difference.empty(), "On day {0} the goods in the scene are not what the game lists: {1}.",
+            DayNumber(), difference);
+}
+
+Footprint MeasureFootprint(const driver::GoodsCount& goods, double bytesPerItem) {
+    return {static_cast<double>(CountNodesBesidesGoods(engine::Scene::Current().Roots())),
+            (HeapInUse() - driver::CountItems(goods) * bytesPerItem) / 1e6};
 }
 
 /// An evening as a quit would have left it. The restarts from these come after the last day, since a restart
@@ -98,19 +128,16 @@ void RestartFromEach(Playthrough& run, const std::vector<Evening>& evenings) {
         CopyFiles(evening.files, run.Folders().data);
         run.Start();
         RequireSame(evening.holdings, TakeStock());
+        RequireGoodsListed(driver::CountGoodsInScene());
     }
 }
 
-/// What a run may take up less of at its end: the goods that a long run sells down.
-enum class Shrinks { No, Yes };
-
-void RequireSteady(Playthrough& run, const std::string& what, double settled, double last, Shrinks shrinks) {
+void RequireSteady(Playthrough& run, const std::string& what, double settled, double last) {
     run.figures.Set(what + "_settled", settled);
     run.figures.Set(what + "_last", last);
     Require(settled > 0, "The {0} read nothing on day {1}.", what, SettledDay);
-    const double drift = last / settled - 1;
-    Require(drift <= MostDrift && (shrinks == Shrinks::Yes || drift >= -MostDrift),
-            "The {0} went from {1:F1} to {2:F1}.", what, settled, last);
+    Require(std::abs(last / settled - 1) <= MostDrift, "The {0} went from {1:F1} to {2:F1}.", what, settled,
+            last);
 }
 
 }  // namespace
@@ -121,24 +148,28 @@ void PlaySoak(Playthrough& run) {
     Shopkeeper shopkeeper(run, {.hires = true});
     std::vector<Evening> evenings;
     std::vector<Footprint> footprints;
+    const double bytesPerItem = MeasureBytesPerItem(run);
+    run.figures.Set("bytes_per_item", bytesPerItem);
     for (int day = 1; day <= days; ++day) {
         run.Step(base::Format("day {0}", day));
         const Ledger ledger(run);
         shopkeeper.WorkOutTheDay();
         ledger.Audit();
         Require(ledger.Profit() > 0, "A day with three workers made no profit.");
-        footprints.push_back(MeasureFootprint());
-        run.Step(base::Format("closing: profit ${0:F0}, {1} walked out, {2} nodes, {3:F1} MB",
-                              ledger.Profit(), ledger.Walkouts(), footprints.back().nodes,
-                              footprints.back().megabytes));
+        const driver::GoodsCount goods = driver::CountGoodsInScene();
+        RequireGoodsListed(goods);
+        footprints.push_back(MeasureFootprint(goods, bytesPerItem));
+        run.Step(base::Format(
+            "closing: profit ${0:F0}, {1} walked out, {2} items, {3} nodes and {4:F1} MB besides",
+            ledger.Profit(), ledger.Walkouts(), driver::CountItems(goods), footprints.back().nodes,
+            footprints.back().megabytes));
         run.figures["profit"] += ledger.Profit();
         evenings.push_back(KeepEvening(run));
         shopkeeper.EndDay();
     }
     const Footprint& settled = footprints.at(std::min(SettledDay, days) - 1);
-    RequireSteady(run, "nodes", settled.nodes, footprints.back().nodes, Shrinks::No);
-    // The heap holds the goods as well, and the shelves are full only at the start.
-    RequireSteady(run, "heap_mb", settled.megabytes, footprints.back().megabytes, Shrinks::Yes);
+    RequireSteady(run, "nodes", settled.nodes, footprints.back().nodes);
+    RequireSteady(run, "heap_mb", settled.megabytes, footprints.back().megabytes);
     run.figures.Set("days", days);
     RestartFromEach(run, evenings);
 }
