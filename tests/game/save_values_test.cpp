@@ -14,6 +14,8 @@
 #include "game/economy/level_table.h"
 #include "game/hud/status_views.h"
 #include "game/orders/orders_manager.h"
+#include "game/orders/product_manager.h"
+#include "game/orders/store_cart.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_format.h"
 #include "game/save/save_ranges.h"
@@ -233,6 +235,36 @@ TEST_F(SavedStationTest, PiecesAndBoxesSavedFarOffTheGroundsStayOutOfTheWorldAnd
     EXPECT_EQ(SaveOnDisk().Find<ShelfSaveTable>(keys::Shelves.entry, "Shelf_3")->FurniturePosition, farShelf);
     EXPECT_TRUE(WasLogged("Leaving out Shelf_3"));
     EXPECT_FALSE(WasLogged("beyond the reach of physics"));
+}
+
+TEST_F(SavedStationTest, OrdersFromTheSaveOrTheCartBringNoMoreBoxesThanOneDeliveryCanHold) {
+    const auto dueOrder = [](ProductType type, int id, int boxes) {
+        CartEntry order;
+        order.productType = type;
+        order.productId = id;
+        order.amount = boxes;
+        return order;
+    };
+    const auto boxesOf = [](ProductType type) {
+        return std::ranges::count(Store().GetAllCardboxes(), type, &CardboxGeneral::GetProductType);
+    };
+    // Every box of the station holds products.
+    const int savedBoxes = firstSave.Open<int>(keys::Cardboxes.countEntry, keys::Cardboxes.countKey);
+    SaveList(keys::Orders, {dueOrder(ProductType::StoreProduct, Crisps, std::numeric_limits<int>::max()),
+                            dueOrder(ProductType::Furniture, RackKind, MostCount),
+                            dueOrder(ProductType::StoreProduct, Cookies, -5)});
+    Start();
+    RunSeconds(2);
+    EXPECT_EQ(boxesOf(ProductType::StoreProduct), savedBoxes + CartEntry::MostBoxes);
+    EXPECT_EQ(boxesOf(ProductType::Furniture), CartEntry::MostBoxes);
+    EXPECT_EQ(CountOnDisk(keys::Orders), 0);
+
+    // What is paid for is what comes, whether or not the game is closed before it does.
+    ProductManager& shop = *ProductManager::Instance();
+    shop.AddToCart(Product(Crisps), CartEntry::MostBoxes - 1);
+    shop.AddToCart(Product(Crisps), std::numeric_limits<int>::max());
+    EXPECT_EQ(shop.GetStoreCart()->GetProductsCount(), CartEntry::MostBoxes);
+    EXPECT_FLOAT_EQ(shop.GetStoreCart()->GetPrice(), CartEntry::MostBoxes * Product(Crisps)->GetBoxPrice());
 }
 
 TEST_F(WildSaveTest, AStoreLevelBeyondAnyThatCheckoutsReachShowsTheHighestAndGivesNoMoreLevels) {

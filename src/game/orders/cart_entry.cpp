@@ -12,7 +12,16 @@ CartEntry::CartEntry(GeneralProduct* definition, int boxes)
       productType(dynamic_cast<ProductData*>(definition) ? ProductType::StoreProduct
                                                          : ProductType::Furniture),
       productId(definition->ProductId()),
-      amount(boxes) {}
+      amount(ClampBoxes(boxes)) {}
+
+int CartEntry::ClampBoxes(int boxes) {
+    return std::clamp(boxes, 0, MostBoxes);
+}
+
+void CartEntry::Increase(int boxes) {
+    // Bounded first, so that the sum cannot overflow.
+    amount = ClampBoxes(amount + std::min(boxes, MostBoxes));
+}
 
 float CartEntry::GetPrice() const {
     return product->GetBoxPrice() * static_cast<float>(amount);

@@ -8,6 +8,11 @@ class GeneralProduct;
 
 /// A line of the cart and, once that is bought, a pending order.
 struct CartEntry {
+    /// The most boxes one line or order holds. Nothing in the shop limits a line, but a hundred boxes fill
+    /// several cupboards with one product, and they all come in one frame: a hundred take about a tenth of a
+    /// second to arrive, a thousand several seconds and then slow every frame after.
+    static constexpr int MostBoxes = 100;
+
     GeneralProduct* product = nullptr;  ///< Not saved: `SetProduct` finds it again.
     game::ProductType productType = game::ProductType::StoreProduct;
     int productId = 0;
@@ -15,7 +20,10 @@ struct CartEntry {
     int amount = 0;                ///< Boxes.
 
     CartEntry() = default;
+    /// Holds `boxes` up to `MostBoxes`.
     CartEntry(GeneralProduct* definition, int boxes);
+    /// A number of boxes that a line can hold: 0 to `MostBoxes`.
+    static int ClampBoxes(int boxes);
 
     GeneralProduct* Product() const { return product; }
     game::ProductType ProductType() const { return productType; }
@@ -23,7 +31,8 @@ struct CartEntry {
     float RemainingOrderTime() const { return remainingOrderTime; }
     float GetPrice() const;
 
-    void Increase(int boxes) { amount += boxes; }
+    /// Up to `MostBoxes`.
+    void Increase(int boxes);
     /// Leaves no product when the catalogue no longer has the saved id.
     void SetProduct();
     void SetOrderTime(float seconds) { remainingOrderTime = seconds; }

@@ -193,7 +193,8 @@ std::vector<CartEntry> DataSaver::LoadOrders() {
     for (CartEntry& order : orders) {
         order.SetProduct();
         order.remainingOrderTime = save_ranges::WaitSeconds(order.remainingOrderTime);
-        order.amount = save_ranges::Count(order.amount);
+        // Each box is made on delivery, so a wild number would stop every start.
+        order.amount = CartEntry::ClampBoxes(order.amount);
     }
     return orders;
 }
