@@ -65,6 +65,16 @@ TEST_F(ShopScreenTest, CountsEveryClickOnACardAndChargesTheCartOnce) {
     EXPECT_FALSE(InteractionSystem::Instance()->IsInputLocked());
 }
 
+TEST_F(ShopScreenTest, ACardCountsNoFurtherThanOneDeliveryBrings) {
+    StartRich();
+    OpenShopAt("ProductsTab");
+    const ProductData& crisps = TheCatalogue().products.front();
+    ProductEntry& card = CardOf(&crisps);
+    for (int click = 0; click < CartEntry::MostBoxes + 5; ++click) card.OnPlus();
+    EXPECT_EQ(card.CurrentAmount->Text(), base::ToText(CartEntry::MostBoxes));
+    EXPECT_EQ(card.TotalPrice->Text(), base::Format("${0}", CartEntry::MostBoxes * crisps.GetBoxPrice()));
+}
+
 TEST_F(ShopScreenTest, KeepsAnUnaffordableCartUntilItIsClearedOrTheShopReopens) {
     SetSaved(keys::Dollars, 1.f);
     Start();

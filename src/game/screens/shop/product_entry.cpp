@@ -4,6 +4,7 @@
 #include "game/catalogue/license_data.h"
 #include "game/catalogue/product_data.h"
 #include "game/gym/gym_machine_data.h"
+#include "game/orders/cart_entry.h"
 #include "game/orders/product_manager.h"
 #include "game/screens/screen_support.h"
 #include "game/strings/localization_manager.h"
@@ -49,7 +50,8 @@ void BaseProductEntry::SetAmount(int amount) {
 }
 
 void BaseProductEntry::OnPlus() {
-    SetAmount(currentAmount + 1);
+    // One line of the cart holds no more than one delivery brings.
+    if (currentAmount < CartEntry::MostBoxes) SetAmount(currentAmount + 1);
     PlayUi(UIClipType::CLICK);
 }
 
