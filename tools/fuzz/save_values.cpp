@@ -110,7 +110,7 @@ void ReadFloor(DataSaver& saver) {
 
 void ReadOrdersAndServices(DataSaver& saver) {
     for (const CartEntry& order : saver.LoadOrders()) {
-        RequireCount(order.Amount());
+        Require(Within(order.Amount(), 0, CartEntry::MostBoxes));
         ShowWait(order.RemainingOrderTime());
     }
     for (const auto& service : saver.LoadActiveStoreServices()) {
