@@ -62,7 +62,7 @@ void DataSaver::LoadData(bool forceNew) {
     if (const auto& problem = engine::Preferences().Unreadable()) {
         base::LogError(
             "The preferences could not be read. {0}. Nothing was changed: let this user read them, or move "
-            "them out of {1} to start again with the usual settings, then start again.",
+            "them out of {1} to go back to the usual settings, then start the game again.",
             *problem, base::Folders().data);
         RefuseLoad(*problem, PreferencesUnreadable);
         return OnLoadRefused().Raise(*problem);
