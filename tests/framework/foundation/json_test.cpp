@@ -62,6 +62,12 @@ TEST_F(JsonTest, MalformedTextSaysWhereAndWhy) {
     for (const auto& [text, message] : cases) EXPECT_THAT(Refusal(text), HasSubstr(message)) << text;
 }
 
+TEST_F(JsonTest, AnObjectWithoutItsBracesCountsAsTheLevelItsRewritingGivesIt) {
+    const std::string deepest = R"("k":)" + std::string(JsonParser::MaxDepth - 1, '[');
+    EXPECT_EQ(Refusal(Rewritten(deepest)).find("accepted as "), 0u);
+    EXPECT_THAT(Refusal(deepest + "["), HasSubstr("deeper than 128"));
+}
+
 // A reader that went back over an unclosed level would need 2^128 steps for this.
 TEST_F(JsonTest, UnclosedLevelsAreReadOnce) {
     EXPECT_THAT(Rewritten(std::string(128, '[') + std::string(100'000, ' ')), Contains('{').Times(128));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -115,7 +116,7 @@ public:
             if (c != u'{' && c != u'[') {
                 ReadCharacter(c);
             } else if (key.empty()) {
-                return ReadNested();
+                return ReadNested(depth + 1);
             } else {
                 AddNested();
             }
@@ -181,16 +182,18 @@ private:
     }
 
     void AddNested() {
-        tree->AddPropertyTree(key, ReadNested());
+        // A text may leave out the braces of its outermost object, which the writer puts back: that object
+        // is a level all the same, or a text could be read that its own rewriting exceeds the limit with.
+        tree->AddPropertyTree(key, ReadNested(std::max(depth, 1) + 1));
         EndMember();
     }
 
-    PropertyTree::Ptr ReadNested() {
-        if (depth >= MaxDepth)
+    PropertyTree::Ptr ReadNested(int nestedDepth) {
+        if (nestedDepth > MaxDepth)
             cursor.Fail(base::Format("The text is nested deeper than {0} levels.", MaxDepth));
         const bool nestedIsArray = cursor.Current() == u'[';
         ++cursor.position;
-        return LevelReader(cursor, nestedIsArray, depth + 1).Read();
+        return LevelReader(cursor, nestedIsArray, nestedDepth).Read();
     }
 
     void EndMember() {
