@@ -1,3 +1,4 @@
+#include "driver/chores_recovery.h"
 #include "driver/chores_station.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/spline/spline.h"
@@ -6,6 +7,7 @@
 #include "game/checkout/payment_object.h"
 #include "game/fuel/fuel_labels.h"
 #include "game/fuel/fueling_minigame_manager.h"
+#include "game/manager/game_manager.h"
 #include "game/player/player_manager.h"
 #include "game/support/station_test.h"
 #include "game/wash/washing_stations_manager.h"
@@ -129,6 +131,27 @@ TEST_F(PumpTest, AHelpedDriverPaysOnceAndNeverMuchMoreThanAskedFor) {
         EXPECT_NEAR(Takings() - takings, paid, 0.001);
         EXPECT_FLOAT_EQ(Cistern().FillAmount(), stock - done / FuelPrice);
     }
+}
+
+TEST_F(PumpTest, CashThatALevelUpKeptThePlayerFromTakingIsTakenOnceThePlayIsBack) {
+    StartInBusiness();
+    const Car car = SendToPump(Driver::WantsHelp);
+    AwaitHelpRequest(car);
+    driver::PlugPistolIn(Player(), *car);
+    driver::FillUp(Player());
+    // A sale elsewhere raises the level just as the driver reaches for the cash.
+    GameManager& game = *GameManager::Instance();
+    game.levelUpDatas = {{1}};
+    game.AddExp(1);
+    EXPECT_THROW(driver::TakeCashFromDriver(Player(), *car), driver::Stuck);
+    driver::GetBackToPlay(Player());
+    ASSERT_TRUE(driver::CarsWaitingForHelp().empty());
+
+    ASSERT_EQ(driver::CarWithCashHeldOut(), car);
+    EXPECT_TRUE(driver::TakeHeldOutCash(Player()));
+    EXPECT_NEAR(Takings(), Meter().GetFueledAmountPrice(), 0.03);
+    AwaitDeparture(car);
+    EXPECT_FALSE(driver::TakeHeldOutCash(Player()));
 }
 
 TEST_F(PumpTest, TheMeterPausesOnceAtTheTargetAndStopsTenUnitsLater) {

@@ -148,6 +148,7 @@ TEST_F(WorkersTest, TheAttendantServesTheCarAtThePumpWhileAnotherLinesUp) {
     Await("the first driver holds out cash",
           [&] { return static_cast<bool>(first->StoreClient()->PaymentObject()); });
     EXPECT_FALSE(first->StoreClient()->PaymentObject()->CanInteract);
+    EXPECT_FALSE(driver::CarWithCashHeldOut()) << "The cash is the attendant's to take";
     EXPECT_FALSE(Pump().OnPlayerInteraction.HasSubscribers());
     AwaitDeparture(first);
     const float units = 500 - Cistern().FillAmount();

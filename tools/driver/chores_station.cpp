@@ -2,6 +2,7 @@
 
 #include "driver/chores_screens.h"
 #include "engine/platform/application.h"
+#include "engine/scene/scene.h"
 #include "game/cars/client_car.h"
 #include "game/checkout/payment_object.h"
 #include "game/checkout/price_label.h"
@@ -70,6 +71,24 @@ void TakeCashFromDriver(Player& player, game::ClientCar& car) {
         "the driver holds out cash", [&] { return static_cast<bool>(driver.PaymentObject()); }, 5);
     player.Wait(ArmComesUp);
     player.UseUntil(*driver.PaymentObject(), "the cash is taken", [&] { return !driver.PaymentObject(); });
+}
+
+Ref<game::ClientCar> CarWithCashHeldOut() {
+    for (const auto& car : engine::Scene::Current().FindAll<game::ClientCar>()) {
+        const Ref<game::StoreClient> driver = car->StoreClient();
+        if (!driver || driver->WhileCheckout()) continue;
+        const Ref<game::PaymentObject> cash = driver->PaymentObject();
+        if (cash && cash->CanInteract) return car;
+    }
+    return nullptr;
+}
+
+bool TakeHeldOutCash(Player& player) {
+    const Ref<game::ClientCar> car = CarWithCashHeldOut();
+    if (!car) return false;
+    LeaveTill(player);
+    TakeCashFromDriver(player, *car);
+    return true;
 }
 
 void HelpDriver(Player& player, game::ClientCar& car) {

@@ -26,6 +26,11 @@ void FillUp(Player& player, float overshoot = 0);
 void WashByHand(Player& player, game::ClientCar& car);
 /// Waits for the driver to hold out cash, and takes it.
 void TakeCashFromDriver(Player& player, game::ClientCar& car);
+/// A car whose driver, served at the pump or the wash, holds out cash for the player; empty when there is
+/// none. A driver paying at the till or a worker is not meant.
+Ref<game::ClientCar> CarWithCashHeldOut();
+/// Takes what such a driver holds out; false when nobody does.
+bool TakeHeldOutCash(Player& player);
 
 /// Fuels or washes, whichever the driver wants, and takes the cash.
 void HelpDriver(Player& player, game::ClientCar& car);

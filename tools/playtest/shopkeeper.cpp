@@ -52,7 +52,8 @@ const Order* ChooseLoad(const std::deque<Order>& orders, Matches matches) {
 void Shopkeeper::DoChore() {
     // Long enough for the popup that a sale may bring.
     constexpr double Breather = 0.5;
-    static constexpr std::array Urgent{&Shopkeeper::ServeAtTill, &Shopkeeper::HelpDriver};
+    static constexpr std::array Urgent{&Shopkeeper::ServeAtTill, &Shopkeeper::HelpDriver,
+                                       &Shopkeeper::TakeCash};
     static constexpr std::array ByDay{&Shopkeeper::Hire,           &Shopkeeper::OpenUp,
                                       &Shopkeeper::SetPrices,      &Shopkeeper::OrderFuel,
                                       &Shopkeeper::OrderFluid,     &Shopkeeper::UnpackFurniture,
@@ -118,6 +119,10 @@ bool Shopkeeper::HelpDriver() {
     Player().WalkTo(car->getInOutPoint->Position(), 2);
     if (driver::CarWaitingForHelp() == car) driver::HelpDriver(Player(), *car);
     return true;
+}
+
+bool Shopkeeper::TakeCash() {
+    return driver::TakeHeldOutCash(Player());
 }
 
 bool Shopkeeper::OpenUp() {

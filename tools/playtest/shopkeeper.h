@@ -35,6 +35,8 @@ private:
     // Each of these answers whether it found something to do.
     bool ServeAtTill();
     bool HelpDriver();
+    /// From a driver served by the player, whose cash a popup may have kept the player from taking.
+    bool TakeCash();
     bool OpenUp();
     bool Hire();
     bool SetPrices();
