@@ -13,6 +13,7 @@
 #include "game/checkout/price_label.h"
 #include "game/checkout/shop_product.h"
 #include "game/environment/object_spawner.h"
+#include "game/orders/cart_entry.h"
 #include "game/orders/orders_manager.h"
 #include "game/orders/product_manager.h"
 #include "game/screens/main_ui_manager.h"
@@ -97,7 +98,10 @@ TEST_F(StockTest, FirstCartIsPaidAtOnceAndArrivesLineByLine) {
     EXPECT_EQ(CountOnDisk(keys::Orders), 0);
     EXPECT_EQ(CountOnDisk(keys::Cardboxes), 4);
 
-    Products().AddToCart(Product(Crisps), 1000);
+    // One box more than the money left pays for.
+    const int beyondMeans = static_cast<int>(Save().GetDollars() / Product(Crisps)->GetBoxPrice()) + 1;
+    ASSERT_LE(beyondMeans, CartEntry::MostBoxes);
+    Products().AddToCart(Product(Crisps), beyondMeans);
     EXPECT_FALSE(Products().CanBuyCurrentCart());
 }
 

@@ -45,8 +45,7 @@ int CreateWithFolder(const std::string& path) {
 /// failure of `failing`.
 template <class Call>
 void RunStep(WriteStep step, const std::string& path, const std::string& failing, Call call) {
-    const auto& inject = base::Static<WriteFaults>().inject;
-    if (const int fault = inject ? inject(step, path) : 0) throw IoError("write", failing, fault);
+    if (const int fault = InjectedFault(step, path)) throw IoError("write", failing, fault);
     if (!call()) throw IoError("write", failing, errno);
 }
 
@@ -105,9 +104,18 @@ int CreateNewFile(const std::string& path) {
     return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
+int InjectedFault(WriteStep step, const std::string& path) {
+    const auto& inject = base::Static<WriteFaults>().inject;
+    return inject ? inject(step, path) : 0;
+}
+
+void CheckWrite(const std::string& path) {
+    if (const auto& check = base::Static<WriteChecks>().check) check(path);
+}
+
 void WriteFileDurably(const std::string& path, std::string_view bytes) {
     // Outside the clean-up below: a refused write must not touch what is at the path either.
-    if (const auto& check = base::Static<WriteChecks>().check) check(path);
+    CheckWrite(path);
     const std::string temporary = path + ".tmp";
     try {
         WriteThenRename(temporary, path, bytes);

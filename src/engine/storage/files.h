@@ -54,11 +54,17 @@ struct WriteFaults {
     std::function<int(WriteStep, const std::string& path)> inject;
 };
 
+/// The `errno` that a test makes `step` of writing `path` fail with, or 0.
+int InjectedFault(WriteStep step, const std::string& path);
+
 /// Reached as `Static<WriteChecks>()`: `check` hears of each file that `WriteFileDurably` is about to write,
-/// before anything is made or written for it. It may throw `IoError` to stop the write.
+/// or `KeepAside` to move, before anything is made or changed for it. It may throw `IoError` to stop that.
 struct WriteChecks {
     std::function<void(const std::string& path)> check;
 };
+
+/// Asks the `WriteChecks` whether `path` may be written; throws `IoError` when not.
+void CheckWrite(const std::string& path);
 
 /// Reached as `Static<MadeFolders>()`: `made` hears of each folder that `WriteFileDurably` had to make,
 /// before the file goes into it. It may throw `IoError` to stop the write.

@@ -8,17 +8,10 @@
 #include <unistd.h>
 
 #include "base/format.h"
-#include "base/runtime.h"
 #include "engine/storage/files.h"
 
 namespace engine {
 namespace {
-
-/// The `errno` that a test makes `step` fail with, or 0.
-int Injected(WriteStep step, const std::string& path) {
-    const auto& inject = base::Static<WriteFaults>().inject;
-    return inject ? inject(step, path) : 0;
-}
 
 /// What a file system answers to a rename that must not replace when it cannot refuse to (NFS, FAT and
 /// others).
@@ -38,7 +31,7 @@ int RenameToFreeName(const std::string& from, const std::string& to) {
 /// A hard link refuses a name that is taken, as the rename cannot. Folders and file systems without hard
 /// links fall back to the plain rename.
 int LinkThenUnlink(const std::string& from, const std::string& to) {
-    int failure = Injected(WriteStep::LinkAside, from);
+    int failure = InjectedFault(WriteStep::LinkAside, from);
     if (!failure && link(from.c_str(), to.c_str()) == 0) {
         if (unlink(from.c_str()) == 0) return 0;
         failure = errno;
@@ -51,7 +44,7 @@ int LinkThenUnlink(const std::string& from, const std::string& to) {
 
 /// 0 once moved, `EEXIST` when `to` is taken, or else the `errno` of the failure.
 int MoveWithoutReplacing(const std::string& from, const std::string& to) {
-    int failure = Injected(WriteStep::RenameAside, from);
+    int failure = InjectedFault(WriteStep::RenameAside, from);
     if (!failure && renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (!failure) failure = errno;
     return CannotRefuseToReplace(failure) ? LinkThenUnlink(from, to) : failure;
@@ -65,7 +58,7 @@ std::string NameOfCopy(const std::string& path, int copy) {
 
 std::string KeepAside(const std::string& path) {
     // A folder that this copy of the game may no longer write is not changed either.
-    if (const auto& check = base::Static<WriteChecks>().check) check(path);
+    CheckWrite(path);
     for (int copy = 1; copy <= MostCopiesAside; ++copy) {
         const std::string aside = NameOfCopy(path, copy);
         const int failure = MoveWithoutReplacing(path, aside);
