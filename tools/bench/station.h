@@ -38,6 +38,9 @@ public:
 
     /// Leaves the station's save in a data folder. No runtime may exist.
     static void SaveInto(const std::string& dataFolder);
+    /// The same with a thousand boxes more, as play leaves them: half in rows on the lot, and half piled up
+    /// on the pad by five deliveries that came at once. No runtime may exist.
+    static void SaveWithBoxesInto(const std::string& dataFolder);
 
     driver::Player& Player() { return player; }
     /// Fills the tanks and closes what has popped up, either of which would bring trade to a halt.
