@@ -207,8 +207,4 @@ void Environment::PutInSaveArea(CardboxGeneral& box) const {
     node.Get<engine::RigidBody>()->Wake();
 }
 
-bool Environment::IsSaveCardboxPosition(engine::Vec3 position) {
-    return IsOnGroundsAboveFloor(position) && position.y < HighestRestingHeight;
-}
-
 }  // namespace game

@@ -72,9 +72,6 @@ public:
     /// where they were saved are left at rest, so that a heap costs nothing until it is disturbed. Until it
     /// ends the boxes are not saved, so that a quit meanwhile leaves the saved list as it was.
     engine::Routine LoadCardboxes();
-    /// False for a box that has fallen out of the world, is stuck up high or lies off the grounds. A box
-    /// above the height at which boxes rest is kept where it lies on a heap of boxes that stands lower.
-    static bool IsSaveCardboxPosition(engine::Vec3 position);
 
 private:
     void OnStart() override;
