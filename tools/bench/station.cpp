@@ -78,6 +78,16 @@ void OrderDueDeliveries(game::SaveDatabase& save, int deliveries) {
     save.Set(game::keys::Orders.countEntry, game::keys::Orders.countKey, deliveries);
 }
 
+/// Half of the boxes in rows, and the other half due in deliveries of a hundred that come at once.
+game::SaveDatabase SaveWithBoxes(int items, int boxes) {
+    game::SaveDatabase save = driver::FullStationSave(items);
+    if (boxes == 0) return save;
+    const int deliveries = boxes / 2 / game::CartEntry::MostBoxes;
+    LayOutRowsOfBoxes(save, boxes - deliveries * game::CartEntry::MostBoxes);
+    OrderDueDeliveries(save, deliveries);
+    return save;
+}
+
 template <class T>
 int CountAll() {
     return static_cast<int>(engine::Scene::Current().FindAll<T>().size());
@@ -94,12 +104,12 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
-Station::Station(int items) : runtime({app::ChooseFolders(folder.Path()), Seed, clock}) {
+Station::Station(int items, int boxes) : runtime({app::ChooseFolders(folder.Path()), Seed, clock}) {
     base::Static<base::LogStream>().Logged.Subscribe(nullptr, [this](const base::LogEntry& entry) {
         if (entry.IsError()) NoteError(entry.text);
     });
     ConsentInAdvance();
-    driver::UseAsFirstSave(driver::FullStationSave(items));
+    driver::UseAsFirstSave(SaveWithBoxes(items, boxes));
     app::Boot();
     BeginRushHour();
     player.WaitUntil("the start-up", [] { return !game::GameManager::Instance()->ShouldStart(); });
@@ -115,15 +125,11 @@ void Station::SaveInto(const std::string& dataFolder) {
 }
 
 void Station::SaveWithBoxesInto(const std::string& dataFolder) {
-    constexpr int Deliveries = 5;
     constexpr double SecondsToSettle = 20;
     const auto clock = std::make_shared<base::SteppedClock>();
     const base::Runtime runtime({app::ChooseFolders(dataFolder), Seed, clock});
     ConsentInAdvance();
-    game::SaveDatabase save = driver::FullStationSave(UsualItems);
-    LayOutRowsOfBoxes(save, Deliveries * game::CartEntry::MostBoxes);
-    OrderDueDeliveries(save, Deliveries);
-    driver::UseAsFirstSave(save);
+    driver::UseAsFirstSave(SaveWithBoxes(UsualItems, ExtraBoxes));
     app::Boot();
     driver::Player player(*clock);
     player.WaitUntil("the start-up", [] { return !game::GameManager::Instance()->ShouldStart(); });
