@@ -100,6 +100,8 @@ bool TryStartLoadDatabase(Slot& slot) {
         SaveDatabase database = ReadSave(*slot.text);
         if (HasRequiredDataForValidSave(database)) slot.database = std::move(database);
     } catch (const base::Error& error) {
+        // Only what the text holds makes the slot damaged. Anything else, such as memory that ran out, says
+        // nothing of it and ends the whole load.
         LogFailure(error);
     }
     slot.condition = slot.database ? Condition::Good : Condition::Damaged;
