@@ -18,6 +18,11 @@
 #include "engine/platform/application.h"
 #include "engine/platform/heap.h"
 #include "engine/storage/files.h"
+#include "framework/foundation/assets/cache.h"
+#include "framework/foundation/utility/application.h"
+#include "framework/foundation/utility/file_utility.h"
+#include "framework/tester_overlay/output/log_recording.h"
+#include "framework/tester_overlay/pages/cleanup_foldout.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_slots.h"
 #include "sdk/plugins.h"
@@ -230,6 +235,41 @@ TEST_F(FoldersTest, AFolderRemadeWhereLocksAreRefusedIsNotWrittenAndTheReasonIsN
                     AllOf(HasSubstr("No locks available"), Not(HasSubstr("another copy")))));
     EXPECT_FALSE(fs::exists(data + "/supermarket_save"));
     EXPECT_EQ(TakeErrors(), std::vector<std::string>()) << "Not told as another copy.";
+}
+
+TEST_F(FoldersTest, NothingInAFolderThatAnotherCopyTookIsDeletedMovedMadeOrAppendedTo) {
+    using namespace Quorvel;
+    using Utility::TargetDirectory;
+    const std::string data = settings.paths.data;
+    Engine::Application::CacheRuntimeValues();
+    DataFolderLock lock(data);
+    lock.Guard();
+    for (const std::string_view slot : game::save_slots::saveNames)
+        engine::WriteFileDurably(data + "/" + std::string(slot), "saved");
+    engine::WriteFileDurably(data + "/AssetBundles/banner", "downloaded");
+    engine::WriteFileDurably(data + "/AssetBundles/banner.meta",
+                             R"({"fileVersion": 1, "mimeType": "image/png"})");
+    engine::WriteFileDurably(data + "/notes", "kept");
+    VazezaDID::Output::LogRecording recording(data + "/log.txt");
+    recording.Append("before");
+
+    fs::remove(data + "/.lock");
+    const DataFolderLock other(data);
+    ASSERT_EQ(other.Problem(), std::nullopt);
+    const auto before = Contents(data);
+
+    game::save_slots::DeleteAll();
+    constexpr auto Data = TargetDirectory::PersistentDataPath;
+    EXPECT_THROW(Utility::FileUtility::DeleteFile("notes", Data), engine::IoError);
+    EXPECT_THROW(Utility::FileUtility::MoveFile("notes", "moved/notes", Data), engine::IoError);
+    EXPECT_THROW(Utility::FileUtility::DeleteDirectory("AssetBundles", Data), engine::IoError);
+    EXPECT_THROW(Utility::FileUtility::CreateDirectory("made", Data), engine::IoError);
+    Assets::Cache::DeleteFile("AssetBundles/banner", true);
+    EXPECT_FALSE(Assets::Cache::MoveFile("AssetBundles/banner", "AssetBundles/moved"));
+    EXPECT_THROW(recording.Append("after"), engine::IoError);
+    EXPECT_FALSE(VazezaDID::CleanupFoldout::ClearPersistentDataPath(data));
+    EXPECT_EQ(Contents(data), before);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("has taken the data folder")));
 }
 
 TEST_F(FoldersTest, ALinkAtTheLockIsNotFollowedAndTheProblemSaysWhatToDo) {

@@ -351,8 +351,13 @@ bool WriteNext(SaveDatabase& database) {
 void DeleteAll() {
     for (int index = 0; index < SlotCount; ++index) {
         const std::string path = GetPath(index);
-        if (std::remove(path.c_str()) != 0 && errno != ENOENT)
-            LogFailure(engine::IoError("delete", path, errno));
+        try {
+            engine::CheckWrite(path);
+            if (std::remove(path.c_str()) != 0 && errno != ENOENT)
+                throw engine::IoError("delete", path, errno);
+        } catch (const engine::IoError& error) {
+            LogFailure(error);
+        }
     }
 }
 
