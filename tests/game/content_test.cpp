@@ -106,6 +106,7 @@ Words ArgumentsGivenTo(const std::string& key) {
                                                  {"UI_SERVICE_REMAINING_TIME", {"0"}},
                                                  {"UI_STOP_FILL_UP_INFO", {"0"}},
                                                  {"DATA_FOLDER_UNUSABLE_TEXT", {"0"}},
+                                                 {"DATA_FOLDER_UNLOCKABLE_TEXT", {"0"}},
                                                  {"PREFERENCES_UNREADABLE_TEXT", {"0"}}};
     return arguments.contains(key) ? arguments.at(key) : Words();
 }

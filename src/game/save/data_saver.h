@@ -32,6 +32,8 @@ struct RefusalKeys {
 
 /// For a data folder that cannot be made or written, or that another copy of the game holds.
 inline const RefusalKeys DataFolderUnusable{"DATA_FOLDER_UNUSABLE_TITLE", "DATA_FOLDER_UNUSABLE_TEXT"};
+/// For a data folder whose file system refuses the lock that keeps other copies of the game out.
+inline const RefusalKeys DataFolderUnlockable{"DATA_FOLDER_UNLOCKABLE_TITLE", "DATA_FOLDER_UNLOCKABLE_TEXT"};
 /// For preferences that exist but cannot be read: they hold the index of the newest save and the player's
 /// choices, which a start over them would lose.
 inline const RefusalKeys PreferencesUnreadable{"PREFERENCES_UNREADABLE_TITLE", "PREFERENCES_UNREADABLE_TEXT"};
