@@ -104,7 +104,7 @@ TEST_F(LoadFailureTest, MemoryThatRunsOutInTheLoadRefusesTheStartAndChangesNoSav
     {
         Game game(empty, folder + "/empty.txt");
         ASSERT_TRUE(game.IsRunning());
-        ASSERT_TRUE(WaitUntil([&] { return fs::exists(empty + "/supermarket_save_1"); }, 120));
+        ASSERT_TRUE(WaitUntil([&] { return fs::exists(empty + "/supermarket_save"); }, 120));
         started = game.PeakAddressSpace();
     }
     ASSERT_GT(started, 0);

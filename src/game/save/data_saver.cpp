@@ -99,18 +99,22 @@ void DataSaver::LoadData(bool forceNew) {
         base::LogError(refusal.Message());
         return Refuse(refusal.Problems());
     } catch (...) {
-        // Memory that ran out, or any other failure, says nothing of the saves: a new game over them would
-        // lose them, and without a loaded one there is nothing to play.
-        dataLoaded = false;
-        *data = {};
-        const std::string problem = base::Format("Cannot load the saved game from {0}: {1}",
-                                                 base::Folders().data, ReasonOf(std::current_exception()));
-        base::LogError(
-            "{0}. Nothing was changed: free some memory, or move the save files out of the folder "
-            "to begin a new game, then start again.",
-            problem);
-        return Refuse(problem);
+        AbandonLoad(std::current_exception());
     }
+}
+
+void DataSaver::AbandonLoad(const std::exception_ptr& failure) {
+    // Memory that ran out, or any other failure, says nothing of the saves: a new game over them would lose
+    // them, and without a loaded one there is nothing to play.
+    dataLoaded = false;
+    *data = {};
+    const std::string problem =
+        base::Format("Cannot load the saved game from {0}: {1}", base::Folders().data, ReasonOf(failure));
+    base::LogError(
+        "{0}. Nothing was changed: free some memory, or move the save files out of the folder to begin a new "
+        "game, then start again.",
+        problem);
+    Refuse(problem);
 }
 
 void DataSaver::SaveData() {

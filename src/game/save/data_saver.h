@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,9 @@ public:
 
     /// Loads the newest usable slot; the initial save when there is none, or with `forceNew`.
     void LoadData(bool forceNew);
+    /// Ends a load that `failure` stopped, while the save was read or while the game took it in, with the
+    /// refusal that `OnLoadRefused` announces: nothing is played and nothing is ever saved.
+    void AbandonLoad(const std::exception_ptr& failure);
     bool IsDataLoaded() const { return dataLoaded; }
     /// Where the damaged saves were kept that made this load start a new game; empty otherwise.
     const std::vector<std::string>& DamagedCopies() const;

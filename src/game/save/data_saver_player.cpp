@@ -296,7 +296,9 @@ void DataSaver::SetAppRateCooldownDays(int days) {
 }
 
 void DataSaver::Unlock(std::vector<int>& unlocked, int id) {
-    if (!Lists(unlocked, id)) unlocked.push_back(id);
+    // The first fuel licence is unlocked at every load, which must not write over a slot.
+    if (Lists(unlocked, id)) return;
+    unlocked.push_back(id);
     SaveData();
 }
 
