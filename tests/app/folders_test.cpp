@@ -107,14 +107,13 @@ private:
 /// The game in this process, over its data folder and that folder's lock.
 class DataFolderTest : public tests::EngineTest {
 protected:
-    void BootTheGame() {
+    /// A player who would `answer` the consent dialog as asked, or who chooses at once.
+    void BootTheGame(standins::ConsentAnswer answer = standins::ConsentAnswer::AcceptAll) {
         lock.emplace(settings.paths.data);
         lock->Guard();
         engine::PrepareHeap();
         Boot();
-        // The consent dialog would cover the window's other messages.
-        dynamic_cast<standins::LocalConsentPlatform&>(sdk::Get<sdk::IConsentPlatform>()).answer =
-            standins::ConsentAnswer::AcceptAll;
+        dynamic_cast<standins::LocalConsentPlatform&>(sdk::Get<sdk::IConsentPlatform>()).answer = answer;
         player.emplace(*clock);
         player->RunFrames(10);
     }
@@ -224,8 +223,9 @@ TEST_P(UnusableFolderTest, IsExplainedInTheWindowAndLeftAsItWas) {
     if (GetParam().taken) otherCopy.emplace(data);
     const auto before = Contents(data);
 
-    BootTheGame();
+    BootTheGame(standins::ConsentAnswer::Ask);
     player->RunFrames(30);
+    EXPECT_FALSE(driver::FindWidget("ConsentDialog")) << "Nothing is asked for a game that cannot start.";
     const auto problem = driver::FindWidget("SaveProblem");
     ASSERT_TRUE(problem);
     EXPECT_THAT(
