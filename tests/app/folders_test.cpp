@@ -121,14 +121,15 @@ private:
 /// The game in this process, over its data folder and that folder's lock.
 class DataFolderTest : public tests::EngineTest {
 protected:
-    void BootTheGame(DataFolderLock::LockCall lockCall = {}) {
+    /// A player who would `answer` the consent dialog as asked, or who chooses at once, over a file system
+    /// whose locks `lockCall` stands in for.
+    void BootTheGame(standins::ConsentAnswer answer = standins::ConsentAnswer::AcceptAll,
+                     DataFolderLock::LockCall lockCall = {}) {
         lock.emplace(settings.paths.data, std::move(lockCall));
         lock->Guard();
         engine::PrepareHeap();
         Boot();
-        // The consent dialog would cover the window's other messages.
-        dynamic_cast<standins::LocalConsentPlatform&>(sdk::Get<sdk::IConsentPlatform>()).answer =
-            standins::ConsentAnswer::AcceptAll;
+        dynamic_cast<standins::LocalConsentPlatform&>(sdk::Get<sdk::IConsentPlatform>()).answer = answer;
         player.emplace(*clock);
         player->RunFrames(10);
     }
@@ -341,8 +342,9 @@ TEST_P(UnusableFolderTest, IsExplainedInTheWindowAndLeftAsItWas) {
     if (GetParam().taken) otherCopy.emplace(data);
     const auto before = Contents(data);
 
-    BootTheGame(GetParam().lockCall);
+    BootTheGame(standins::ConsentAnswer::Ask, GetParam().lockCall);
     player->RunFrames(30);
+    EXPECT_FALSE(driver::FindWidget("ConsentDialog")) << "Nothing is asked for a game that cannot start.";
     const auto problem = driver::FindWidget("SaveProblem");
     ASSERT_TRUE(problem);
     EXPECT_THAT(TextOf(*problem), AllOf(HasSubstr(GetParam().title), HasSubstr(GetParam().problem),
