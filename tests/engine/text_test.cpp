@@ -198,6 +198,23 @@ TEST_F(TextTest, RightToLeftTextRendersFromItsRightEnd) {
     EXPECT_GT(alefBetLeft, 2 * alefBetRight);
 }
 
+TEST_F(TextTest, OptionsPathsAndTypedTextShowEveryCharacterAsItsOwnGlyph) {
+    const auto glyphs = [](std::string_view text, bool asTyped) {
+        return std::ranges::count_if(ShapeText(text, {.asTyped = asTyped}),
+                                     [](const TextPiece& piece) { return piece.glyph != nullptr; });
+    };
+    // Words of prose keep the typeface's ligatures ("ff", "fi"); words with signs in them do not.
+    const std::tuple<std::string_view, bool, long> cases[] = {
+        {"--data-dir", false, 10},
+        {"name another folder with --data-dir, then start again.", false, 47},
+        {"/home/fiona/profile.json", false, 24},
+        {"(c) -> <- a--b", false, 11},
+        {"Coffee, fine tea.", false, 13},
+        {"Coffee, fine tea.", true, 15},
+    };
+    for (const auto& [text, asTyped, count] : cases) EXPECT_EQ(glyphs(text, asTyped), count) << text;
+}
+
 TEST_F(TextTest, AnIconIsFoundByItsName) {
     EXPECT_EQ(SizeOf("shopping_cart", {.font = Font::Icons, .size = 48}), Vec2(48, 48));
 }

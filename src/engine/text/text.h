@@ -31,6 +31,9 @@ struct TextStyle {
     /// Reads <color=name>, <color=#RRGGBB[AA]>, </color>, <sprite=N> and <sprite index=N>. All else in angle
     /// brackets is shown as it stands.
     bool rich = true;
+    /// Every character keeps a glyph of its own, as for what is typed into a field. Words that hold signs
+    /// (options, paths, file names) show so anyway.
+    bool asTyped = false;
 
     bool operator==(const TextStyle&) const = default;
 };
