@@ -200,7 +200,7 @@ std::vector<ByteSpan> AsTypedWords(std::string_view text, const TextStyle& style
     std::vector<ByteSpan> words;
     std::size_t wordStart = 0;
     bool hasSign = false;
-    bool closedSince = false;  ///< Whether closing signs have come since the last other character.
+    bool closedSince = false;  // Whether closing signs have come since the last other character.
     for (std::string_view rest = text; !rest.empty();) {
         const std::size_t at = text.size() - rest.size();
         const char32_t character = base::TakeCodePoint(rest);
