@@ -27,6 +27,45 @@ fs::path XdgFolder(const char* variable, const char* underHome) {
     return fs::path(home) / underHome / "forecourt";
 }
 
+/// Why the lock could not be taken, when that is not another copy that holds it.
+class LockRefused : public engine::IoError {
+public:
+    LockRefused(const std::string& path, int code)
+        : IoError("lock the data folder with", path, code,
+                  std::generic_category().message(code) + ": its file system refuses locks") {}
+};
+
+/// The outermost folder on the way to `folder` that does not exist yet, or nothing when it exists.
+fs::path FirstMissing(const fs::path& folder) {
+    fs::path missing;
+    std::error_code unknown;
+    for (fs::path step = folder; !step.empty() && !fs::exists(fs::symlink_status(step, unknown));
+         step = step.parent_path()) {
+        missing = step;
+        if (step == step.parent_path()) break;
+    }
+    return missing;
+}
+
+/// Removes `folder` and those above it up to `outermost`, as long as they are empty.
+void RemoveEmptyFolders(const fs::path& folder, const fs::path& outermost) {
+    std::error_code notEmpty;
+    for (fs::path step = folder; fs::remove(step, notEmpty) && step != outermost; step = step.parent_path()) {
+    }
+}
+
+/// Opens the lock file, and says whether it had to be made.
+int OpenLockFile(const std::string& path, bool& made) {
+    // A link planted at the lock's name must not make the game create a file elsewhere.
+    constexpr int Flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
+    made = false;
+    const int found = open(path.c_str(), Flags);
+    if (found >= 0 || errno != ENOENT) return found;
+    const int created = open(path.c_str(), Flags | O_CREAT | O_EXCL, 0644);
+    made = created >= 0;
+    return created >= 0 || errno != EEXIST ? created : open(path.c_str(), Flags);
+}
+
 }  // namespace
 
 base::Paths ChooseFolders(const std::optional<std::string>& dataDir) {
@@ -38,34 +77,43 @@ base::Paths ChooseFolders(const std::optional<std::string>& dataDir) {
     return {cache.parent_path(), cache, assets};
 }
 
-DataFolderLock::DataFolderLock(const std::string& folder) : folder(folder) {
+DataFolderLock::DataFolderLock(const std::string& folder, LockCall lockCall)
+    : folder(folder), lockCall(lockCall ? std::move(lockCall) : &flock) {
+    const fs::path firstMade = FirstMissing(folder);
     try {
         std::error_code error;
         fs::create_directories(folder, error);
         if (error) throw engine::IoError("make the data folder", folder, error.value());
         descriptor = Take();
         if (descriptor == Taken) problem = "Another copy of the game is using " + folder;
+    } catch (const LockRefused& error) {
+        problem = error.Message();
+        cannotLock = true;
     } catch (const base::Error& error) {
         problem = error.Message();
     }
+    if (problem && !firstMade.empty()) RemoveEmptyFolders(folder, firstMade);
 }
 
 DataFolderLock::~DataFolderLock() {
     // A runtime that outlives the lock must not call on it.
-    if (guarding && base::Runtime::Exists()) {
-        base::Static<engine::MadeFolders>().made = nullptr;
-        base::Static<engine::WriteChecks>().check = nullptr;
-    }
+    if (guarding && base::Runtime::Exists()) base::Static<engine::WriteChecks>().check = nullptr;
     if (descriptor != Taken) close(descriptor);
 }
 
 void DataFolderLock::Guard() {
-    base::Static<engine::MadeFolders>().made = [this](const std::string& made) {
-        if (IsInside(made)) Renew();
-    };
     base::Static<engine::WriteChecks>().check = [this](const std::string& path) { CheckWrite(path); };
     guarding = true;
     if (!problem) return;
+    if (cannotLock) {
+        base::LogError(
+            "The data folder cannot be used. {0}. Nothing was changed: the game locks a file in {1} to keep "
+            "other copies of the game out of it, and the folder's file system refuses locks. Name a folder "
+            "on "
+            "a local disk with --data-dir, then start again.",
+            *problem, folder);
+        return game::DataSaver::RefuseLoad(*problem, game::DataFolderUnlockable);
+    }
     base::LogError(
         "The data folder cannot be used. {0}. Nothing was changed: close any other copy of the game "
         "and let this user write to {1}, or name another folder with --data-dir, then start again.",
@@ -82,16 +130,15 @@ void DataFolderLock::CheckWrite(const std::string& path) {
     const std::lock_guard lock(renewing);
     if (problem) throw engine::IoError("write to the data folder", folder, EWOULDBLOCK, *problem);
     struct stat found{};
-    // Gone with its folder: the write makes the folder anew, and `Renew` locks it before the file goes in.
-    if (lstat(folder.c_str(), &found) != 0 && errno == ENOENT) return;
-    if (lstat(LockPath().c_str(), &found) != 0) return TakeAgain();
-    if (!IsHeld(found)) RefuseTaken();
-}
-
-void DataFolderLock::Renew() {
-    const std::lock_guard lock(renewing);
-    struct stat found{};
-    if (lstat(LockPath().c_str(), &found) == 0 && IsHeld(found)) return;
+    if (lstat(LockPath().c_str(), &found) == 0) {
+        if (!IsHeld(found)) RefuseTaken();
+        return;
+    }
+    // The folder or its lock was removed. Making the folder and locking what then stands at its name are one
+    // step, before anything goes in: a folder that another copy made and locked meanwhile is refused.
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw engine::IoError("make the data folder", folder, error.value());
     TakeAgain();
 }
 
@@ -124,16 +171,20 @@ std::string DataFolderLock::LockPath() const {
 
 int DataFolderLock::Take() const {
     if (access(folder.c_str(), W_OK) != 0) throw engine::IoError("write to the data folder", folder, errno);
-    // A link planted at the lock's name must not make the game create a file elsewhere.
-    const int taken = open(LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    bool made = false;
+    const int taken = OpenLockFile(LockPath(), made);
     if (taken < 0 && errno == ELOOP) {
         throw engine::IoError("lock the data folder with", LockPath(), ELOOP,
                               "it is a link, which the game does not follow: remove the link");
     }
     if (taken < 0) throw engine::IoError("lock the data folder with", LockPath(), errno);
-    if (flock(taken, LOCK_EX | LOCK_NB) == 0) return taken;
+    if (lockCall(taken, LOCK_EX | LOCK_NB) == 0) return taken;
+    const int failure = errno;
     close(taken);
-    return Taken;
+    // Only a lock that another process holds says that another copy is there.
+    if (failure == EWOULDBLOCK) return Taken;
+    if (made) unlink(LockPath().c_str());
+    throw LockRefused(LockPath(), failure);
 }
 
 }  // namespace app

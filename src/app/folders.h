@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,19 +17,28 @@ base::Paths ChooseFolders(const std::optional<std::string>& dataDir);
 /// Makes the data folder and keeps other copies of the game out of it while it lives.
 class DataFolderLock {
 public:
-    /// Holds no lock, and keeps the reason, when the folder cannot be written or is taken.
-    explicit DataFolderLock(const std::string& folder);
+    /// Takes a descriptor and `LOCK_EX | LOCK_NB`, as `flock` does: 0, or -1 with `errno`.
+    using LockCall = std::function<int(int descriptor, int operation)>;
+
+    /// Holds no lock, and keeps the reason, when the folder cannot be written or is taken, or when its file
+    /// system cannot lock; in that last case it leaves the folder as it found it. `lockCall` stands in for
+    /// `flock`, so that a test can make a file system refuse.
+    explicit DataFolderLock(const std::string& folder, LockCall lockCall = {});
     DataFolderLock(const DataFolderLock&) = delete;
     ~DataFolderLock();
 
     /// Why this copy may not use the folder: it cannot be made or written, or another copy holds it.
     /// Nothing while the lock is held.
     const std::optional<std::string>& Problem() const { return problem; }
+    /// Whether the problem is a file system that refuses to lock, rather than another copy or a folder
+    /// that cannot be written.
+    bool CannotLock() const { return cannotLock; }
 
-    /// From now on, for as long as the runtime lives, every durable write into the folder first checks that
-    /// the lock held is still the folder's own. A folder that was removed is locked again when a write
-    /// makes it anew, before anything is written into it. When another copy has taken it meanwhile, or when
-    /// no lock was ever held, nothing more is written there: the write fails, and this is logged once.
+    /// From now on, for as long as the runtime lives, every change inside the folder (a write, an append, a
+    /// rename or a delete) first checks that the lock held is still the folder's own. A folder or lock that
+    /// was removed is made anew and locked again in that same check, before anything goes into it. When
+    /// another copy has taken it meanwhile, or when no lock was ever held, nothing more is changed there:
+    /// the change fails, and this is logged once.
     /// Without a lock the coming load is refused with the problem, which the window then shows.
     void Guard();
 
@@ -38,19 +48,22 @@ private:
     bool IsInside(const std::string& path) const;
     /// Throws `IoError` unless `path` lies outside the folder or the folder still holds this copy's lock.
     void CheckWrite(const std::string& path);
-    void Renew();
     bool IsHeld(const struct stat& found) const;
     /// Takes the lock of the folder that stands at the path now, or throws `IoError`.
     void TakeAgain();
     [[noreturn]] void RefuseTaken();
     std::string LockPath() const;
-    /// The descriptor that holds the lock, or `Taken`. Throws `IoError` when the folder cannot be written.
+    /// The descriptor that holds the lock, or `Taken` when another copy holds it. Throws `IoError` when the
+    /// folder cannot be written or its file system refuses the lock; a lock file made for the attempt is
+    /// then removed.
     int Take() const;
 
     std::string folder;
-    std::mutex renewing;  ///< Writes may come from other threads.
+    LockCall lockCall;
+    std::mutex renewing;  ///< Changes may come from other threads.
     int descriptor = Taken;
     std::optional<std::string> problem;
+    bool cannotLock = false;
     bool toldTaken = false;
     bool guarding = false;  ///< Whether the runtime's writes call on this lock.
 };

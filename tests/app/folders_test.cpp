@@ -18,6 +18,11 @@
 #include "engine/platform/application.h"
 #include "engine/platform/heap.h"
 #include "engine/storage/files.h"
+#include "framework/foundation/assets/cache.h"
+#include "framework/foundation/utility/application.h"
+#include "framework/foundation/utility/file_utility.h"
+#include "framework/tester_overlay/output/log_recording.h"
+#include "framework/tester_overlay/pages/cleanup_foldout.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_slots.h"
 #include "sdk/plugins.h"
@@ -59,6 +64,15 @@ std::map<std::string, std::string> Contents(const std::string& folder) {
                                                           : "(folder)";
     }
     return files;
+}
+
+/// Stands in for `flock` on a file system that refuses locks with `code`, as NFS does without its lock
+/// service.
+DataFolderLock::LockCall RefusingLocks(int code) {
+    return [code](int, int) {
+        errno = code;
+        return -1;
+    };
 }
 
 /// Whether a process holds the lock of `folder`.
@@ -107,14 +121,15 @@ private:
 /// The game in this process, over its data folder and that folder's lock.
 class DataFolderTest : public tests::EngineTest {
 protected:
-    void BootTheGame() {
-        lock.emplace(settings.paths.data);
+    /// A player who would `answer` the consent dialog as asked, or who chooses at once, over a file system
+    /// whose locks `lockCall` stands in for.
+    void BootTheGame(standins::ConsentAnswer answer = standins::ConsentAnswer::AcceptAll,
+                     DataFolderLock::LockCall lockCall = {}) {
+        lock.emplace(settings.paths.data, std::move(lockCall));
         lock->Guard();
         engine::PrepareHeap();
         Boot();
-        // The consent dialog would cover the window's other messages.
-        dynamic_cast<standins::LocalConsentPlatform&>(sdk::Get<sdk::IConsentPlatform>()).answer =
-            standins::ConsentAnswer::AcceptAll;
+        dynamic_cast<standins::LocalConsentPlatform&>(sdk::Get<sdk::IConsentPlatform>()).answer = answer;
         player.emplace(*clock);
         player->RunFrames(10);
     }
@@ -158,6 +173,104 @@ TEST_F(FoldersTest, TheDataFolderStaysLockedWhenItIsRemovedAndMadeAgain) {
                 ThrowsMessage<engine::IoError>(HasSubstr("another copy")));
     EXPECT_FALSE(fs::exists(data + "/cache/file"));
     TakeErrors();
+}
+
+TEST_F(FoldersTest, AFolderRemovedDuringAWriteIsMadeAndLockedBeforeAnotherCopyCanTakeIt) {
+    const std::string data = settings.paths.data;
+    DataFolderLock lock(data);
+    lock.Guard();
+    fs::remove_all(data);
+    // Another copy starts between the write's first look at the folder and the making of its file.
+    std::optional<DataFolderLock> other;
+    base::Static<engine::WriteFaults>().inject = [&](engine::WriteStep step, const std::string&) {
+        if (step == engine::WriteStep::Open && !other) other.emplace(data);
+        return 0;
+    };
+    engine::WriteFileDurably(data + "/supermarket_save", "mine");
+    base::Static<engine::WriteFaults>().inject = nullptr;
+    ASSERT_TRUE(other);
+    EXPECT_THAT(other->Problem(), Optional(HasSubstr("Another copy")))
+        << "The file went into a folder that another copy holds.";
+    EXPECT_EQ(engine::ReadFile(data + "/supermarket_save"), "mine");
+}
+
+TEST_F(FoldersTest, ALockRefusedByTheFileSystemIsToldForWhatItIsAndLeavesNoTrace) {
+    for (const auto& [code, reason] :
+         {std::pair{ENOLCK, "No locks available"}, std::pair{EOPNOTSUPP, "Operation not supported"}}) {
+        SCOPED_TRACE(reason);
+        const std::string data = folder + "/new/data";
+        const DataFolderLock lock(data, RefusingLocks(code));
+        EXPECT_TRUE(lock.CannotLock());
+        EXPECT_THAT(lock.Problem(),
+                    Optional(AllOf(HasSubstr(data + "/.lock: " + reason),
+                                   HasSubstr("file system refuses locks"), Not(HasSubstr("Another copy")))));
+        EXPECT_FALSE(fs::exists(folder + "/new")) << "The folders made for the lock are gone again.";
+
+        // In a folder that exists, the lock file made for the attempt goes too.
+        const std::string existing = settings.paths.data;
+        EXPECT_TRUE(DataFolderLock(existing, RefusingLocks(code)).CannotLock());
+        EXPECT_FALSE(fs::exists(existing + "/.lock"));
+    }
+    // Only a lock that another process holds is another copy.
+    const DataFolderLock holder(settings.paths.data);
+    const DataFolderLock second(settings.paths.data);
+    EXPECT_FALSE(second.CannotLock());
+    EXPECT_THAT(second.Problem(), Optional(HasSubstr("Another copy")));
+}
+
+TEST_F(FoldersTest, AFolderRemadeWhereLocksAreRefusedIsNotWrittenAndTheReasonIsNamed) {
+    const std::string data = settings.paths.data;
+    bool refusing = false;
+    DataFolderLock lock(data, [&](int descriptor, int operation) {
+        if (!refusing) return flock(descriptor, operation);
+        errno = ENOLCK;
+        return -1;
+    });
+    lock.Guard();
+    ASSERT_EQ(lock.Problem(), std::nullopt);
+
+    fs::remove_all(data);
+    refusing = true;
+    EXPECT_THAT([&] { engine::WriteFileDurably(data + "/supermarket_save", "saved"); },
+                ThrowsMessage<engine::IoError>(
+                    AllOf(HasSubstr("No locks available"), Not(HasSubstr("another copy")))));
+    EXPECT_FALSE(fs::exists(data + "/supermarket_save"));
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>()) << "Not told as another copy.";
+}
+
+TEST_F(FoldersTest, NothingInAFolderThatAnotherCopyTookIsDeletedMovedMadeOrAppendedTo) {
+    using namespace Quorvel;
+    using Utility::TargetDirectory;
+    const std::string data = settings.paths.data;
+    Engine::Application::CacheRuntimeValues();
+    DataFolderLock lock(data);
+    lock.Guard();
+    for (const std::string_view slot : game::save_slots::saveNames)
+        engine::WriteFileDurably(data + "/" + std::string(slot), "saved");
+    engine::WriteFileDurably(data + "/AssetBundles/banner", "downloaded");
+    engine::WriteFileDurably(data + "/AssetBundles/banner.meta",
+                             R"({"fileVersion": 1, "mimeType": "image/png"})");
+    engine::WriteFileDurably(data + "/notes", "kept");
+    VazezaDID::Output::LogRecording recording(data + "/log.txt");
+    recording.Append("before");
+
+    fs::remove(data + "/.lock");
+    const DataFolderLock other(data);
+    ASSERT_EQ(other.Problem(), std::nullopt);
+    const auto before = Contents(data);
+
+    game::save_slots::DeleteAll();
+    constexpr auto Data = TargetDirectory::PersistentDataPath;
+    EXPECT_THROW(Utility::FileUtility::DeleteFile("notes", Data), engine::IoError);
+    EXPECT_THROW(Utility::FileUtility::MoveFile("notes", "moved/notes", Data), engine::IoError);
+    EXPECT_THROW(Utility::FileUtility::DeleteDirectory("AssetBundles", Data), engine::IoError);
+    EXPECT_THROW(Utility::FileUtility::CreateDirectory("made", Data), engine::IoError);
+    Assets::Cache::DeleteFile("AssetBundles/banner", true);
+    EXPECT_FALSE(Assets::Cache::MoveFile("AssetBundles/banner", "AssetBundles/moved"));
+    EXPECT_THROW(recording.Append("after"), engine::IoError);
+    EXPECT_FALSE(VazezaDID::CleanupFoldout::ClearPersistentDataPath(data));
+    EXPECT_EQ(Contents(data), before);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("has taken the data folder")));
 }
 
 TEST_F(FoldersTest, ALinkAtTheLockIsNotFollowedAndTheProblemSaysWhatToDo) {
@@ -211,6 +324,11 @@ struct UnusableFolder {
     std::function<void(const std::string& folder, const std::string& data)> prepare;
     std::string problem;
     bool taken = false;  ///< Another lock holds it.
+    DataFolderLock::LockCall lockCall = {};
+    std::string title = "The game cannot keep its saves in its folder";
+    /// What follows the data folder in the remedy.
+    std::string remedy = ", or name another folder with --data-dir";
+    std::string remedyBefore = "let this user write to ";
 };
 
 class UnusableFolderTest : public DataFolderTest, public testing::WithParamInterface<UnusableFolder> {
@@ -224,14 +342,13 @@ TEST_P(UnusableFolderTest, IsExplainedInTheWindowAndLeftAsItWas) {
     if (GetParam().taken) otherCopy.emplace(data);
     const auto before = Contents(data);
 
-    BootTheGame();
+    BootTheGame(standins::ConsentAnswer::Ask, GetParam().lockCall);
     player->RunFrames(30);
+    EXPECT_FALSE(driver::FindWidget("ConsentDialog")) << "Nothing is asked for a game that cannot start.";
     const auto problem = driver::FindWidget("SaveProblem");
     ASSERT_TRUE(problem);
-    EXPECT_THAT(
-        TextOf(*problem),
-        AllOf(HasSubstr("The game cannot keep its saves in its folder"), HasSubstr(GetParam().problem),
-              HasSubstr("let this user write to " + data + ", or name another folder with --data-dir")));
+    EXPECT_THAT(TextOf(*problem), AllOf(HasSubstr(GetParam().title), HasSubstr(GetParam().problem),
+                                        HasSubstr(GetParam().remedyBefore + data + GetParam().remedy)));
     EXPECT_FALSE(DataSaver::Instance()->IsDataLoaded());
     EXPECT_TRUE(DataSaver::RefusedLoad()) << "The game ends with a failure.";
     player->Click("QuitButton");
@@ -255,7 +372,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    "Cannot make the data folder"},
                     UnusableFolder{"TakenByAnotherCopy", [](const std::string&, const std::string&) {},
-                                   "Another copy of the game is using", true}),
+                                   "Another copy of the game is using", true},
+                    UnusableFolder{"OnAFileSystemThatRefusesLocks",
+                                   [](const std::string&, const std::string&) {},
+                                   "No locks available: its file system refuses locks", false,
+                                   RefusingLocks(ENOLCK), "The game cannot lock its folder",
+                                   " to keep other copies of the game out of it, and the file system of that "
+                                   "folder refuses locks. Name a folder on a local disk with --data-dir",
+                                   "The game locks a file in "}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

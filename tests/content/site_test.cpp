@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/kit/model.h"
 #include "content/layers.h"
 #include "content/models/counter.h"
 #include "content/models/fuel_fixtures.h"
@@ -11,6 +12,10 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/offscreen.h"
 #include "engine/scene/template.h"
 #include "engine/spline/spline.h"
 #include "support/engine_test.h"
@@ -48,6 +53,14 @@ protected:
                 ASSERT_TRUE(hits.empty()) << hits[0]->GetNode().Name() << " at " << VectorText(pose.position);
             }
         }
+    }
+
+    /// Sets the sun and the sky for that share of the day, and lets the lamps follow.
+    void SetTimeOfDay(float time, const Daylight::Phase& phase) {
+        const Daylight day = StationDaylight();
+        scenery.sun->color = day.light.Evaluate(time);
+        scenery.sun->intensity = phase.lightIntensity;
+        RunFrames();
     }
 
     Ref<Node> root;
@@ -171,9 +184,7 @@ TEST_F(Site, SkinnedPartsHaveTheirMaterialsInTheSlotsThatSkinsReplace) {
 TEST_F(Site, LampsComeOnAtNightAndGoOutInTheMorning) {
     const Daylight day = StationDaylight();
     const auto lampsAt = [&](float time, const Daylight::Phase& phase) {
-        scenery.sun->color = day.light.Evaluate(time);
-        scenery.sun->intensity = phase.lightIntensity;
-        RunFrames();
+        SetTimeOfDay(time, phase);
         return std::ranges::count_if(root->GetAllInChildren<engine::PointLight>(),
                                      [](auto& lamp) { return lamp->IsEnabled(); });
     };
@@ -181,6 +192,60 @@ TEST_F(Site, LampsComeOnAtNightAndGoOutInTheMorning) {
     EXPECT_EQ(engine::SceneLighting().lamps, 1);
     EXPECT_LT(lampsAt(0, day.phases.front()), byNight);
     EXPECT_EQ(engine::SceneLighting().lamps, 0);
+}
+
+TEST_F(Site, AShadowOnlyEverDarkensTheGroundThatItFallsOn) {
+    // On the delivery pad: its asphalt, the stencil of a parcel, the yellow frame; then the lot beside it.
+    const Vec3 pad = site::DeliveryPad;
+    const std::pair<const char*, Vec3> spots[] = {{"stencil", pad + Vec3(0.35f, 0, 0)},
+                                                  {"pad", pad + Vec3(1.2f, 0, 1.2f)},
+                                                  {"frame", pad + Vec3(1.72f, 0, -0.8f)},
+                                                  {"lot", pad + Vec3(-1, 0, -2.1f)}};
+    // And a black mat, which a shadow can only leave as it is.
+    const Vec3 mat = pad + Vec3(-2.1f, 0.01f, 0.9f);
+    AddModel(root->AddChild("Mat", mat),
+             [](const Shaper& m) { m.OnGround().Panel({}, {0.5f, 0.5f}, engine::colors::Black); });
+    Node& shadows = root->AddChild("Shadows");
+    for (const auto& [name, spot] : spots)
+        AddModel(shadows.AddChild(name, spot), [](const Shaper& m) { m.Shadow({}, {0.4f, 0.4f}); });
+    AddModel(shadows.AddChild("OnMat", mat * Vec3(1, 0, 1)),
+             [](const Shaper& m) { m.Shadow({}, {0.2f, 0.2f}); });
+    engine::App().screen = {200, 200};
+    auto& camera = root->AddChild("Camera").Add<engine::Camera>();
+    camera.GetNode().SetWorldPose({pad + Vec3(0, 5, 0), engine::FromEuler({90, 0, 0})});
+    engine::Offscreen offscreen(engine::Smoothing::Off);
+    const auto picture = [&](bool shaded) {
+        shadows.SetActive(shaded);
+        offscreen.Draw();
+        return offscreen.Read();
+    };
+
+    constexpr float Rounding = 1.5f / 255;
+    const Daylight day = StationDaylight();
+    for (const auto& [time, phase] : {std::pair(0.5f, day.phases[1]), std::pair(1.f, day.phases.back())}) {
+        SetTimeOfDay(time, phase);
+        for (const int level : {1, 0}) {
+            engine::SetQualityLevel(level);
+            const engine::Bitmap bare = picture(false), shaded = picture(true);
+            int lighter = 0;
+            for (int y = 0; y < bare.height; ++y) {
+                for (int x = 0; x < bare.width; ++x) {
+                    const Color before = bare.At(x, y), after = shaded.At(x, y);
+                    lighter += after.r > before.r + Rounding || after.g > before.g + Rounding ||
+                               after.b > before.b + Rounding;
+                }
+            }
+            EXPECT_EQ(lighter, 0) << "pixels at time " << time << ", level " << level;
+            for (const auto& [name, spot] : spots) {
+                const Vec3 point = camera.WorldToScreen(spot);
+                const int x = point.x, y = bare.height - 1 - static_cast<int>(point.y);
+                const Color before = bare.At(x, y), after = shaded.At(x, y);
+                EXPECT_LT(after.r + after.g + after.b, 0.85f * (before.r + before.g + before.b))
+                    << name << " at time " << time << ", level " << level << ": #" << after.Hex() << " on #"
+                    << before.Hex();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 
+#include "base/utf8.h"
 #include "engine/canvas/graphics.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/rect_transform.h"
@@ -489,6 +490,35 @@ TEST_F(CanvasTest, ASelectionAcrossDirectionsShadesOnlyTheSelectedGlyphs) {
     EXPECT_FLOAT_EQ(bands[0].second, CaretPoint(field, 4).x);
     EXPECT_FLOAT_EQ(bands[1].first, CaretPoint(field, 6).x);
     EXPECT_GT(bands[1].second, bands[1].first);
+}
+
+TEST_F(CanvasTest, AClickBeyondAnEndOfALinePutsTheCaretAtThatEndAsTheLineReads) {
+    // A line reads the way its first letter does, so its start is on the right when that is Hebrew.
+    struct Case {
+        std::string_view text;
+        float side;  ///< -1 for a click left of the text, 1 for one right of it.
+        std::string_view typed;
+    };
+    const Case cases[] = {
+        {"abc שלום", 1, "abc שלוםX"},       {"abc שלום", -1, "Xabc שלום"},
+        {"abc 12 שלום", 1, "abc 12 שלוםX"}, {"שלום abc", 1, "Xשלום abc"},
+        {"שלום abc", -1, "שלום abcX"},      {"שלום 123", 1, "Xשלום 123"},
+        {"שלום 123", -1, "שלום 123X"},      {"123 שלום", 1, "X123 שלום"},
+        {"123 שלום", -1, "123 שלוםX"},      {"abc", 1, "abcX"},
+    };
+    TextField& field = AddField("");
+    field.label->style.horizontal = Align::Center;
+    for (const Case& test : cases) {
+        field.SetText(std::string(test.text), Notify::No);
+        RunSeconds(1);
+        const Rect line = RectOf(field.label->GetNode()).ScreenRect();
+        Click({line.Center().x + test.side * (line.width / 2 - 5), line.Center().y});
+        const float caret = CaretPoint(field, field.Selection().caret).x;
+        for (const std::size_t place : base::CharacterBoundaries(test.text))
+            EXPECT_GE(test.side * (caret - CaretPoint(field, place).x), 0) << test.text << " at " << place;
+        Strike({Typed("X")});
+        EXPECT_EQ(field.Text(), test.typed) << "a click on the " << (test.side < 0 ? "left" : "right");
+    }
 }
 
 TEST_F(CanvasTest, EnterClicksTheMainActionButNotTheOneThatItsClickBringsOnShow) {

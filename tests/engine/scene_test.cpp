@@ -28,6 +28,24 @@ public:
         Note("after");
     }
 
+    Routine Fail() {
+        co_await NextFrame();
+        throw base::Error("out of boxes");
+    }
+
+    /// Awaits `Fail`, catching what leaves it or not.
+    Routine AwaitFailure(bool catching) {
+        try {
+            co_await Fail();
+            Note("went on");
+        } catch (const base::Error& error) {
+            if (!catching) throw;
+            Note(std::string("caught ") + error.what());
+        }
+        co_await Seconds(1);
+        Note("after");
+    }
+
     std::function<void()> onFrame, onStep;
 
 private:
@@ -119,6 +137,21 @@ TEST_F(SceneTest, ARoutineStartsAtOnceAndWaitsInGameTime) {
 
     RunFrames();
     EXPECT_THAT(calls, ElementsAre("a.after"));
+}
+
+TEST_F(SceneTest, AnErrorInANestedRoutineIsThrownWhereItWasAwaited) {
+    Probe& probe = StartedProbe("a");
+    probe.StartRoutine(probe.AwaitFailure(true));
+    RunSeconds(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.caught out of boxes", "a.after"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    // Uncaught, it ends every routine that awaits it, and is told once.
+    const RoutineHandle handle = probe.StartRoutine(probe.AwaitFailure(false));
+    RunSeconds(2);
+    EXPECT_THAT(TakeCalls(), testing::IsEmpty());
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("out of boxes")));
 }
 
 TEST_F(SceneTest, ARoutineEndsWithItsOwnerEvenFromInside) {

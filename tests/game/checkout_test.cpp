@@ -88,6 +88,7 @@ TEST_F(CheckoutTest, PlayerServesCashThenCardAtThePricesTheGoodsWereTakenAt) {
     EXPECT_EQ(Save().GetCheckouts(), 2);
     RunSeconds(1);
     EXPECT_EQ(Till().toPayAmount->Text(), "$0.00");
+    EXPECT_EQ(Till().TerminalValue->Text(), "");
 
     Player().Perform(ActionType::LEAVE);
     EXPECT_FALSE(Till().PlayerInCheckout() || Body().AreControlsLocked());

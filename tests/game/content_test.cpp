@@ -63,7 +63,7 @@ Words Without(Words words, const Words& others) {
 Words KeysSpeltOut() {
     const std::regex key("\"([A-Z]+(?:_[A-Z0-9]+)+)\"");
     Words keys;
-    for (const char* folder : {"/catalogue", "/../src/game", "/../src/content"}) {
+    for (const char* folder : {"/catalogue", "/../src/game", "/../src/content", "/../src/standins"}) {
         for (const auto& file :
              std::filesystem::recursive_directory_iterator(base::Folders().assets + folder)) {
             if (file.is_regular_file()) keys.merge(Matches(engine::ReadFile(file.path()).value(), key));
@@ -106,7 +106,9 @@ Words ArgumentsGivenTo(const std::string& key) {
                                                  {"UI_SERVICE_REMAINING_TIME", {"0"}},
                                                  {"UI_STOP_FILL_UP_INFO", {"0"}},
                                                  {"DATA_FOLDER_UNUSABLE_TEXT", {"0"}},
-                                                 {"PREFERENCES_UNREADABLE_TEXT", {"0"}}};
+                                                 {"DATA_FOLDER_UNLOCKABLE_TEXT", {"0"}},
+                                                 {"PREFERENCES_UNREADABLE_TEXT", {"0"}},
+                                                 {"AD_REWARD_IN", {"0"}}};
     return arguments.contains(key) ? arguments.at(key) : Words();
 }
 

@@ -1,5 +1,7 @@
 #include <cerrno>
 #include <filesystem>
+#include <new>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -40,6 +42,12 @@ protected:
         return text;
     }
     static MainUIManager& Screens() { return *GameManager::Instance()->MainUIManager(); }
+    /// What each slot holds, or nothing.
+    static std::vector<std::optional<std::string>> SlotFiles() {
+        std::vector<std::optional<std::string>> files;
+        for (int slot = 0; slot < 4; ++slot) files.push_back(engine::ReadFile(GetPath(slot)));
+        return files;
+    }
     static void SelectLanguage(std::string_view code) {
         const auto& languages = engine::Strings().Languages();
         for (int index = 0; index < std::ssize(languages); ++index) {
@@ -134,6 +142,26 @@ TEST_F(SaveScreensTest, SavesThatCannotBeReadStopTheStartWithTheReasonOnScreen) 
 
     Player().Click("QuitButton");
     EXPECT_TRUE(engine::App().IsQuitRequested());
+}
+
+TEST_F(SaveScreensTest, MemoryThatRunsOutWhileTheWorldComesUpRefusesTheStartAndChangesNoSave) {
+    Start();
+    engine::App().NotifyQuit();
+    RestartRuntime();
+    const auto before = SlotFiles();
+    GameManager::Initialized().Subscribe(nullptr, [] { throw std::bad_alloc(); });
+    BootOnly();
+    Player().RunFrames(30);
+
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(HasSubstr("not enough memory for it. Nothing was changed")));
+    EXPECT_TRUE(Named("SaveProblem").IsActiveInHierarchy());
+    EXPECT_THAT(TextOf(Named("SaveProblem")), HasSubstr("there was not enough memory for it"));
+    EXPECT_FALSE(DataSaver::Instance()->IsDataLoaded());
+    Player().Click("QuitButton");
+    EXPECT_TRUE(engine::App().IsQuitRequested());
+    engine::App().NotifyQuit();
+    EXPECT_EQ(SlotFiles(), before);
 }
 
 TEST_F(SaveScreensTest, TwoSavesThatCannotBeReadAreNamedALineEach) {

@@ -203,12 +203,14 @@ TEST_F(SaveTest, EachSaveIsNumberedOneAboveTheOneItFollows) {
     EXPECT_THAT(*engine::ReadFile(GetPath(2)), HasSubstr(R"("Save":{"Save":{"SaveNumber":{"int":2}}})"));
 }
 
-TEST_F(SaveTest, ThrowingListenerDoesNotCondemnTheSlot) {
+TEST_F(SaveTest, AThrowingListenerRefusesTheLoadWithoutCondemningTheSlot) {
     int calls = 0;
     DataSaver::OnDataLoaded().Subscribe(nullptr,
                                         [&] { throw base::Error("listener " + std::to_string(++calls)); });
-    EXPECT_THROW(LoadText(SaveWithDollars(77)), base::Error);
+    EXPECT_FALSE(LoadText(SaveWithDollars(77)).IsDataLoaded());
     EXPECT_EQ(calls, 1);
+    EXPECT_THAT(DataSaver::RefusedLoad(), testing::Optional(testing::HasSubstr("listener 1")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("listener 1. Nothing was changed")));
     EXPECT_EQ(Reload().GetDollars(), 77);
 }
 

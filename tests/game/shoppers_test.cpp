@@ -1,13 +1,20 @@
 #include <set>
 
+#include "engine/canvas/graphics.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/checkout/payment_object.h"
+#include "game/player/player_manager.h"
+#include "game/player/player_object.h"
 #include "game/shelving/cupboard.h"
 #include "game/shelving/shelf.h"
 #include "game/shoppers/client_model.h"
 #include "game/shoppers/client_spawner.h"
 #include "game/shoppers/walking_client.h"
 #include "game/support/station_test.h"
+#include "game/utility/followers.h"
 #include "wrenly/list_extensions.h"
 
 namespace tests {
@@ -173,6 +180,71 @@ TEST_F(ShoppersTest, AGameLoadedAtNightMayEndItsDayAtOnce) {
     SkipToNight();
     Restart();
     EXPECT_TRUE(IsEndOfDayOffered());
+}
+
+game::Info3dObject& InfoOf(const engine::Ref<game::StoreClient>& client) {
+    return *client->InfoPos->Children().back()->Get<game::Info3dObject>();
+}
+
+/// Stands the player there, with the eye on the point.
+void LookFrom(engine::Vec3 feet, engine::Vec3 point) {
+    game::PlayerObject& body = *game::PlayerManager::Instance()->PlayerObject();
+    body.GetNode().SetWorldPose({feet});
+    const engine::Vec3 sight = point - body.CameraTransform()->Position();
+    const float yaw = glm::degrees(std::atan2(sight.x, sight.z));
+    const float pitch = -glm::degrees(std::atan2(sight.y, glm::length(engine::Vec2(sight.x, sight.z))));
+    body.GetNode().SetLocalRotation(engine::FromEuler({0, yaw, 0}));
+    body.CameraTransform()->SetLocalEulerAngles({pitch, 0, 0});
+}
+
+/// The lowest point of the client's speech bubble and the highest of the client, in pixels from the bottom.
+std::pair<float, float> BubbleAndSpeakerOnScreen(const engine::Ref<game::StoreClient>& client) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    const auto height = [&camera](const engine::Node& node, engine::Vec3 point) {
+        return camera.WorldToScreen(node.ToWorld(point)).y;
+    };
+    engine::Node& pill = *InfoOf(client).label->GetNode().Parent();
+    const engine::Rect rect = engine::RectOf(pill).LocalRect();
+    float bubbleBottom = 1e9f;
+    for (const engine::Vec2& corner :
+         {rect.Min(), rect.Max(), engine::Vec2(rect.x, rect.Max().y), engine::Vec2(rect.Max().x, rect.y)})
+        bubbleBottom = std::min(bubbleBottom, height(pill, engine::Vec3(corner, 0)));
+    float speakerTop = -1e9f;
+    for (const auto& part : client->GetNode().GetAllInChildren<engine::MeshRenderer>()) {
+        if (part->GetNode().IsUnder(*client->InfoPos)) continue;
+        const engine::Bounds bounds = part->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x,
+                                     corner & 2 ? bounds.max.y : bounds.min.y,
+                                     corner & 4 ? bounds.max.z : bounds.min.z};
+            speakerTop = std::max(speakerTop, camera.WorldToScreen(point).y);
+        }
+    }
+    return {bubbleBottom, speakerTop};
+}
+
+TEST_F(ShoppersTest, ASpeechBubbleFacesThePlayerAboveItsSpeakerFromNearAndFar) {
+    StartInBusiness();
+    const Car car = SendToPump(Driver::WantsHelp);
+    AwaitHelpRequest(car);
+    const Client driver = car->StoreClient();
+    RunSeconds(1);
+    const engine::Vec3 mouth = driver->InfoPos->Position();
+    for (const float distance : {1.5f, 3.f, 6.f, 12.f}) {
+        for (const float bearing : {0.f, 120.f, 240.f}) {
+            engine::Vec3 feet = mouth + engine::FromEuler({0, bearing, 0}) * engine::Vec3(0, 0, distance);
+            feet.y = 0;
+            LookFrom(feet, mouth);
+            RunFrames(2);
+            const auto [bubbleBottom, speakerTop] = BubbleAndSpeakerOnScreen(driver);
+            EXPECT_GT(bubbleBottom, speakerTop) << distance << " m at " << bearing;
+            const engine::Node& pill = *InfoOf(driver).label->GetNode().Parent();
+            const engine::Vec3 toEye = engine::Camera::Main()->GetNode().Position() - pill.Position();
+            // A sign is read from the side its -z axis points to.
+            EXPECT_GT(glm::dot(glm::normalize(toEye), -pill.Forward()), 0.99f)
+                << distance << " m at " << bearing;
+        }
+    }
 }
 
 }  // namespace

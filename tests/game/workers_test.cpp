@@ -256,6 +256,24 @@ TEST_F(WorkersTest, AWorkerWhoStaysWalledInLeavesAfterAMinuteAndTheGameCallsItAF
     EXPECT_TRUE(Till().CanInteract);
 }
 
+TEST_F(WorkersTest, AWorkerPushedAboutButNeverHomeLeavesAfterABoundOnTheWalkAndTheGameCallsItAFault) {
+    StartInBusiness();
+    const engine::Ref<WorkerNPC> cashier = HireCashier();
+    WallIn(*cashier);
+    SkipToNight();
+    // Something keeps pushing the worker, so it never stands still for long.
+    constexpr int PushedSeconds = 230;
+    for (int second = 0; second < PushedSeconds && cashier; ++second) {
+        const float push = second % 2 ? 0.1f : -0.1f;
+        cashier->GetNode().SetPosition(cashier->GetNode().Position() + engine::Vec3(push, 0, 0));
+        RunSeconds(1);
+    }
+    ASSERT_EQ(Workers().size(), 1u) << "Pushed about, it does not stand still for a minute";
+
+    Await("the worker has left", [] { return Workers().empty(); }, 20);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("found no way")));
+}
+
 TEST_F(WorkersTest, AWorkerComesBackEachMorningAndAfterARestartUntilTheHireEnds) {
     Start();
     GameTimeManager::Instance()->DebugSetTimeOfDayType(TimeOfDayType::Morning);

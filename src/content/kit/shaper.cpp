@@ -18,8 +18,9 @@ namespace {
 
 /// The cosine of the sharpest edge that is still smoothed.
 constexpr float SmoothEdge = 0.45f;
-/// Keeps a shadow clear of the ground and of what is painted on it.
-constexpr float ShadowLift = 0.012f;
+/// Keeps a shadow clear of the ground and above every coat painted on it: the delivery pad's stencil lies
+/// 16 mm up.
+constexpr float ShadowLift = 0.02f;
 
 using Ring = std::vector<Vec3>;
 
@@ -331,7 +332,8 @@ void Shaper::Shadow(Vec3 center, Vec2 size, float softness, float strength) cons
     const Vec2 core = glm::max(size - softness, Vec2(0.01f));
     const Contour inner = RoundedRect(core, 0), outer = RoundedRect(core + 3 * softness, 1.5f * softness, 2);
     const Shaper ground = With(Finish::Overlay).OnGround(center + Vec3(0, ShadowLift, 0));
-    const Color shade = Darker(palette::Ink, 0.7f);
+    // Black, since over a surface darker than its colour a shadow of any other would add light.
+    const Color shade = engine::colors::Black;
     const auto dark = [&](int i) { return Corner{Vec3(inner[i % 4], 0), shade.WithAlpha(strength)}; };
     const auto clear = [&](int i) { return Corner{Vec3(outer[i % 12], 0), shade.WithAlpha(0)}; };
     ground.Face({dark(3), dark(2), dark(1), dark(0)});

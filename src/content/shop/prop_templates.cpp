@@ -41,10 +41,12 @@ void BuildBubble(Node& node) {
     using namespace ui;
     Node& sized = node.AddChild("Sized");
     sized.Add<SteadySize>(2.6f, 0.2f, 2.2f);
-    // The bubble's forward axis points at the reader, and a sign is read from behind its own.
-    Node& sign = AddSign(sized, "Sign", BubbleSize, {}, {0, 180, 0});
+    // The bubble's forward axis points at the reader, and a sign is read from behind its own. The pill stands
+    // on the node and grows upwards with its scale and its lines, so that the speaker's head never covers it.
+    Node& sign = AddSign(sized, "Sign", BubbleSize, {0, BubbleSize.y / 2, 0}, {0, 180, 0});
     node.Add<game::Info3dObject>().label =
-        AddBubble(sign, "Bubble", {}, type::Heading.Sized(22).In(palette::Ink).Centered(), palette::White);
+        AddBubble(sign, "Bubble", {Wide(), Bottom(0, 0)}, type::Heading.Sized(22).In(palette::Ink).Centered(),
+                  palette::White);
 }
 
 engine::MaterialPtr GhostMaterial(Color color) {

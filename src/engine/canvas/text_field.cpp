@@ -40,6 +40,7 @@ void TextField::Arrange() {
     if (!label) return;
     label->style.rich = false;
     label->style.wrap = false;
+    label->style.asTyped = true;
     if (label->Text() != text) label->SetText(text);
     const bool lit = focused && selection.IsEmpty() && IsCaretLit();
     label->caret = lit ? std::optional(selection.caret) : std::nullopt;

@@ -49,7 +49,8 @@ const TextLayout& TextElement::Shaped(float maxWidth) {
                            .horizontal = look.textAlign.value_or(Align::Start),
                            .wrap = look.wrap.value_or(true),
                            .italic = look.italic.value_or(false),
-                           .rich = readsTags};
+                           .rich = readsTags,
+                           .asTyped = asTyped};
     if (!shaped || wanted != shapedStyle) {
         shaped.emplace(text, wanted, Unbounded);
         shapedStyle = wanted;

@@ -26,6 +26,7 @@ protected:
     const TextLayout& Shaped(float maxWidth);
 
     bool readsTags = true;
+    bool asTyped = false;  ///< As `TextStyle::asTyped`.
 
 private:
     std::string text;
@@ -42,6 +43,9 @@ public:
 
     /// Shown, its caret kept in view, when there is one.
     std::optional<LineSelection> selection;
+
+    /// For what is typed: every character keeps a glyph of its own.
+    void SetAsTyped(bool value) { asTyped = value; }
 
     /// The place in the text whose caret lies nearest to that point of the panel, as last painted.
     std::size_t PlaceAt(Vec2 panelPoint);
@@ -158,7 +162,7 @@ private:
 /// One line of editable text. Every edit is a change.
 class TextField : public Field<std::string> {
 public:
-    explicit TextField(std::string label = {}) : Field(std::move(label)) {}
+    explicit TextField(std::string label = {}) : Field(std::move(label)) { box.SetAsTyped(true); }
 
     /// The document gives the focus to the field that was pressed last, and then passes it the presses, the
     /// drags and the keystrokes.

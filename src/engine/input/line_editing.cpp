@@ -192,11 +192,15 @@ LineSelection SelectionAfterPress(std::string_view text, const LineSelection& se
 }
 
 std::size_t PlaceNearest(std::string_view text, float x, const std::function<float(std::size_t)>& caretX) {
+    const auto isEnd = [&](std::size_t place) { return place == 0 || place == text.size(); };
     std::size_t nearest = 0;
     float best = std::numeric_limits<float>::infinity();
     for (const std::size_t place : base::CharacterBoundaries(text)) {
-        // The later place wins a tie: the places inside a glyph of several characters share its end.
-        if (const float distance = std::abs(caretX(place) - x); distance <= best) {
+        // An end of the text wins a tie, since where directions meet at an end of the line another place can
+        // stand there too. Otherwise the later place wins: the places inside a glyph of several characters
+        // share its end.
+        const float distance = std::abs(caretX(place) - x);
+        if (distance < best || (distance == best && (isEnd(place) || !isEnd(nearest)))) {
             nearest = place;
             best = distance;
         }

@@ -43,6 +43,8 @@ LineSelection WordAt(std::string_view text, std::size_t place);
 LineSelection SelectionAfterPress(std::string_view text, const LineSelection& selection, std::size_t place,
                                   bool secondPress, Modifiers held);
 /// The place in the text whose caret lies nearest to `x`, where `caretX` tells where each caret would lie.
+/// For a point beyond either end of a line that is the whole text, that is the start or the end of the text,
+/// whichever stands there.
 std::size_t PlaceNearest(std::string_view text, float x, const std::function<float(std::size_t)>& caretX);
 /// The phase of the caret's blinking.
 bool IsCaretLit();

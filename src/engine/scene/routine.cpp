@@ -30,6 +30,11 @@ void RoutineRun::Resume() {
             return;
         }
     }
+    // No routine of the run caught it, or the run ended before the one awaiting it could.
+    if (failure) {
+        base::LogException(std::exchange(failure, nullptr));
+        stopped = true;
+    }
 }
 
 void RoutineRun::ResumeIfDue() {
@@ -76,8 +81,7 @@ Routine Routine::promise_type::get_return_object() {
 }
 
 void Routine::promise_type::unhandled_exception() {
-    base::LogException(std::current_exception());
-    run->stopped = true;
+    run->failure = std::current_exception();
 }
 
 std::suspend_always Routine::promise_type::await_transform(Wait wait) {
@@ -85,9 +89,13 @@ std::suspend_always Routine::promise_type::await_transform(Wait wait) {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Routine nested) {
+Routine::promise_type::AfterNested Routine::promise_type::await_transform(Routine nested) {
     run->Nest(std::move(nested));
-    return {};
+    return {run};
+}
+
+void Routine::promise_type::AfterNested::await_resume() const {
+    if (run->failure) std::rethrow_exception(std::exchange(run->failure, nullptr));
 }
 
 std::suspend_always Routine::promise_type::await_transform(RoutineHandle other) {

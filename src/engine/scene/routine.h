@@ -51,7 +51,8 @@ private:
 
 /// A coroutine that does nothing until `Component::StartRoutine` takes it or another routine awaits it. It
 /// may await a `Wait`, a `RoutineHandle`, or a nested `Routine`, after which it goes on in the same frame. An
-/// error that leaves it is logged and ends it and the routines that await it.
+/// error that leaves a nested routine is thrown again where the routine that awaits it awaited it, so that it
+/// may be caught there; one that leaves the outermost routine is logged and ends it.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
@@ -61,8 +62,16 @@ public:
         void return_void() {}
         void unhandled_exception();
 
+        /// Goes on after a nested routine, with the error that left it, if any.
+        struct AfterNested {
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(std::coroutine_handle<>) const noexcept {}
+            void await_resume() const;
+            RoutineRun* run;
+        };
+
         std::suspend_always await_transform(Wait wait);
-        std::suspend_always await_transform(Routine nested);
+        AfterNested await_transform(Routine nested);
         std::suspend_always await_transform(RoutineHandle other);
 
         RoutineRun* run = nullptr;

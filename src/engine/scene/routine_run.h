@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -21,6 +22,8 @@ struct RoutineRun {
     void WaitFor(Wait wait);
 
     bool stopped = false;
+    /// The error that left the innermost routine, on its way to the routine that awaits it.
+    std::exception_ptr failure;
 
 private:
     Ref<Component> owner;

@@ -21,6 +21,8 @@ struct OpenFile {
     int descriptor;
 };
 
+}  // namespace
+
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
@@ -30,14 +32,16 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+namespace {
+
 int CreateWithFolder(const std::string& path) {
     const int descriptor = CreateNewFile(path);
     if (descriptor >= 0 || errno != ENOENT) return descriptor;
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    // A folder removed since the first check is made anew by the check itself, in the same step that
+    // decides whether it may be written.
+    CheckWrite(path);
     std::error_code reportedByCreate;
-    if (std::filesystem::create_directories(folder, reportedByCreate)) {
-        if (const auto& made = base::Static<MadeFolders>().made) made(folder.string());
-    }
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedByCreate);
     return CreateNewFile(path);
 }
 

@@ -37,6 +37,10 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// missing. Throws `IoError`, which names the file that failed.
 void WriteFileDurably(const std::string& path, std::string_view bytes);
 
+/// Writes the whole of `bytes` at the descriptor's place, going on after a short write or an interruption.
+/// The one way of the file layer to do so. False, with `errno`, when a write fails.
+[[nodiscard]] bool WriteAll(int descriptor, std::string_view bytes);
+
 /// Opens `path` for writing as a file of its own: whatever was there, a link included, is removed first and
 /// never written through. The descriptor, or -1 with `errno`.
 int CreateNewFile(const std::string& path);
@@ -57,19 +61,16 @@ struct WriteFaults {
 /// The `errno` that a test makes `step` of writing `path` fail with, or 0.
 int InjectedFault(WriteStep step, const std::string& path);
 
-/// Reached as `Static<WriteChecks>()`: `check` hears of each file that `WriteFileDurably` is about to write,
-/// or `KeepAside` to move, before anything is made or changed for it. It may throw `IoError` to stop that.
+/// Reached as `Static<WriteChecks>()`: `check` hears of each path that is about to be written, appended to,
+/// moved, renamed or deleted, before anything is made or changed for it, and again when `WriteFileDurably`
+/// finds the file's folder gone. It may make the folder that holds the path, and may throw `IoError` to stop
+/// the change.
 struct WriteChecks {
     std::function<void(const std::string& path)> check;
 };
 
-/// Asks the `WriteChecks` whether `path` may be written; throws `IoError` when not.
+/// Asks the `WriteChecks` whether `path` may be changed; throws `IoError` when not. Every change to the
+/// files of the game's folders comes through here first.
 void CheckWrite(const std::string& path);
-
-/// Reached as `Static<MadeFolders>()`: `made` hears of each folder that `WriteFileDurably` had to make,
-/// before the file goes into it. It may throw `IoError` to stop the write.
-struct MadeFolders {
-    std::function<void(const std::string& folder)> made;
-};
 
 }  // namespace engine

@@ -68,6 +68,17 @@ bool PreferenceStore::Save() {
     return true;
 }
 
+std::optional<std::string> PreferenceStore::Unkeepable() const {
+    const std::lock_guard lock(mutex);
+    if (unreadable) return unreadable;
+    try {
+        CheckWrite(path);
+    } catch (const IoError& refusal) {
+        return refusal.Message();
+    }
+    return std::nullopt;
+}
+
 template <class T>
 T PreferenceStore::Get(std::string_view key, T fallback) const {
     const std::lock_guard lock(mutex);

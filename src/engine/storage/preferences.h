@@ -38,6 +38,9 @@ public:
     bool Save();
     /// The file, and why it could not be read, when it is there but could not be.
     const std::optional<std::string>& Unreadable() const { return unreadable; }
+    /// Why what is set now could not be kept: the file is unreadable, or the data folder may not be written.
+    /// Nothing when `Save` may write.
+    std::optional<std::string> Unkeepable() const;
 
 private:
     using Value = std::variant<int, float, std::string>;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <span>
+#include <string_view>
 
 #include <fribidi.h>
 #include <hb.h>
@@ -165,6 +166,60 @@ std::vector<Item> Itemize(std::string_view text) {
     return items;
 }
 
+/// What may end a word of prose, and so says nothing of what the word is.
+bool IsClosing(char32_t character) {
+    constexpr std::u32string_view Closing = U".,;:!?)]}\"'\u00BB\u201D\u2019\u2026";
+    return Closing.find(character) != std::u32string_view::npos;
+}
+
+/// Anything but letters, marks, digits, white space and the controls that take no room.
+bool IsSign(char32_t character) {
+    switch (hb_unicode_general_category(Unicode(), character)) {
+        case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER:
+        case HB_UNICODE_GENERAL_CATEGORY_LETTER_NUMBER:
+        case HB_UNICODE_GENERAL_CATEGORY_OTHER_NUMBER:
+        case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR: return false;
+        default: return true;
+    }
+}
+
+/// The words that show as typed: all of a text so styled, else those that hold a sign other than what ends
+/// them, such as options ("--data-dir"), paths and file names. The typeface's ligatures would draw two
+/// hyphens as a dash and "(c)" as a copyright sign.
+std::vector<ByteSpan> AsTypedWords(std::string_view text, const TextStyle& style) {
+    if (style.asTyped) return {{0, text.size()}};
+    std::vector<ByteSpan> words;
+    std::size_t wordStart = 0;
+    bool hasSign = false;
+    bool closedSince = false;  // Whether closing signs have come since the last other character.
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t at = text.size() - rest.size();
+        const char32_t character = base::TakeCodePoint(rest);
+        if (const TextPiece::Kind kind = KindOf(character);
+            kind == TextPiece::Kind::Space || kind == TextPiece::Kind::LineBreak) {
+            if (hasSign) words.push_back({wordStart, at});
+            wordStart = text.size() - rest.size();
+            hasSign = closedSince = false;
+        } else if (IsClosing(character)) {
+            closedSince = true;
+        } else {
+            hasSign |= closedSince || IsSign(character);
+            closedSince = false;
+        }
+    }
+    if (hasSign) words.push_back({wordStart, text.size()});
+    return words;
+}
+
 /// A glyph and the face that it comes from, in the order of the text.
 struct FaceGlyph {
     Typeface* face;
@@ -174,9 +229,10 @@ struct FaceGlyph {
 /// Shapes the bytes from `begin` to `end` of `text` with the face `depth` steps down the fallbacks, and gives
 /// what it lacks to the next.
 std::vector<FaceGlyph> ShapeWithFallbacks(std::string_view text, std::size_t begin, std::size_t end,
-                                          Font font, const ScriptRun& run, std::size_t depth = 0) {
+                                          Font font, const ScriptRun& run, std::span<const ByteSpan> asTyped,
+                                          std::size_t depth = 0) {
     Typeface& face = depth == 0 ? Typeface::Of(font) : Typeface::Fallback(font, depth - 1, run);
-    std::vector<Typeface::Shaped> shaped = face.Shape(text, begin, end, run);
+    std::vector<Typeface::Shaped> shaped = face.Shape(text, begin, end, run, asTyped);
     if (run.rightToLeft) std::ranges::reverse(shaped);
     for (Typeface::Shaped& glyph : shaped) {
         if (depth > 0 || glyph.index != 0) continue;
@@ -207,7 +263,7 @@ std::vector<FaceGlyph> ShapeWithFallbacks(std::string_view text, std::size_t beg
         std::size_t next = i;
         while (next < shaped.size() && lacks(next)) next = clusterEnd(next);
         const std::size_t until = next < shaped.size() ? shaped[next].source : end;
-        std::ranges::move(ShapeWithFallbacks(text, shaped[i].source, until, font, run, depth + 1),
+        std::ranges::move(ShapeWithFallbacks(text, shaped[i].source, until, font, run, asTyped, depth + 1),
                           std::back_inserter(glyphs));
         i = next;
     }
@@ -216,9 +272,10 @@ std::vector<FaceGlyph> ShapeWithFallbacks(std::string_view text, std::size_t beg
 
 void AppendRun(std::vector<TextPiece>& pieces, const TextRun& run, std::size_t start,
                const TextStyle& style) {
+    const std::vector<ByteSpan> asTyped = AsTypedWords(run.text, style);
     for (const Item& item : Itemize(run.text)) {
         for (const auto& [face, shaped] :
-             ShapeWithFallbacks(run.text, item.begin, item.end, style.font, item.run)) {
+             ShapeWithFallbacks(run.text, item.begin, item.end, style.font, item.run, asTyped)) {
             TextPiece piece{.kind = KindOf(CodePointAt(run.text, shaped.source)),
                             .color = run.color,
                             .advance = shaped.advance,

@@ -182,8 +182,9 @@ Rect TextLayout::Caret(const Rect& box, std::size_t source) const {
     };
     std::vector<Stop> stops;
     ForEachPiece(box, [&](const TextPiece& piece, Vec2 pen) { stops.push_back({&piece, pen}); });
-    Vec2 place = LineOrigin(box, 0);
-    if (!stops.empty()) {
+    const std::optional<Vec2> atEnd = CaretAtLineEnd(box, source);
+    Vec2 place = atEnd.value_or(LineOrigin(box, 0));
+    if (!atEnd && !stops.empty()) {
         // The caret follows the last piece before that byte or, when there is none, precedes the first, at
         // the far end of its cluster in the way that it reads.
         const bool follows =
@@ -201,6 +202,32 @@ Rect TextLayout::Caret(const Rect& box, std::size_t source) const {
         place = onRight ? rightmost.pen + Vec2(rightmost.piece->advance * size, 0) : leftmost.pen;
     }
     return {place.x, PictureRect(place).y, 0, PictureSide * size};
+}
+
+std::optional<Vec2> TextLayout::CaretAtLineEnd(const Rect& box, std::size_t source) const {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const Line& line = lines[index];
+        const bool opens = line.begin == 0 || pieces[line.begin - 1].kind == Kind::LineBreak;
+        const bool closes = line.end == pieces.size() || pieces[line.end].kind == Kind::LineBreak;
+        // Past the break before the line, and up to the one after it.
+        const bool afterBreak = line.begin == 0 || source > pieces[line.begin - 1].source;
+        const bool beforeBreak = line.end == pieces.size() || source <= pieces[line.end].source;
+        if (!afterBreak || !beforeBreak) continue;
+        const Vec2 left = LineOrigin(box, index) - Vec2(line.trailingGap * size, 0);
+        if (line.begin == line.end) return left;
+
+        const auto first = pieces.begin() + line.begin, last = pieces.begin() + line.end;
+        const auto [lowest, highest] =
+            std::ranges::minmax(std::ranges::subrange(first, last), {}, &TextPiece::source);
+        const bool atStart = opens && source <= lowest.source;
+        const bool atEnd = closes && source > highest.source;
+        if (!atStart && !atEnd) return std::nullopt;
+        const float width = std::accumulate(
+            first, last, 0.f, [](float sum, const TextPiece& piece) { return sum + piece.advance; });
+        const bool onRight = atEnd != first->rightToLeftParagraph;
+        return left + Vec2(onRight ? width * size : 0, 0);
+    }
+    return std::nullopt;
 }
 
 std::vector<Rect> TextLayout::Highlight(const Rect& box, std::size_t begin, std::size_t end) const {

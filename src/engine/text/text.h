@@ -31,6 +31,9 @@ struct TextStyle {
     /// Reads <color=name>, <color=#RRGGBB[AA]>, </color>, <sprite=N> and <sprite index=N>. All else in angle
     /// brackets is shown as it stands.
     bool rich = true;
+    /// Every character keeps a glyph of its own, as for what is typed into a field. Words that hold signs
+    /// (options, paths, file names) show so anyway.
+    bool asTyped = false;
 
     bool operator==(const TextStyle&) const = default;
 };
@@ -68,7 +71,9 @@ public:
     void Draw(DrawList& list, const Rect& box, float opacity = 1) const;
     /// The same with another colour for the text outside colour tags.
     void Draw(DrawList& list, const Rect& box, Color color, float opacity) const;
-    /// The upright line, of no width, in front of that byte of the text.
+    /// The upright line, of no width, in front of that byte of the text. At the start or the end of a line
+    /// that the text's ends or a break bound, it stands at that end of the line in the way that its paragraph
+    /// reads.
     Rect Caret(const Rect& box, std::size_t source) const;
     /// The bands behind the bytes from `begin` to `end` of the text, one for each stretch of them that stands
     /// together on a line: in mixed directions a selection of the text can lie in several places.
@@ -93,6 +98,8 @@ private:
     /// The start of the line's baseline.
     Vec2 LineOrigin(const Rect& box, std::size_t index) const;
     Rect PictureRect(Vec2 pen) const;
+    /// The caret's place when `source` is the start or the end of a line that begins or ends a paragraph.
+    std::optional<Vec2> CaretAtLineEnd(const Rect& box, std::size_t source) const;
     void OrderForReading(Line& line) const;
     template <class Visit>
     void ForEachPiece(const Rect& box, Visit visit) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <freetype/freetype.h>
 #include <hb.h>
@@ -124,16 +125,21 @@ unsigned Typeface::IndexOf(char32_t codePoint) const {
 }
 
 std::vector<Typeface::Shaped> Typeface::Shape(std::string_view text, std::size_t begin, std::size_t end,
-                                              const ScriptRun& run) const {
+                                              const ScriptRun& run, std::span<const ByteSpan> asTyped) const {
     const std::shared_ptr<hb_buffer_t> buffer(hb_buffer_create(), hb_buffer_destroy);
     hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()), static_cast<unsigned>(begin),
                        static_cast<int>(end - begin));
     hb_buffer_set_direction(buffer.get(), run.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer.get(), static_cast<hb_script_t>(run.script));
-    // Contextual forms would turn "2x3" and "->" into signs.
-    const hb_feature_t noAlternates{HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START,
-                                    HB_FEATURE_GLOBAL_END};
-    hb_shape(shaper.get(), buffer.get(), &noAlternates, 1);
+    // Contextual forms would turn "2x3" into a sign. Clusters are bytes of the text.
+    std::vector<hb_feature_t> features{
+        {HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
+    for (const auto& [from, to] : asTyped) {
+        if (from < end && to > begin)
+            features.push_back(
+                {HB_TAG('l', 'i', 'g', 'a'), 0, static_cast<unsigned>(from), static_cast<unsigned>(to)});
+    }
+    hb_shape(shaper.get(), buffer.get(), features.data(), static_cast<unsigned>(features.size()));
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +51,12 @@ struct ScriptRun {
     bool rightToLeft = false;
 };
 
+/// The bytes of a text from `begin` up to `end`.
+struct ByteSpan {
+    std::size_t begin;
+    std::size_t end;
+};
+
 /// A font file, shaped by HarfBuzz and rasterised by FreeType.
 class Typeface {
 public:
@@ -73,11 +80,12 @@ public:
     static std::size_t FallbackCount(const ScriptRun& run);
 
     bool Has(char32_t codePoint) const;
-    std::vector<Shaped> Shape(std::string_view text) const { return Shape(text, 0, text.size(), {}); }
+    std::vector<Shaped> Shape(std::string_view text) const { return Shape(text, 0, text.size(), {}, {}); }
     /// Shapes the bytes from `begin` to `end`, with the rest of `text` around them as context (for letters
-    /// that join). `source` counts from the start of `text`.
-    std::vector<Shaped> Shape(std::string_view text, std::size_t begin, std::size_t end,
-                              const ScriptRun& run) const;
+    /// that join). `source` counts from the start of `text`. Within the spans `asTyped`, letters that a font
+    /// would draw as one ligature keep a glyph each.
+    std::vector<Shaped> Shape(std::string_view text, std::size_t begin, std::size_t end, const ScriptRun& run,
+                              std::span<const ByteSpan> asTyped) const;
     Glyph& GlyphAt(unsigned index, bool italic);
 
     /// `shift` moves the outline right by a part of a pixel.

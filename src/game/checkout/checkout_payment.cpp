@@ -134,6 +134,8 @@ void Checkout::ShowPaymentCorrect() {
     CashPaymentView->GetNode().SetActive(false);
     CardPaymentView->SetActive(false);
     fuelingWashingLabels->SetActive(false);
+    // The typed amount was this client's: the card reader must not show it to the next one.
+    UpdateTerminalVal("");
 
     engine::Node& sign = *PaymentCorrect;
     engine::tween::Kill(sign);

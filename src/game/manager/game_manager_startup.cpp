@@ -1,4 +1,5 @@
 // How the game manager brings the world up, and what it does when the player leaves and comes back.
+#include <exception>
 #include <filesystem>
 
 #include "base/clock.h"
@@ -137,8 +138,19 @@ engine::Routine GameManager::ScheduledInitGame() {
     // The frames that bring the world up show only the loading cover, so they follow each other at once. The
     // consent at a first start holds the scene, and this routine with it, before they begin.
     engine::Time().targetFrameRate = 0;
-    co_await InitData();
+    std::exception_ptr failure;
+    try {
+        co_await InitData();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     engine::Time().targetFrameRate = FrameRate;
+    // A world that could not be brought up, for want of memory say, is refused like a save that cannot be
+    // read, rather than left behind the loading cover.
+    if (failure) {
+        DataSaver::Instance()->AbandonLoad(failure);
+        co_return;
+    }
     mainUIManager->BlackFade->Hide();
     UpdateUI();
     OnInitializationDone();

@@ -1,5 +1,9 @@
 #include "game/save/data_saver.h"
 
+#include <exception>
+#include <new>
+
+#include "base/format.h"
 #include "base/log.h"
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
@@ -19,6 +23,24 @@ struct SaveStatics {
     RefusalKeys refusalKeys;
     bool cleared = false;
 };
+
+/// What stopped the load, in words for the player.
+std::string ReasonOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return "there was not enough memory for it";
+    } catch (...) {
+        return base::Describe(failure);
+    }
+}
+
+/// Ends the load with the refusal that the window shows, for saves that exist but cannot be loaded.
+void Refuse(const std::string& problems) {
+    base::Static<SaveStatics>().refusal = problems;
+    base::Static<SaveStatics>().refusalKeys = {};
+    DataSaver::OnLoadRefused().Raise(problems);
+}
 
 }  // namespace
 
@@ -69,15 +91,30 @@ void DataSaver::LoadData(bool forceNew) {
     }
     try {
         *data = forceNew ? save_slots::CreateInitialSave() : save_slots::LoadNewest();
+        base::LogInfo("[DataSaver] OnDatabaseLoaded DataReady");
+        dataLoaded = true;
+        // What the game makes of the save belongs to the load: it may run out of memory there too.
+        OnDataLoaded().Raise();
     } catch (const SavesUnreadable& refusal) {
         base::LogError(refusal.Message());
-        base::Static<SaveStatics>().refusal = refusal.Problems();
-        OnLoadRefused().Raise(refusal.Problems());
-        return;
+        return Refuse(refusal.Problems());
+    } catch (...) {
+        AbandonLoad(std::current_exception());
     }
-    base::LogInfo("[DataSaver] OnDatabaseLoaded DataReady");
-    dataLoaded = true;
-    OnDataLoaded().Raise();
+}
+
+void DataSaver::AbandonLoad(const std::exception_ptr& failure) {
+    // Memory that ran out, or any other failure, says nothing of the saves: a new game over them would lose
+    // them, and without a loaded one there is nothing to play.
+    dataLoaded = false;
+    *data = {};
+    const std::string problem =
+        base::Format("Cannot load the saved game from {0}: {1}", base::Folders().data, ReasonOf(failure));
+    base::LogError(
+        "{0}. Nothing was changed: free some memory, or move the save files out of the folder to begin a new "
+        "game, then start again.",
+        problem);
+    Refuse(problem);
 }
 
 void DataSaver::SaveData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ struct RefusalKeys {
 
 /// For a data folder that cannot be made or written, or that another copy of the game holds.
 inline const RefusalKeys DataFolderUnusable{"DATA_FOLDER_UNUSABLE_TITLE", "DATA_FOLDER_UNUSABLE_TEXT"};
+/// For a data folder whose file system refuses the lock that keeps other copies of the game out.
+inline const RefusalKeys DataFolderUnlockable{"DATA_FOLDER_UNLOCKABLE_TITLE", "DATA_FOLDER_UNLOCKABLE_TEXT"};
 /// For preferences that exist but cannot be read: they hold the index of the newest save and the player's
 /// choices, which a start over them would lose.
 inline const RefusalKeys PreferencesUnreadable{"PREFERENCES_UNREADABLE_TITLE", "PREFERENCES_UNREADABLE_TEXT"};
@@ -75,6 +78,9 @@ public:
 
     /// Loads the newest usable slot; the initial save when there is none, or with `forceNew`.
     void LoadData(bool forceNew);
+    /// Ends a load that `failure` stopped, while the save was read or while the game took it in, with the
+    /// refusal that `OnLoadRefused` announces: nothing is played and nothing is ever saved.
+    void AbandonLoad(const std::exception_ptr& failure);
     bool IsDataLoaded() const { return dataLoaded; }
     /// Where the damaged saves were kept that made this load start a new game; empty otherwise.
     const std::vector<std::string>& DamagedCopies() const;

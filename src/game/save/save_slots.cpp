@@ -100,6 +100,8 @@ bool TryStartLoadDatabase(Slot& slot) {
         SaveDatabase database = ReadSave(*slot.text);
         if (HasRequiredDataForValidSave(database)) slot.database = std::move(database);
     } catch (const base::Error& error) {
+        // Only what the text holds makes the slot damaged. Anything else, such as memory that ran out, says
+        // nothing of it and ends the whole load.
         LogFailure(error);
     }
     slot.condition = slot.database ? Condition::Good : Condition::Damaged;
@@ -349,8 +351,13 @@ bool WriteNext(SaveDatabase& database) {
 void DeleteAll() {
     for (int index = 0; index < SlotCount; ++index) {
         const std::string path = GetPath(index);
-        if (std::remove(path.c_str()) != 0 && errno != ENOENT)
-            LogFailure(engine::IoError("delete", path, errno));
+        try {
+            engine::CheckWrite(path);
+            if (std::remove(path.c_str()) != 0 && errno != ENOENT)
+                throw engine::IoError("delete", path, errno);
+        } catch (const engine::IoError& error) {
+            LogFailure(error);
+        }
     }
 }
 

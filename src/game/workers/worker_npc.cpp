@@ -12,6 +12,9 @@ constexpr float TurnSeconds = 0.7f;
 /// A walk home from anywhere on the station takes some 20 s, and a worker with a path never stands still on
 /// it, so one that stands this long has no way home.
 constexpr float LongestStandOnWayHome = 60;
+/// Even the slowest walker gets home well within this, so one still walking then, pushed about but never
+/// arriving, has no way home either.
+constexpr float LongestWalkHome = 240;
 /// A body that has come no farther than this from where it stopped still stands there.
 constexpr float LeastStep = 0.05f;
 constexpr float StandCheckSeconds = 1;
@@ -47,8 +50,10 @@ void WorkerNPC::GoHome() {
 engine::Routine WorkerNPC::LeaveWhenStranded() {
     engine::Vec3 standsAt = GetNode().Position();
     float standing = 0;
-    while (standing < LongestStandOnWayHome) {
+    float walking = 0;
+    while (standing < LongestStandOnWayHome && walking < LongestWalkHome) {
         co_await engine::Seconds(StandCheckSeconds);
+        walking += StandCheckSeconds;
         const engine::Vec3 here = GetNode().Position();
         if (glm::distance(here, standsAt) < LeastStep) {
             standing += StandCheckSeconds;
@@ -59,7 +64,8 @@ engine::Routine WorkerNPC::LeaveWhenStranded() {
     }
     base::LogError(
         "A worker on its way home has found no way from {0} to {1} in {2} s, and leaves from there.",
-        engine::VectorText(standsAt), engine::VectorText(_baseData.HomePosition), LongestStandOnWayHome);
+        engine::VectorText(GetNode().Position()), engine::VectorText(_baseData.HomePosition),
+        standing >= LongestStandOnWayHome ? LongestStandOnWayHome : LongestWalkHome);
     Disappear();
 }
 

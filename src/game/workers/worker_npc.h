@@ -34,7 +34,8 @@ public:
     void ResetActionTimer() { _brain->ResetTimer(); }
 
     /// Without a path the worker stays where it is until there is one. On the way home it stays a minute at
-    /// most, which is a fault: the game logs an error, and the worker leaves from where it stands.
+    /// most, and walks four minutes at most; either is a fault: the game logs an error, and the worker leaves
+    /// from where it is.
     void Walk(engine::Vec3 destination, std::function<void()> arrived);
     void TurnTowards(engine::Vec3 direction);
     void PlayInteractionAnimation();
@@ -51,7 +52,8 @@ private:
     void ShowOutlineImpl(bool flag) override;
     void OnFrame() override;
     void StopWork();
-    /// Lets a worker leave who has stood still for a long time on its way home, so that the day can end.
+    /// Lets a worker leave who has stood still for a long time on its way home, or has been on it far too
+    /// long, so that the day can end.
     engine::Routine LeaveWhenStranded();
     void Disappear();
 

@@ -21,7 +21,7 @@ void BuildNote(engine::Node& root) {
                           color::Text, Round)
                      .GetNode();
     AddText(pill, {Wide(32), Tall()}, {30, engine::Font::Bold, color::Well, engine::Align::Center},
-            "This game is invented, so it has no store page.");
+            ui::Wording("AD_NO_STORE_PAGE"));
 }
 
 }  // namespace

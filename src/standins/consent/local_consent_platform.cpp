@@ -67,9 +67,9 @@ void LocalConsentPlatform::ShowFirstLayerIfNeeded(std::shared_ptr<IListener> lis
                             forcePopupDisplay));
     Answer([=, this] {
         // Choices that could not be kept are not asked for: the game does not start over preferences that it
-        // cannot read.
+        // cannot read, nor in a data folder that it may not write.
         const bool mustAsk =
-            (forcePopupDisplay || !HasStoredChoices()) && !engine::Preferences().Unreadable();
+            (forcePopupDisplay || !HasStoredChoices()) && !engine::Preferences().Unkeepable();
         Serve(listener, mustAsk, [&] {
             consent::OpenFirstLayer(shouldPauseEngine, [this](Choices choices) { Finish(choices); });
         });

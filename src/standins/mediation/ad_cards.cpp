@@ -56,7 +56,8 @@ void AddCountdown(ModalLayer& layer, Node& window, const FullscreenCard& card) {
         const auto left = static_cast<float>(end - base::RealClock().Seconds());
         bar.SetFillAmount(1 - left / card.rewardSeconds);
         const bool earned = bar.FillAmount() == 1;
-        text.SetText(earned ? "Reward earned" : base::Format("Reward in {0} s", base::CeilToInt(left)));
+        text.SetText(earned ? ui::Wording("AD_REWARD_EARNED")
+                            : base::Format(ui::Wording("AD_REWARD_IN"), base::CeilToInt(left)));
         if (earned) card.rewarded();
     };
     bar.SetFillAmount(0);
@@ -70,7 +71,7 @@ void FillCard(ModalLayer& layer, const FullscreenCard& card) {
     AddPicture(window, {Left(48, 440), Middle(440, -20)}, product, 40);
     AddText(window, {Wide(540, 48), Top(160, 100)}, {64, Font::ExtraBold}, product.brand);
     AddText(window, {Wide(540, 48), Top(260, 110)}, {38, Font::Regular, color::Muted}, product.slogan);
-    AddButton(window, "AdVisitButton", {Left(540, 340), Bottom(140, 96)}, "Learn more")
+    AddButton(window, "AdVisitButton", {Left(540, 340), Bottom(140, 96)}, ui::Wording("AD_LEARN_MORE"))
         .Clicked.Subscribe(&layer, card.clicked);
 
     const auto close = [&layer, closed = card.closed] {
@@ -82,7 +83,7 @@ void FillCard(ModalLayer& layer, const FullscreenCard& card) {
     layer.EscapePressed.Subscribe(&layer, close);
 
     if (card.rewardSeconds > 0) return AddCountdown(layer, window, card);
-    AddText(window, {Wide(48, 140), Top(36, 72)}, {30, Font::Bold, color::Muted}, "Advertisement");
+    AddText(window, {Wide(48, 140), Top(36, 72)}, {30, Font::Bold, color::Muted}, ui::Wording("AD_LABEL"));
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ engine::Node& MakeBannerCard(int number, std::function<void()> clicked) {
              AddText(strip, {Wide(126, 270), Top(12, 52)}, {36, Font::ExtraBold}, product.brand);
              AddText(strip, {Wide(126, 270), Bottom(14, 42)}, {26, Font::Regular, color::Muted},
                      product.slogan);
-             AddButton(strip, "BannerVisitButton", {Right(20, 230), Middle(76)}, "Learn more")
+             AddButton(strip, "BannerVisitButton", {Right(20, 230), Middle(76)}, ui::Wording("AD_LEARN_MORE"))
                  .Clicked.Subscribe(&root, clicked);
          }});
 }

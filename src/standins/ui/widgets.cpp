@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/localization/localization.h"
 
 namespace standins::ui {
 namespace {
@@ -86,6 +87,10 @@ engine::Toggle& MakeSwitch(engine::Image& row, bool on) {
     toggle.knob = RectOf(AddPanel(rail, "Knob", Size(48, 48), color::Text, Round).GetNode());
     toggle.SetOn(on, false, engine::Notify::No);
     return toggle;
+}
+
+std::string Wording(std::string_view key) {
+    return engine::Strings().IsReady() ? engine::Strings().Get(key) : std::string(key);
 }
 
 }  // namespace standins::ui

@@ -54,4 +54,8 @@ engine::Button& AddIconButton(Node& parent, std::string name, const Place& place
 /// Makes all of `row` a toggle, whose switch sits at its right end.
 engine::Toggle& MakeSwitch(engine::Image& row, bool on);
 
+/// The text of `key` in the player's language. Without a string table, as when the framework runs alone,
+/// the key stands for itself.
+std::string Wording(std::string_view key);
+
 }  // namespace standins::ui

@@ -97,13 +97,14 @@ void AddCreative(Node& body, const Page& page, const engine::Sprite& video, cons
     Node& strip = AddGroup(body, "Game", {Wide(), Bottom(0, 112)});
     AddArtwork(strip, "Tile", {Left(0, 112), Tall()}, page);
     AddTitles(strip, Wide(136, 300), page, 2, 46);
-    AddButton(strip, "AdVisitButton", {Right(0, 280), Middle(92)}, "Get it").Clicked.Subscribe(&strip, click);
+    AddButton(strip, "AdVisitButton", {Right(0, 280), Middle(92)}, ui::Wording("AD_GET_IT"))
+        .Clicked.Subscribe(&strip, click);
 }
 
 void AddAppList(Node& body, const std::vector<PageApp>& apps, const PageHandlers& handlers) {
     if (apps.empty())
         AddText(body, {}, {36, Font::Bold, color::Muted, engine::Align::Center},
-                "You have all of our games already.");
+                ui::Wording("AD_ALL_GAMES_OWNED"));
     AddPanel(body, "Hold", {}, engine::Color()).catchesPointer = true;
     body.Add<engine::ClipRect>();
     Node& list = AddGroup(body, "Games", {Wide(), Top(0, 0)});
@@ -117,7 +118,7 @@ void AddAppList(Node& body, const std::vector<PageApp>& apps, const PageHandlers
         Node& row = AddPanel(list, app.id, Height(176), color::Card).GetNode();
         AddArtwork(row, "Tile", {Left(20, 136), Middle(136)}, app);
         AddTitles(row, Wide(184, 280), app, 28, 56);
-        AddButton(row, "AdVisitButton", {Right(28, 230), Middle(88)}, "Get it")
+        AddButton(row, "AdVisitButton", {Right(28, 230), Middle(88)}, ui::Wording("AD_GET_IT"))
             .Clicked.Subscribe(&row, [app, clicked = handlers.clicked] { clicked(&app); });
     }
 }
@@ -132,7 +133,8 @@ void AddCountdown(Node& window, engine::Label& heading, Showing& showing) {
         const int secondsLeft = std::max(1, base::CeilToInt(showing.Length() - showing.Position()));
         bar.SetFillAmount(
             static_cast<float>(showing.HasEnded() ? 1 : AlmostFull * showing.Position() / showing.Length()));
-        heading.SetText(showing.HasEnded() ? "Reward earned" : base::Format("Reward in {0} s", secondsLeft));
+        heading.SetText(showing.HasEnded() ? ui::Wording("AD_REWARD_EARNED")
+                                           : base::Format(ui::Wording("AD_REWARD_IN"), secondsLeft));
     };
     update();
     showing.Advanced.Subscribe(&bar, update);
@@ -144,7 +146,7 @@ void FillPage(ModalLayer& layer, const Page& page, PageKind kind, const PageHand
     Node& window = AddWindow(layer.GetNode(), Size(1200, 960));
     const Type headingType = isCatalogue ? Type{52, Font::ExtraBold} : Type{32, Font::Bold, color::Muted};
     auto& heading = AddText(window, {Wide(Margin, 140), Top(24, 80)}, headingType,
-                            isCatalogue ? page.title : "Advertisement");
+                            isCatalogue ? page.title : ui::Wording("AD_LABEL"));
     heading.style.rich = false;
 
     Node& body = AddGroup(window, "Page", {Wide(Margin), Tall(HeaderHeight, FooterHeight)});

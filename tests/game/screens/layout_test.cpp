@@ -14,6 +14,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_message_screen.h"
 #include "game/utility/utils.h"
+#include "standins/mediation/ad_cards.h"
 
 namespace tests {
 namespace {
@@ -88,6 +89,22 @@ TEST_F(InterfaceLayoutTest, EveryTextFitsInEveryLanguage) {
             Ui().ShowTutorialMessage(Localized("TUTORIAL_OBJECTIVE"), step->GetDesctiption());
             ExpectTextsToFit(Ui().TutorialScreen->GetNode());
         }
+    }
+}
+
+TEST_F(InterfaceLayoutTest, TheAdvertisementsFrameSpeaksThePlayersLanguage) {
+    Start();
+    const std::vector<std::pair<int, std::vector<std::string>>> languages = {
+        {1, {"Werbung", "Mehr erfahren"}}, {2, {"Anuncio", "Más información"}}};
+    for (const auto& [language, words] : languages) {
+        engine::Strings().Select(language);
+        standins::ShowFullscreenCard({.closed = [] {}});
+        Player().RunFrames();
+        std::vector<std::string> shown;
+        for (const auto& label : driver::FindWidget("FullscreenAd")->GetAllInChildren<engine::Label>())
+            shown.push_back(label->Text());
+        EXPECT_THAT(shown, testing::IsSupersetOf(words));
+        Player().Click("AdCloseButton");
     }
 }
 

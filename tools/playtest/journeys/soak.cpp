@@ -36,6 +36,10 @@ constexpr int DefaultDays = 10;
 /// By then every cache has filled.
 constexpr int SettledDay = 3;
 constexpr double MostDrift = 0.05;
+/// An item is a node with a few components, which no heap, sanitized or not, makes smaller or larger than
+/// this; a figure outside says that the measure failed, and the heap's figures would mean nothing.
+constexpr double LeastBytesPerItem = 100;
+constexpr double MostBytesPerItem = 1e6;
 
 /// What the run takes up besides its goods, whose number follows the trade.
 struct Footprint {
@@ -150,6 +154,8 @@ void PlaySoak(Playthrough& run) {
     std::vector<Footprint> footprints;
     const double bytesPerItem = MeasureBytesPerItem(run);
     run.figures.Set("bytes_per_item", bytesPerItem);
+    Require(bytesPerItem >= LeastBytesPerItem && bytesPerItem <= MostBytesPerItem,
+            "Destroying an item gave back {0:F0} bytes of the heap, which no item takes.", bytesPerItem);
     for (int day = 1; day <= days; ++day) {
         run.Step(base::Format("day {0}", day));
         const Ledger ledger(run);

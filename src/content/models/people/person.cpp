@@ -8,6 +8,9 @@ namespace {
 
 using namespace skeleton;
 
+/// Between the top of the head and the foot of a speech bubble.
+constexpr float BubbleClearance = 0.15f;
+
 /// Limbs are named for their colours alone, so that all figures who wear those share them.
 Node& AddArm(Node& chest, const Side& side, const Look& look) {
     Node& shoulder = chest.AddChild(side.shoulder, {side.sign * ShoulderSpread, ShoulderHeight, 0});
@@ -38,7 +41,7 @@ void AddHandAnchors(PersonModel& person, Node& leftForearm, Node& rightForearm) 
 
 PersonModel BuildPerson(Node& node, const std::string& name, const Look& look) {
     PersonModel person;
-    person.bubble = node.AddChild("Bubble", {0, PersonHeight + 0.35f, 0});
+    person.bubble = node.AddChild("Bubble", {0, PersonHeight + BubbleClearance, 0});
     Node& pivot = node.AddChild("Pivot");
     person.pivot = pivot;
     AddModel(pivot.AddChild("Shadow"), "Person's shadow",

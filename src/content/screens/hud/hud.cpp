@@ -27,6 +27,7 @@ constexpr float ActionHeight = 96;
 constexpr float ActionSpacing = 16;
 /// Under the counters, where the end of the day is offered at night.
 constexpr float EndDayTop = 115;
+static_assert(EndDayTop + ActionHeight <= HudRightColumnFoot);
 /// The bar's foot, as a share of the screen's height. Seated at the till, the view shows the belt below
 /// it on a screen of any shape, and the goods that land at its right end stay free to tap.
 constexpr float ActionBarFoot = 1.f / 3;

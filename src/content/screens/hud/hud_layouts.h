@@ -11,6 +11,10 @@ class MainUIManager;
 // What lies over the world during play. Each adds to the front of `canvas` and fills in `screens`.
 namespace content {
 
+/// How far down from the top of the screen the buttons of the HUD's right column reach, in canvas units;
+/// a panel that opens on the right stays under them.
+constexpr float HudRightColumnFoot = 211;
+
 /// The sticks of both layouts. Gives the area over which a drag turns the view.
 engine::Node& AddControls(engine::Node& canvas, game::MainUIManager& screens);
 /// Calendar, level, settings button, action bar, delivery panel and the two progress rings.

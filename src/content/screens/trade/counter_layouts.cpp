@@ -1,4 +1,5 @@
 #include "content/models/money.h"
+#include "content/screens/hud/hud_layouts.h"
 #include "content/screens/trade/trade_layouts.h"
 #include "content/ui/kit.h"
 #include "game/screens/trade/fueling_screen.h"
@@ -17,6 +18,17 @@ constexpr float ActionHeight = 100;
 constexpr Span ActionLine = Bottom(0, ActionHeight);
 constexpr int CentsPerDollar = 100;
 
+/// The side panels keep this far from the screen's foot, and from the HUD's buttons above them.
+constexpr float PanelMargin = 32;
+/// The least height of a screen canvas.
+constexpr float ScreenHeight = 1080;
+constexpr float TallestSidePanel = ScreenHeight - PanelMargin - HudRightColumnFoot - PanelMargin / 2;
+constexpr float PaymentPanelHeight = 816;
+constexpr float FuelingPanelHeight = 800;
+static_assert(PaymentPanelHeight <= TallestSidePanel && FuelingPanelHeight <= TallestSidePanel);
+constexpr float KeyHeight = 92;
+constexpr float MoneyHeight = 98;
+
 /// A panel in the bottom right corner, which leaves the counter or the car in view.
 struct SidePanel {
     Node& screen;
@@ -26,7 +38,7 @@ struct SidePanel {
 
 SidePanel AddSidePanel(Node& canvas, std::string name, float height, std::string icon, std::string titleKey) {
     Node& screen = AddView(canvas, std::move(name));
-    Node& window = AddWindow(screen, "Window", {Right(32, 560), Bottom(32, height)});
+    Node& window = AddWindow(screen, "Window", {Right(PanelMargin, 560), Bottom(PanelMargin, height)});
     screen.Get<engine::View>()->popped = window;
     constexpr Span Header = Top(Gap, 68);
     AddBadge(window, {Left(Margin, 68), Header}, std::move(icon));
@@ -86,7 +98,7 @@ void AddKey(Node& pad, const std::string& name, game::TerminalButtonType type, i
 void AddKeypad(Node& body) {
     using enum game::TerminalButtonType;
     Node& pad = AddGroup(body, "Keypad", {Wide(), Tall(140, ActionHeight + Gap)});
-    MakeGrid(pad, 3, 104, Spacing);
+    MakeGrid(pad, 3, KeyHeight, Spacing);
     const Face digit{.tone = tone::Neutral, .textSize = 50};
     for (int number = 1; number <= 9; ++number) AddKey(pad, std::to_string(number), NUMBER, number, digit);
     AddKey(pad, "Dot", DOT, 0, digit);
@@ -106,14 +118,14 @@ engine::Label& AddDollarDisplay(Node& body, const Place& place) {
 game::GiveChangeScreen& BuildGiveChangeScreen(Node& canvas) {
     using game::GiveChangeScreen;
     const auto [root, title, body] =
-        AddSidePanel(canvas, "GiveChangeScreen", 864, "payments", "TRADE_GIVE_CHANGE");
+        AddSidePanel(canvas, "GiveChangeScreen", PaymentPanelHeight, "payments", "TRADE_GIVE_CHANGE");
     auto& screen = root.Add<GiveChangeScreen>();
     Node& notes = AddTray(body, "Notes", Left(0, 350));
     for (const int note : NotesInCents)
-        screen.MoneyObjects.emplace_back(AddMoney(notes, Size(314, 102), note));
+        screen.MoneyObjects.emplace_back(AddMoney(notes, Size(314, MoneyHeight), note));
     Node& coins = AddTray(body, "Coins", Right(0, 140));
     for (const int coin : CoinsInCents)
-        screen.MoneyObjects.emplace_back(AddMoney(coins, Size(102, 102), coin));
+        screen.MoneyObjects.emplace_back(AddMoney(coins, Size(MoneyHeight, MoneyHeight), coin));
 
     AddButton(body, "ResetChangeButton", {Left(0, 140), ActionLine},
               {.icon = "undo", .tone = tone::Neutral, .textSize = 42})
@@ -126,7 +138,7 @@ game::GiveChangeScreen& BuildGiveChangeScreen(Node& canvas) {
 
 game::TerminalScreen& BuildTerminalScreen(Node& canvas) {
     const auto [root, title, body] =
-        AddSidePanel(canvas, "TerminalScreen", 864, "credit_card", "TRADE_CARD_PAYMENT");
+        AddSidePanel(canvas, "TerminalScreen", PaymentPanelHeight, "credit_card", "TRADE_CARD_PAYMENT");
     auto& screen = root.Add<game::TerminalScreen>();
     screen.Payment = AddDollarDisplay(body, {Wide(), Top(0, 118)});
     AddKeypad(body);
@@ -138,7 +150,8 @@ game::TerminalScreen& BuildTerminalScreen(Node& canvas) {
 
 game::FuelingScreen& BuildFuelingScreen(Node& canvas) {
     using game::FuelingScreen;
-    const auto [root, title, body] = AddSidePanel(canvas, "FuelingScreen", 800, "local_gas_station", {});
+    const auto [root, title, body] =
+        AddSidePanel(canvas, "FuelingScreen", FuelingPanelHeight, "local_gas_station", {});
     auto& screen = root.Add<FuelingScreen>();
     screen.fuelTypeNameLabel = title;
     screen.infoLabel = AddText(body, {Wide(), Top(0, 96)}, type::Heading.Sized(36).Centered());

@@ -31,8 +31,14 @@ bool Exists(const std::string& path) {
 }
 
 void Remove(const std::string& path) {
+    if (!Exists(path)) return;
     std::error_code failure;
-    if (Exists(path)) fs::remove(FullPath(path), failure);
+    try {
+        engine::CheckWrite(FullPath(path));
+        fs::remove(FullPath(path), failure);
+    } catch (const engine::IoError& refused) {
+        failure.assign(refused.Code(), std::generic_category());
+    }
     if (failure) {
         Log::WarningFormat(
             "Error while deleting file '{0}', because of IO Exception: {1} {2} Please report if this issue "
@@ -46,14 +52,21 @@ void RemoveEmptyParents(const std::string& path) {
     std::error_code notEmpty;
     for (fs::path folder = fs::path(path).lexically_normal().parent_path(); !folder.empty() && !notEmpty;
          folder = folder.parent_path()) {
-        if (fs::is_directory(FullPath(folder.string()), notEmpty))
-            fs::remove(FullPath(folder.string()), notEmpty);
+        if (!fs::is_directory(FullPath(folder.string()), notEmpty)) continue;
+        try {
+            engine::CheckWrite(FullPath(folder.string()));
+        } catch (const engine::IoError&) {
+            return;
+        }
+        fs::remove(FullPath(folder.string()), notEmpty);
     }
 }
 
 /// Replaces what is at `to`.
 void Rename(const std::string& from, const std::string& to) {
     const fs::path destination = FullPath(to);
+    engine::CheckWrite(FullPath(from));
+    engine::CheckWrite(destination.string());
     std::error_code failure;
     fs::create_directories(destination.parent_path(), failure);
     if (!failure) fs::rename(FullPath(from), destination, failure);

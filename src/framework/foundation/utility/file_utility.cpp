@@ -38,7 +38,11 @@ void Modify(std::string_view path, TargetDirectory target,
             const std::function<void(const fs::path&)>& change) {
     if (target == TargetDirectory::StreamingAssets)
         return Log::Error("You can't modify Streaming Assets in runtime!");
-    HandlingIoErrors([&] { change(GetGlobalPathToFile(path, target)); });
+    HandlingIoErrors([&] {
+        const std::string fullPath = GetGlobalPathToFile(path, target);
+        engine::CheckWrite(fullPath);
+        change(fullPath);
+    });
 }
 
 bool HasParent(const fs::path& path) {
@@ -138,6 +142,7 @@ void MoveFile(std::string_view oldPath, std::string_view newPath, TargetDirector
         if (!fs::is_regular_file(source)) return;
         if (fs::is_regular_file(destination)) return Log::Error("Cannot move file to the occupied path.");
         if (!HasParent(destination)) return;
+        engine::CheckWrite(destination.string());
         fs::create_directories(fs::absolute(destination).parent_path());
         fs::rename(source, destination);
     });

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/net/url.h"
+#include "engine/storage/files.h"
 #include "framework/foundation/logger/log.h"
 #include "framework/foundation/web/web_request.h"
 
@@ -59,6 +60,12 @@ void FileDownloadRequest::StartDownload() {
 bool FileDownloadRequest::PrepareDestination() {
     const std::filesystem::path folder = std::filesystem::path(destinationPath).parent_path();
     std::error_code failure;
+    try {
+        engine::CheckWrite(destinationPath);
+    } catch (const engine::IoError& refused) {
+        Fail(UnknownError, "IOException: " + refused.Message());
+        return false;
+    }
     if (!folder.empty()) std::filesystem::create_directories(folder, failure);
     if (!failure) return true;
 

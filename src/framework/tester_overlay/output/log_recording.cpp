@@ -37,16 +37,14 @@ void LogRecording::Append(std::string_view line) {
         throw engine::IoError("record to", path, EFBIG,
                               base::Format("it would be larger than {0} MB", engine::MaxReadBytes >> 20));
     }
+    engine::CheckWrite(path);
     std::string bytes(line);
     bytes += '\n';
-    for (std::string_view left = bytes; !left.empty();) {
-        const ssize_t written = write(descriptor, left.data(), left.size());
-        if (written < 0 && errno != EINTR) {
-            // What went in of the line is taken back, so that the file ends with a whole line.
-            (void)ftruncate(descriptor, size);
-            throw engine::IoError("record to", path, errno);
-        }
-        if (written > 0) left.remove_prefix(written);
+    if (!engine::WriteAll(descriptor, bytes)) {
+        const int failure = errno;
+        // What went in of the line is taken back, so that the file ends with a whole line.
+        (void)ftruncate(descriptor, size);
+        throw engine::IoError("record to", path, failure);
     }
     size += std::ssize(bytes);
 }

@@ -17,8 +17,8 @@ public:
 
     /// Whether `line` and a line break still fit.
     bool Fits(std::string_view line) const;
-    /// Adds the line and a line break. Throws `engine::IoError` when it cannot be written, or with `EFBIG`
-    /// when it does not fit; the file then stays as it was.
+    /// Adds the line and a line break. Throws `engine::IoError` when it cannot be written, when the folder's
+    /// write check refuses, or with `EFBIG` when it does not fit; the file then stays as it was.
     void Append(std::string_view line);
 
 private:

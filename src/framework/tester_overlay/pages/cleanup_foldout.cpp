@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "engine/platform/application.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "framework/foundation/core/core.h"
 #include "framework/foundation/tester/element_factory.h"
@@ -33,6 +34,12 @@ bool CleanupFoldout::ClearPersistentDataPath(const fs::path& folder) {
     const fs::path normal = folder.lexically_normal();
     if (IsForbiddenFolder(normal) || !fs::is_directory(fs::symlink_status(normal, error))) {
         base::LogError("[VazezaDID:Cleanup] Refused to clear '{0}'", folder.string());
+        return false;
+    }
+    try {
+        engine::CheckWrite(normal.string());
+    } catch (const engine::IoError& refused) {
+        base::LogError("[VazezaDID:Cleanup] Refused to clear '{0}': {1}", folder.string(), refused.Message());
         return false;
     }
     bool cleared = true;
