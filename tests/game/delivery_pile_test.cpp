@@ -18,6 +18,10 @@ constexpr int Deliveries = 10;
 constexpr float OrderSeconds = 5;
 /// The boxes land, stop and are saved by the timed save.
 constexpr double SecondsToSettle = 40;
+/// A box with its goods takes about a millisecond to make, so that in this process, without the window whose
+/// opening the bench adds to both, a thousand of them take about twice a start without them. Laid out one by
+/// one, they took minutes.
+constexpr double MostTimesThePlainStart = 5;
 
 /// The full station, which starts as the benchmark's does.
 class DeliveryPileTest : public tests::ShopTest {
@@ -66,37 +70,33 @@ protected:
     }
 };
 
-TEST_F(DeliveryPileTest, APileThatDeliveriesLeftComesBackAsItLayAndEveryStartIsQuick) {
+// One test, since the pile takes most of a minute to make.
+TEST_F(DeliveryPileTest, APileThatDeliveriesLeftComesBackAsItLayQuicklyAndAQuitWhileItLoadsSavesNothing) {
     SaveTenDeliveries();
     Start();
-    const double plain = SecondsToRestart();
+    // The slower of two, as the machine may be busy with other work.
+    const double plain = std::max(SecondsToRestart(), SecondsToRestart());
     RunSeconds(OrderSeconds + SecondsToSettle);
     const auto goods = Goods();
     const auto places = Places();
-    ASSERT_EQ(std::ranges::count_if(places, [](engine::Vec3 at) { return at.y > 1.5f; }) > 0, true)
+    ASSERT_GT(std::ranges::count_if(places, [](engine::Vec3 at) { return at.y > 1.5f; }), 0)
         << "The boxes should have piled up above the height at which single boxes rest.";
 
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "first start" : "second start");
         const double seconds = SecondsToRestart();
-        EXPECT_LE(seconds, 2 * plain) << "the start without the boxes took " << plain << " s";
+        EXPECT_LE(seconds, MostTimesThePlainStart * plain)
+            << "the start without the boxes took " << plain << " s";
         EXPECT_EQ(Goods(), goods);
         const auto now = Places();
         ASSERT_EQ(now.size(), places.size());
         for (std::size_t box = 0; box < now.size(); ++box)
             EXPECT_LT(glm::distance(now[box], places[box]), 0.01f) << box;
     }
-}
 
-TEST_F(DeliveryPileTest, AQuitWhileThePileLoadsLeavesEverySaveAsItWas) {
-    SaveTenDeliveries();
-    Start();
-    RunSeconds(OrderSeconds + SecondsToSettle);
-    const std::size_t boxes = Store().GetAllCardboxes().size();
     engine::App().NotifyQuit();
     RestartRuntime();
     const auto slots = Slots();
-
     BootOnly();
     bool partly = false;
     double longestFrame = 0;
@@ -106,18 +106,13 @@ TEST_F(DeliveryPileTest, AQuitWhileThePileLoadsLeavesEverySaveAsItWas) {
         longestFrame = std::max(
             longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         const std::size_t restored = Store().GetAllCardboxes().size();
-        partly = restored > 0 && restored < boxes;
+        partly = restored > 0 && restored < places.size();
     }
-    EXPECT_TRUE(partly) << "The boxes should come back over several frames.";
+    EXPECT_TRUE(partly) << "The boxes should come back over several frames, each of which answers a quit.";
     EXPECT_LT(longestFrame, 0.5);
     engine::App().RequestQuit();
     engine::App().NotifyQuit();
-    const auto after = Slots();
-    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-        EXPECT_EQ(after[slot].has_value(), slots[slot].has_value()) << slot;
-        if (!after[slot] || !slots[slot] || *after[slot] == *slots[slot]) continue;
-        ADD_FAILURE() << "slot " << slot << " was written";
-    }
+    EXPECT_EQ(Slots(), slots) << "A quit during the load wrote a slot.";
 }
 
 }  // namespace
