@@ -153,17 +153,20 @@ TEST_F(StockTest, SavedBoxesComeBackAndLostOnesReturnToTheDeliveryArea) {
     const auto box = [](int id, int count, Vec3 at) {
         return CardboxSaveTable{ProductType::StoreProduct, id, count, at};
     };
-    SaveList(keys::Cardboxes,
-             {box(Crisps, 3, {0, 1.49f, -5}), box(Cookies, 500, {0, -2, -5}), box(9999, 1, {})});
+    // Up high with nothing under it but the floor far below, as on a roof: lost as well.
+    SaveList(keys::Cardboxes, {box(Crisps, 3, {0, 1.49f, -5}), box(Cookies, 500, {0, -2, -5}),
+                               box(9999, 1, {}), box(Crisps, 2, {0, 3, -7})});
     Start();
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("Not found product data for: product type: StoreProduct, id: 9999"));
     const auto boxes = Store().GetAllCardboxes();
-    ASSERT_THAT(boxes, SizeIs(2));
+    ASSERT_THAT(boxes, SizeIs(3));
     EXPECT_EQ(boxes[0]->GetProductsNumber(), 3);
     EXPECT_LT(glm::distance(boxes[0]->GetNode().Position(), Vec3(0, 0, -5)), 0.3f);
     EXPECT_EQ(boxes[1]->GetProductsNumber(), std::ssize(boxes[1]->spots));
     EXPECT_LT(glm::distance(boxes[1]->GetNode().Position(), content::site::DeliveryPad), 2);
+    EXPECT_EQ(boxes[2]->GetProductsNumber(), 2);
+    EXPECT_LT(glm::distance(boxes[2]->GetNode().Position(), content::site::DeliveryPad), 2);
 }
 
 TEST_F(StockTest, PlacingFillsTheAimedShelfAndAsksForAPriceWhenTheBoxIsEmpty) {

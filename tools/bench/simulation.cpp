@@ -54,8 +54,8 @@ Samples CountIdleAllocations(driver::Player& player) {
     return allocations;
 }
 
-Day PlayDay(int items, const Settings& settings) {
-    Station station(items);
+Day PlayDay(int items, const Settings& settings, int boxes = 0) {
+    Station station(items, boxes);
     PhysicsFloor floor;
     Day day;
     for (int turn = 0; game::GameTimeManager::Instance()->DayFraction() < 1; ++turn) {
@@ -97,6 +97,13 @@ void MeasureSimulation(const Settings& settings, Report& report) {
     const Day many = PlayDay(ManyItems, settings);
     report.Add({fmt::format("sim_ratio_{}", ManyItems), many.MedianRatio(),
                 few.MedianRatio() * many.ItemRatioTo(few), Describe(many)});
+
+    const Day boxes = PlayDay(Station::UsualItems, settings, Station::ExtraBoxes);
+    report.Add({"sim_boxes_ratio", boxes.MedianRatio(), 3,
+                fmt::format("with a thousand boxes more at rest: {}", Describe(boxes))});
+    report.Add(
+        {"sim_boxes_p999_ratio", boxes.frames.Percentile(0.999) / boxes.floorSteps.Median(), 30,
+         fmt::format("the longest of {} frames {:.1f} ms", boxes.frames.Count(), boxes.frames.Most())});
 }
 
 }  // namespace bench

@@ -67,22 +67,29 @@ void MeasureStart(const Settings& settings, Report& report) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     const std::string bareWindow = self.parent_path() / "bare_window";
-    const ScratchFolder folder;
+    const ScratchFolder folder, boxesFolder;
     Station::SaveInto(folder.Path());
+    Station::SaveWithBoxesInto(boxesFolder.Path());
 
+    struct Medians {
+        double game, boxes, floor;
+    };
     const auto takeTurns = [&](int rounds) {
-        Samples games, floors;
+        Samples games, boxGames, floors;
         for (; rounds > 0; --rounds) {
             TimeToFirstOutput({self.c_str(), PlayOption, folder.Path().c_str()}, games);
+            TimeToFirstOutput({self.c_str(), PlayOption, boxesFolder.Path().c_str()}, boxGames);
             TimeToFirstOutput({bareWindow.c_str()}, floors);
         }
-        return std::pair(games.Median(), floors.Median());
+        return Medians{games.Median(), boxGames.Median(), floors.Median()};
     };
     // The first start may have to read the libraries from the disk and fill the driver's shader cache.
-    const double first = takeTurns(1).first;
-    const auto [game, floor] = takeTurns(settings.quick ? 1 : 7);
+    const double first = takeTurns(1).game;
+    const auto [game, boxes, floor] = takeTurns(settings.quick ? 1 : 7);
     report.Add({"start_ratio", game / floor, 8,
                 fmt::format("{:.0f} ms (the first time {:.0f}) over {:.0f} ms", game, first, floor)});
+    report.Add({"start_boxes_ratio", boxes / floor, 2 * game / floor,
+                fmt::format("{:.0f} ms with a thousand boxes more, half of them in a heap", boxes)});
 }
 
 }  // namespace bench

@@ -5,15 +5,19 @@
 #include "app/boot.h"
 #include "app/folders.h"
 #include "base/log.h"
+#include "content/catalogue/catalogue.h"
 #include "driver/chores_screens.h"
 #include "driver/saves.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "game/cars/client_car_manager.h"
 #include "game/environment/environment.h"
 #include "game/fuel/fuel_cistern.h"
 #include "game/manager/game_manager.h"
+#include "game/orders/cart_entry.h"
 #include "game/save/save_format.h"
+#include "game/save/save_keys.h"
 #include "game/save/save_slots.h"
 #include "game/shelving/shelf.h"
 #include "game/shoppers/client_manager.h"
@@ -41,6 +45,49 @@ void BeginRushHour() {
     cars.BaseSpawnTime = cars.RandomSpawnTime = 2 * SecondsBetweenArrivals;
 }
 
+/// Boxes of one product in rows to the west of the pumps, two deep.
+void LayOutRowsOfBoxes(game::SaveDatabase& save, int boxes) {
+    constexpr int PerRow = 20, PerLayer = 260;
+    constexpr float Pitch = 0.72f, Layer = 0.5f;
+    const engine::Vec3 corner{-17, 0.25f, -23.5f};
+    const game::ProductData& product = content::TheCatalogue().products.front();
+    const int* saved = save.Find<int>(game::keys::Cardboxes.countEntry, game::keys::Cardboxes.countKey);
+    int count = saved ? *saved : 0;
+    for (int index = 0; index < boxes; ++index, ++count) {
+        const int spot = index % PerLayer;
+        const engine::Vec3 at = corner + engine::Vec3(Pitch * (spot % PerRow), Layer * (index / PerLayer),
+                                                      Pitch * (spot / PerRow));
+        save.Set(game::keys::Cardboxes.entry,
+                 std::string(game::keys::Cardboxes.prefix) + std::to_string(count),
+                 game::CardboxSaveTable{.ProductTypeId = product.ProductId(),
+                                        .ProductsNumber = product.AmountInBox(),
+                                        .Position = at});
+    }
+    save.Set(game::keys::Cardboxes.countEntry, game::keys::Cardboxes.countKey, count);
+}
+
+/// Orders of a hundred boxes each, due at once.
+void OrderDueDeliveries(game::SaveDatabase& save, int deliveries) {
+    for (int index = 0; index < deliveries; ++index) {
+        game::CartEntry order;
+        order.productId = content::TheCatalogue().products.at(index + 1).ProductId();
+        order.amount = game::CartEntry::MostBoxes;
+        save.Set(game::keys::Orders.entry, std::string(game::keys::Orders.prefix) + std::to_string(index),
+                 order);
+    }
+    save.Set(game::keys::Orders.countEntry, game::keys::Orders.countKey, deliveries);
+}
+
+/// Half of the boxes in rows, and the other half due in deliveries of a hundred that come at once.
+game::SaveDatabase SaveWithBoxes(int items, int boxes) {
+    game::SaveDatabase save = driver::FullStationSave(items);
+    if (boxes == 0) return save;
+    const int deliveries = boxes / 2 / game::CartEntry::MostBoxes;
+    LayOutRowsOfBoxes(save, boxes - deliveries * game::CartEntry::MostBoxes);
+    OrderDueDeliveries(save, deliveries);
+    return save;
+}
+
 template <class T>
 int CountAll() {
     return static_cast<int>(engine::Scene::Current().FindAll<T>().size());
@@ -57,12 +104,12 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
-Station::Station(int items) : runtime({app::ChooseFolders(folder.Path()), Seed, clock}) {
+Station::Station(int items, int boxes) : runtime({app::ChooseFolders(folder.Path()), Seed, clock}) {
     base::Static<base::LogStream>().Logged.Subscribe(nullptr, [this](const base::LogEntry& entry) {
         if (entry.IsError()) NoteError(entry.text);
     });
     ConsentInAdvance();
-    driver::UseAsFirstSave(driver::FullStationSave(items));
+    driver::UseAsFirstSave(SaveWithBoxes(items, boxes));
     app::Boot();
     BeginRushHour();
     player.WaitUntil("the start-up", [] { return !game::GameManager::Instance()->ShouldStart(); });
@@ -75,6 +122,19 @@ void Station::SaveInto(const std::string& dataFolder) {
     ConsentInAdvance();
     engine::WriteFileDurably(game::save_slots::GetPath(0),
                              game::WriteSave(driver::FullStationSave(UsualItems)));
+}
+
+void Station::SaveWithBoxesInto(const std::string& dataFolder) {
+    constexpr double SecondsToSettle = 20;
+    const auto clock = std::make_shared<base::SteppedClock>();
+    const base::Runtime runtime({app::ChooseFolders(dataFolder), Seed, clock});
+    ConsentInAdvance();
+    driver::UseAsFirstSave(SaveWithBoxes(UsualItems, ExtraBoxes));
+    app::Boot();
+    driver::Player player(*clock);
+    player.WaitUntil("the start-up", [] { return !game::GameManager::Instance()->ShouldStart(); });
+    player.Wait(SecondsToSettle);
+    engine::App().NotifyQuit();
 }
 
 void Station::KeepBusy() {

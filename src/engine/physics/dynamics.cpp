@@ -76,17 +76,22 @@ Dynamics::Dynamics(ColliderIndex& index) : index(index), solver(std::make_unique
 Dynamics::~Dynamics() = default;
 
 void Dynamics::AddBody(RigidBody& body) {
-    if (!Find(&body)) bodies.push_back(std::make_unique<SimulatedBody>(body, solver->world));
+    if (Find(&body)) return;
+    bodies.push_back(std::make_unique<SimulatedBody>(body, solver->world));
+    byOwner.emplace(&body, bodies.back().get());
 }
 
 void Dynamics::RemoveBody(const RigidBody& body) {
-    std::erase_if(bodies, [&](const auto& simulated) { return &simulated->Owner() == &body; });
+    const auto found = byOwner.find(&body);
+    if (found == byOwner.end()) return;
+    const SimulatedBody* simulated = found->second;
+    byOwner.erase(found);
+    std::erase_if(bodies, [&](const auto& each) { return each.get() == simulated; });
 }
 
 SimulatedBody* Dynamics::Find(const RigidBody* body) const {
-    const auto found =
-        std::find_if(bodies.begin(), bodies.end(), [&](const auto& each) { return &each->Owner() == body; });
-    return found == bodies.end() ? nullptr : found->get();
+    const auto found = byOwner.find(body);
+    return found == byOwner.end() ? nullptr : found->second;
 }
 
 void Dynamics::OnChanged(Proxy& proxy, const Proxy& before) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/proxy.h"
@@ -38,7 +39,8 @@ private:
 
     ColliderIndex& index;
     std::unique_ptr<Solver> solver;
-    std::vector<std::unique_ptr<SimulatedBody>> bodies;
+    std::vector<std::unique_ptr<SimulatedBody>> bodies;  ///< In the order they came, which steps follow.
+    std::unordered_map<const RigidBody*, SimulatedBody*> byOwner;
     std::vector<Contact> touching, previous, begun;
     std::vector<Proxy*> nearby;
 };

@@ -7,6 +7,7 @@ namespace engine {
 void RigidBody::SetKinematic(bool value) {
     if (std::exchange(kinematic, value) == value) return;
     velocity = angularVelocity = force = {};
+    sleepy = false;
     if (IsActiveAndEnabled()) SetSimulated(!kinematic);
 }
 
@@ -18,17 +19,31 @@ void RigidBody::SetUseGravity(bool use) {
 void RigidBody::SetVelocity(Vec3 value) {
     velocity = value;
     disturbed = true;
+    sleepy = false;
 }
 
 void RigidBody::SetAngularVelocity(Vec3 radiansPerSecond) {
     angularVelocity = radiansPerSecond;
     disturbed = true;
+    sleepy = false;
 }
 
 void RigidBody::AddForce(Vec3 newtons) {
     if (kinematic) return;
     force += newtons;
     disturbed = true;
+    sleepy = false;
+}
+
+void RigidBody::Sleep() {
+    velocity = angularVelocity = force = {};
+    disturbed = true;
+    sleepy = !kinematic;
+}
+
+void RigidBody::Wake() {
+    disturbed = true;
+    sleepy = false;
 }
 
 void RigidBody::OnEnable() {

@@ -26,6 +26,11 @@ public:
     void SetAngularVelocity(Vec3 radiansPerSecond);
     /// Newtons, for the next physics step only.
     void AddForce(Vec3 newtons);
+    /// Stops the body and leaves it still where it is, costing the solver nothing, until a moving body comes
+    /// near it or it is pushed. For a body known to lie at rest, such as one put back where it was saved.
+    void Sleep();
+    /// Lets the body move again after `Sleep`.
+    void Wake();
 
 private:
     friend class physics::SimulatedBody;
@@ -41,6 +46,7 @@ private:
     bool kinematic = false;
     bool usesGravity = true;
     bool disturbed = false;  ///< One of the above was set since the last step.
+    bool sleepy = false;     ///< Is to be put to rest at the next step.
 };
 
 }  // namespace engine

@@ -82,7 +82,12 @@ void SimulatedBody::ReadScene() {
     body.setLinearVelocity(ToBullet(owner.velocity));
     body.setAngularVelocity(ToBullet(owner.angularVelocity));
     body.applyCentralForce(ToBullet(std::exchange(owner.force, {})));
-    Wake();
+    if (std::exchange(owner.sleepy, false)) {
+        // The solver wakes the whole heap that a sleeping body lies in as soon as anything moves in it.
+        body.setActivationState(ISLAND_SLEEPING);
+    } else {
+        Wake();
+    }
 }
 
 void SimulatedBody::Reshape() {

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "game/boxes/cardbox_general.h"
 #include "game/catalogue/product_data.h"
 #include "game/checkout/checkout.h"
 #include "game/checkout/price_label.h"
+#include "game/environment/cardbox_heap.h"
 #include "game/environment/object_spawner.h"
 #include "game/furniture/furniture.h"
 #include "game/furniture/furniture_manager.h"
@@ -23,11 +26,18 @@ namespace {
 
 constexpr float LowestRestingHeight = -2;
 constexpr float HighestRestingHeight = 1.5f;
-constexpr int StepsToDropOneBox = 30;
 constexpr int StepsToSettleAll = 50;
+/// A box with its goods takes about a millisecond to make, so a frame of this many still answers a quit.
+constexpr int BoxesPerFrame = 100;
+constexpr int MostLiftTries = 20;
+constexpr float MostLiftPerTry = 0.5f;
 
 void RunSimulation(int steps) {
     for (int step = 0; step < steps; ++step) engine::physics::Step();
+}
+
+bool IsOnGroundsAboveFloor(engine::Vec3 position) {
+    return DataSaver::Instance()->IsOnGrounds(position) && position.y > LowestRestingHeight;
 }
 
 }  // namespace
@@ -148,32 +158,53 @@ void Environment::SaveData(bool force) {
     SaveCardboxes(force);
 }
 
-void Environment::LoadCardboxes() {
+engine::Routine Environment::LoadCardboxes() {
     const auto records = DataSaver::Instance()->LoadCardboxes();
-    if (records.empty()) return;
-    for (const CardboxSaveTable& record : records) RestoreCardbox(record);
+    if (records.empty()) co_return;
+    std::vector<engine::Ref<CardboxGeneral>> inPlace, lost;
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        if (index > 0 && index % BoxesPerFrame == 0) co_await engine::NextFrame();
+        const CardboxSaveTable& record = records[index];
+        const auto box = RestoreCardbox(record);
+        if (!box) continue;
+        (IsOnGroundsAboveFloor(record.Position) ? inPlace : lost).push_back(box);
+    }
+    CardboxHeap heap = SortOutHeap(inPlace, HighestRestingHeight);
+    lost.insert(lost.end(), heap.lost.begin(), heap.lost.end());
+    for (const auto& box : heap.loose) box->GetNode().Get<engine::RigidBody>()->Wake();
+    for (const auto& box : lost) PutInSaveArea(*box);
     RunSimulation(StepsToSettleAll);
     // A box that rolled into the warehouse meanwhile has saved a list that was not yet complete.
     SaveCardboxes(false);
 }
 
-void Environment::RestoreCardbox(const CardboxSaveTable& record) {
+engine::Ref<CardboxGeneral> Environment::RestoreCardbox(const CardboxSaveTable& record) {
     GeneralProduct* product = FindBoxedProduct(record.ProductType, record.ProductTypeId);
     if (!product) {
         base::LogError("Not found product data for: product type: {0}, id: {1}", record.ProductType,
                        record.ProductTypeId);
-        return;
+        return nullptr;
     }
-    engine::Node& box = SpawnCardbox(product->cardboxTemplate, product, record.ProductsNumber).GetNode();
-    const bool lost = !IsSaveCardboxPosition(record.Position);
-    box.SetWorldPose(
-        {lost ? CardboxSpawner->GetSaveAreaPosition() : record.Position, engine::FromEuler(record.Rotation)});
-    if (lost) RunSimulation(StepsToDropOneBox);
+    CardboxGeneral& box = SpawnCardbox(product->cardboxTemplate, product, record.ProductsNumber);
+    engine::Node& node = box.GetNode();
+    // One that is to go to the save area waits there until the others lie where they were.
+    const bool inPlace = IsOnGroundsAboveFloor(record.Position);
+    node.SetWorldPose({inPlace ? record.Position : CardboxSpawner->GetSaveAreaPosition(),
+                       engine::FromEuler(record.Rotation)});
+    node.Get<engine::RigidBody>()->Sleep();
+    return box;
 }
 
-bool Environment::IsSaveCardboxPosition(engine::Vec3 position) {
-    return DataSaver::Instance()->IsOnGrounds(position) && position.y > LowestRestingHeight &&
-           position.y < HighestRestingHeight;
+/// At a random place of the save area, lifted clear of what lies there already, to fall from there.
+void Environment::PutInSaveArea(CardboxGeneral& box) const {
+    engine::Node& node = box.GetNode();
+    const engine::Vec3 start = CardboxSpawner->GetSaveAreaPosition();
+    node.SetPosition(start);
+    const auto collider = node.Get<engine::Collider>();
+    const float lift = collider ? 2 * collider->WorldSolid().halfSize.y : MostLiftPerTry;
+    for (int tries = 1; tries <= MostLiftTries && !FindTouching(box, 0).empty(); ++tries)
+        node.SetPosition(start + engine::Vec3(0, lift * static_cast<float>(tries), 0));
+    node.Get<engine::RigidBody>()->Wake();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/template.h"
 #include "game/save/savable.h"
 #include "game/singleton/singleton.h"
@@ -67,17 +68,18 @@ public:
     std::vector<engine::Ref<CardboxGeneral>> GetAllCardboxes() const;
     void SaveCardboxes(bool force);
     void SaveData(bool force) override;
-    /// Restores the saved boxes and lets them settle within the call.
-    void LoadCardboxes();
-    /// False for a box that has fallen out of the world, is stuck up high or lies off the grounds.
-    static bool IsSaveCardboxPosition(engine::Vec3 position);
+    /// Restores the saved boxes, a batch a frame, and lets them settle by its last frame. Boxes that lie
+    /// where they were saved are left at rest, so that a heap costs nothing until it is disturbed. Until it
+    /// ends the boxes are not saved, so that a quit meanwhile leaves the saved list as it was.
+    engine::Routine LoadCardboxes();
 
 private:
     void OnStart() override;
     void OnNewFurniturePlaced(Furniture& furniture);
     CardboxGeneral& SpawnCardboxAt(ObjectSpawner& spawner, const engine::Template& cardboxTemplate,
                                    GeneralProduct* product, int count);
-    void RestoreCardbox(const CardboxSaveTable& record);
+    engine::Ref<CardboxGeneral> RestoreCardbox(const CardboxSaveTable& record);
+    void PutInSaveArea(CardboxGeneral& box) const;
 
     std::map<const ProductData*, std::vector<engine::Ref<PriceLabel>>> priceLabels;
 };

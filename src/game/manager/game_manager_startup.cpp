@@ -75,7 +75,6 @@ void InitShopLists(ShopScreen& shop) {
 void InitFloor() {
     TheShop().UpdateSize(true, false);
     FurnitureManager::Instance()->SpawnFurnitureObjects();
-    Environment::Instance()->LoadCardboxes();
 }
 
 }  // namespace
@@ -163,6 +162,8 @@ engine::Routine GameManager::InitData() {
     InitShopLists(*mainUIManager->ShopScreen);
     co_await engine::NextFrame();
     InitFloor();
+    co_await engine::NextFrame();
+    co_await Environment::Instance()->LoadCardboxes();
     co_await engine::NextFrame();
 
     OrdersManager::Instance()->InitOrders();
