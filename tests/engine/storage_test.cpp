@@ -67,6 +67,20 @@ TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesTheOldFile) {
     }
 }
 
+TEST_F(StorageTest, AWriteGoesOnAfterShortOnesAndFailsWhenItTakesNothing) {
+    const std::string path = folder + "/file";
+    WriteFileDurably(path, "old");
+    base::Static<WriteFaults>().offered = [](std::size_t) { return std::size_t{1}; };
+    WriteFileDurably(path, "new text");
+    EXPECT_EQ(ReadFile(path), "new text");
+
+    base::Static<WriteFaults>().offered = [](std::size_t) { return std::size_t{0}; };
+    EXPECT_THAT([&] { WriteFileDurably(path, "newer"); },
+                ThrowsMessage<IoError>(HasSubstr(path + ".tmp: Input/output error")));
+    EXPECT_EQ(ReadFile(path), "new text");
+    EXPECT_FALSE(ReadFile(path + ".tmp"));
+}
+
 TEST_F(StorageTest, PreferencesSurviveARestartWithTheirTypes) {
     Preferences().SetInt("count", 3);
     Preferences().SetFloat("whole", 2);

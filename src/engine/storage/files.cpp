@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -21,13 +22,24 @@ struct OpenFile {
     int descriptor;
 };
 
+std::size_t Offered(std::size_t left) {
+    const auto& offered = base::Static<WriteFaults>().offered;
+    return offered ? std::min(offered(left), left) : left;
+}
+
 }  // namespace
 
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(written);
+        const ssize_t written = write(descriptor, bytes.data(), Offered(bytes.size()));
+        if (written > 0) {
+            bytes.remove_prefix(written);
+        } else if (written == 0) {
+            errno = EIO;
+            return false;
+        } else if (errno != EINTR) {
+            return false;
+        }
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -38,7 +39,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 void WriteFileDurably(const std::string& path, std::string_view bytes);
 
 /// Writes the whole of `bytes` at the descriptor's place, going on after a short write or an interruption.
-/// The one way of the file layer to do so. False, with `errno`, when a write fails.
+/// The one way of the file layer to do so. False, with `errno`, when a write fails, and with `EIO` when one
+/// takes nothing, as asking again would only get nothing again.
 [[nodiscard]] bool WriteAll(int descriptor, std::string_view bytes);
 
 /// Opens `path` for writing as a file of its own: whatever was there, a link included, is removed first and
@@ -53,9 +55,12 @@ void SyncFolderOf(const std::string& path);
 enum class WriteStep { Open, Write, Sync, Rename, SyncFolder, RenameAside, LinkAside };
 
 /// Reached as `Static<WriteFaults>()`: lets a test fail a step of `WriteFileDurably`, `SyncFolderOf` or
-/// `KeepAside` with an `errno`.
+/// `KeepAside` with an `errno`, or shorten the writes of the file layer.
 struct WriteFaults {
     std::function<int(WriteStep, const std::string& path)> inject;
+    /// How many of the `left` bytes one `write` call is offered. 0 makes every call take nothing, as a faulty
+    /// file system may answer.
+    std::function<std::size_t(std::size_t left)> offered;
 };
 
 /// The `errno` that a test makes `step` of writing `path` fail with, or 0.
