@@ -16,6 +16,7 @@
 #include "game/save/save_slots.h"
 #include "game/support/unreadable_saves.h"
 #include "support/engine_test.h"
+#include "support/small_disk.h"
 
 namespace game {
 namespace {
@@ -245,6 +246,34 @@ TEST_F(SaveTest, FailureAtAnyStepOfAWriteKeepsTheLastSaveAndStaysPending) {
             ASSERT_TRUE(RunUntil([&] { return !saver.IsSavePending(); }, 31));
             ++onDisk;
         }
+    }
+}
+
+TEST_F(SaveTest, AFileSizeLimitOrWritesThatTakeNothingFailTheSaveLikeAFullDisk) {
+    // Below the size of any save.
+    constexpr rlim_t LimitBytes = 512;
+    const std::pair<std::string, std::string> faults[] = {{"a file size limit", "File too large"},
+                                                          {"writes that take nothing", "Input/output error"}};
+    for (const auto& [fault, reason] : faults) {
+        SCOPED_TRACE(fault);
+        DataSaver& saver = Reload();
+        const auto before = FilesOfTheDataFolder();
+        {
+            std::optional<tests::FileSizeLimit> limit;
+            if (fault == "a file size limit")
+                limit.emplace(LimitBytes);
+            else
+                base::Static<engine::WriteFaults>().offered = [](std::size_t) { return std::size_t{0}; };
+            saver.IncreaseDollars(1);
+            base::Static<engine::WriteFaults>().offered = nullptr;
+        }
+        EXPECT_TRUE(saver.IsSavePending());
+        EXPECT_TRUE(saver.IsSaveFailing());
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("could not be saved"), HasSubstr(reason))));
+        EXPECT_EQ(FilesOfTheDataFolder(), before);
+
+        ASSERT_TRUE(RunUntil([&] { return !saver.IsSavePending(); }, 31));
+        EXPECT_FALSE(saver.IsSaveFailing());
     }
 }
 
