@@ -421,6 +421,33 @@ TEST_F(SaveTest, ADamagedSlotIsKeptAsideBeforeASaveGoesOverIt) {
     TakeErrors();
 }
 
+TEST_F(SaveTest, NoSaveIsWrittenTooLargeToReadAndOneThatIsIsToldAndLeftAsItIs) {
+    DataSaver& saver = Load();
+    saver.IncreaseDollars(1);
+    const auto before = FilesOfTheDataFolder();
+    saver.SetShopName(std::string(engine::MaxReadBytes, 'x'));
+    saver.SaveData();
+    EXPECT_TRUE(saver.IsSavePending());
+    EXPECT_TRUE(saver.IsSaveFailing());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("could not be saved"), HasSubstr("larger than 64 MB"))));
+    EXPECT_EQ(FilesOfTheDataFolder(), before);
+
+    // As earlier builds could write it, and newer than the save that loads.
+    RestartRuntime();
+    engine::WriteFileDurably(GetPath(2), "");
+    std::filesystem::resize_file(GetPath(2), engine::MaxReadBytes + 1);
+    DataSaver& later = Load();
+    EXPECT_EQ(later.GetDollars(), StartingDollars + 1);
+    EXPECT_THAT(later.PassedOverSaves(),
+                ElementsAre("Cannot read " + GetPath(2) + ": it is larger than 64 MB"));
+    EXPECT_THAT(later.DamagedCopies(), IsEmpty());
+    for (int save = 0; save < 4; ++save) later.IncreaseDollars(1);
+    EXPECT_EQ(std::filesystem::file_size(GetPath(2)), engine::MaxReadBytes + 1);
+    EXPECT_FALSE(std::filesystem::exists(GetPath(2) + ".damaged"));
+    TakeErrors();
+}
+
 TEST_F(SaveTest, TheSaveWithTheHighestNumberLoadsWhateverTheIndexSays) {
     struct Case {
         std::string name;

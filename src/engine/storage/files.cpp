@@ -129,7 +129,20 @@ void CheckWrite(const std::string& path) {
     if (const auto& check = base::Static<WriteChecks>().check) check(path);
 }
 
+ReadFailure ReadFailureOf(const IoError& error) {
+    switch (error.Code()) {
+        case EINVAL:
+        case EISDIR: return ReadFailure::NotAFile;
+        case EFBIG: return ReadFailure::TooLarge;
+        default: return ReadFailure::Refused;
+    }
+}
+
 void WriteFileDurably(const std::string& path, std::string_view bytes) {
+    if (std::ssize(bytes) > MaxReadBytes)
+        throw IoError(
+            "write", path, EFBIG,
+            base::Format("it would be larger than {0} MB, which is never read back", MaxReadBytes >> 20));
     // Outside the clean-up below: a refused write must not touch what is at the path either.
     CheckWrite(path);
     const std::string temporary = path + ".tmp";

@@ -33,9 +33,22 @@ inline constexpr std::int64_t MaxReadBytes = std::int64_t{64} << 20;
 /// than `MaxReadBytes`. A link to a regular file is read.
 std::optional<std::string> ReadFile(const std::string& path);
 
+/// What a failed `ReadFile` tells of the file, alike for every file of the data folder.
+enum class ReadFailure {
+    /// Not a regular file, so nothing of ours: it is kept aside as damaged content would be.
+    NotAFile,
+    /// Larger than `MaxReadBytes`, which nothing of ours is written as. It is left as it is, and told.
+    TooLarge,
+    /// The read itself failed: no right to read it, a failing disk. It is left as it is, and told.
+    Refused,
+};
+
+ReadFailure ReadFailureOf(const IoError& error);
+
 /// Replaces the file whole or not at all: temporary file, fsync, rename. The temporary file is made new,
 /// never through a link, and a link at `path` is replaced rather than followed. Makes the folder when it is
-/// missing. Throws `IoError`, which names the file that failed.
+/// missing. Throws `IoError`, which names the file that failed, also with `EFBIG` before anything is changed
+/// for bytes that `ReadFile` would refuse as too large.
 void WriteFileDurably(const std::string& path, std::string_view bytes);
 
 /// Writes the whole of `bytes` at the descriptor's place, going on after a short write or an interruption.

@@ -58,14 +58,9 @@ struct Slot {
     int index = 0;
     Condition condition = Condition::Missing;
     std::optional<std::string> text;
-    std::string problem;  ///< Why it is unreadable.
+    std::string problem;  ///< Why it is unreadable, or too large to be read.
     std::optional<SaveDatabase> database;
 };
-
-/// Not a file of ours at all, or far too large to be one: damaged content rather than a read that failed.
-bool IsUnusable(int code) {
-    return code == EINVAL || code == EFBIG || code == EISDIR;
-}
 
 template <class T>
 bool IsAbsentOr(const SaveDatabase::Entry& entry, std::string_view key) {
@@ -87,7 +82,9 @@ Slot ReadSlot(int index) {
         if (slot.text) slot.condition = Condition::Unchecked;
     } catch (const engine::IoError& error) {
         LogFailure(error);
-        slot.condition = IsUnusable(error.Code()) ? Condition::Damaged : Condition::Unreadable;
+        slot.condition = engine::ReadFailureOf(error) == engine::ReadFailure::NotAFile
+                             ? Condition::Damaged
+                             : Condition::Unreadable;
         slot.problem = error.Message();
     }
     return slot;
