@@ -316,6 +316,46 @@ TEST_F(SaveTest, ASlotThatCannotBeWrittenIsPassedOverAndTriedAgainInItsTurn) {
     }
 }
 
+TEST_F(SaveTest, WhenOnlyTheSlotOfTheNewestSaveCanBeWrittenSavesGoThere) {
+    using enum engine::WriteStep;
+    const auto others = [] { return std::vector{GetPath(1), GetPath(2), GetPath(3)}; };
+    const std::pair<std::string, std::function<void()>> faults[] = {
+        {"folders at their temporary files",
+         [&] {
+             for (const std::string& slot : others()) std::filesystem::create_directory(slot + ".tmp");
+         }},
+        {"their syncs failing",
+         [&] {
+             base::Static<engine::WriteFaults>().inject = [=](engine::WriteStep step,
+                                                              const std::string& path) {
+                 return step == Sync && std::ranges::count(others(), path) ? EIO : 0;
+             };
+         }},
+    };
+    for (const auto& [fault, make] : faults) {
+        SCOPED_TRACE(fault);
+        RestartRuntime();
+        std::filesystem::remove_all(base::Folders().data);
+        DataSaver& saver = Load();
+        make();
+        for (int save = 1; save <= 4; ++save) {
+            saver.IncreaseDollars(1);
+            EXPECT_FALSE(saver.IsSaveFailing());
+            EXPECT_EQ(GetLastSaveIndex(), 0);
+            EXPECT_THAT(*engine::ReadFile(GetPath(0)),
+                        HasSubstr(base::Format(R"("SaveNumber":{{"int":{0}}})", save)));
+        }
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+
+        // They take their turns again as soon as they can.
+        base::Static<engine::WriteFaults>().inject = nullptr;
+        for (const std::string& slot : others()) std::filesystem::remove(slot + ".tmp");
+        saver.IncreaseDollars(1);
+        EXPECT_NE(GetLastSaveIndex(), 0);
+        EXPECT_EQ(Reload().GetDollars(), StartingDollars + 5);
+    }
+}
+
 TEST_F(SaveTest, SavesThatCannotBeReadAreNeverWrittenAndStopANewGame) {
     for (const std::vector<int>& unreadable : std::vector<std::vector<int>>{{0, 1, 2, 3}, {2}, {0, 3}}) {
         SCOPED_TRACE(testing::PrintToString(unreadable));
@@ -515,8 +555,8 @@ TEST_F(SaveTest, WhileTheDiskFailsEachSaveCostsOneAttempt) {
         saver.IncreaseDollars(1);
         perSale.push_back(attempts);
     }
-    // The newest slot is never tried, the other three once each at the first failure.
-    EXPECT_THAT(perSale, ElementsAre(3, 1, 1, 1));
+    // The other three once each at the first failure and then the newest; later, one of them and the newest.
+    EXPECT_THAT(perSale, ElementsAre(4, 2, 2, 2));
     EXPECT_TRUE(saver.IsSavePending());
     TakeErrors();
 

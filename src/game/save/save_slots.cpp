@@ -39,8 +39,10 @@ struct SlotState {
     std::vector<std::string> passedOver;
     /// The slot of the last good save: the one loaded, then the last one written for good.
     int newest = 0;
-    /// Saves that failed on every slot since the last one that worked.
-    int failedSaves = 0;
+    /// Slots whose last write failed.
+    std::array<bool, SlotCount> failing{};
+    /// Saves that found every slot but the newest failing, so that those take turns at one attempt a save.
+    int turnsWhileFailing = 0;
 };
 
 SlotState& State() {
@@ -237,20 +239,54 @@ void GoOnFrom(const std::array<Slot, SlotCount>& slots, int loaded, std::optiona
     State().passedOver = ProblemsOf(slots, loaded);
 }
 
-/// The slots a save may go to, in turn after the one the index names. Never the slot of the last good save
-/// while another may take the save, so that a save that fails halfway always leaves that one.
-std::vector<int> SlotsInTurn(int last) {
-    const int newest = State().newest;
+/// The slots other than the newest that a save may go to, in turn after the one the index names.
+std::vector<int> OthersInTurn(int last) {
     std::vector<int> slots;
     for (int turn = 1; turn <= SlotCount; ++turn) {
         const int index = (last + turn) % SlotCount;
-        if (!State().untouchable[index] && index != newest) slots.push_back(index);
+        if (!State().untouchable[index] && index != State().newest) slots.push_back(index);
     }
-    if (slots.empty() && !State().untouchable[newest]) slots.push_back(newest);
-    // While the disk fails, each save costs one attempt, as a save that works does; the slots take turns at
-    // it in case only some of them fail.
-    if (State().failedSaves > 0 && !slots.empty()) slots = {slots[State().failedSaves % slots.size()]};
     return slots;
+}
+
+bool AllFailing(const std::vector<int>& slots) {
+    return std::ranges::all_of(slots, [](int index) { return State().failing[index]; });
+}
+
+/// Keeps a damaged slot aside first. Logs what failed.
+Outcome SaveTo(int index, std::string_view text, std::optional<std::string>& firstFailure) {
+    if (State().damaged[index] && !KeepAside(index)) return Outcome::Failed;
+    base::LogInfo("Saving data : {0} at index: {1}, fileName: {2}", static_cast<float>(engine::Time().now),
+                  index, saveNames[index]);
+    const Attempt attempt = TryWrite(index, text);
+    State().failing[index] = attempt.outcome != Outcome::Durable;
+    if (attempt.outcome != Outcome::Durable && !firstFailure) firstFailure = attempt.failure;
+    if (attempt.outcome == Outcome::Failed)
+        base::LogWarning("{0}: trying the next save file", attempt.failure);
+    return attempt.outcome;
+}
+
+/// Where the save went, or nothing. The newest slot is written only once every other slot has failed since
+/// the last complete write, so that a save that fails halfway leaves the last good one while another slot
+/// may still take the save; even then the durable write keeps that one until the new save is whole.
+std::optional<int> SaveInTurn(std::string_view text, std::optional<std::string>& firstFailure) {
+    const std::vector<int> others = OthersInTurn(GetLastSaveIndex());
+    std::vector<int> tried = others;
+    // A slot that fails is passed over and tried again when its turn comes round. While they all fail, each
+    // save tries one of them, in turn, as a save that works costs one write.
+    if (!others.empty() && AllFailing(others)) tried = {others[State().turnsWhileFailing++ % others.size()]};
+    for (const int index : tried) {
+        const Outcome outcome = SaveTo(index, text, firstFailure);
+        if (outcome == Outcome::Durable) return index;
+        // The slot holds this save already, so another would only hold a second copy of it. It is written
+        // again, and named the newest, once its folder can be synced.
+        if (outcome == Outcome::InPlace) return std::nullopt;
+    }
+    // Again, as a damaged slot that stays where it is has left the turns.
+    const int newest = State().newest;
+    if (!AllFailing(OthersInTurn(GetLastSaveIndex())) || State().untouchable[newest]) return std::nullopt;
+    if (SaveTo(newest, text, firstFailure) == Outcome::Durable) return newest;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -323,24 +359,10 @@ bool WriteNext(SaveDatabase& database) {
     const std::string text = WriteSave(database);
 
     std::optional<std::string> firstFailure;
-    // A slot that fails is passed over for now and tried again when its turn comes round.
-    for (const int index : SlotsInTurn(GetLastSaveIndex())) {
-        if (State().damaged[index] && !KeepAside(index)) continue;
-        base::LogInfo("Saving data : {0} at index: {1}, fileName: {2}",
-                      static_cast<float>(engine::Time().now), index, saveNames[index]);
-        const Attempt attempt = TryWrite(index, text);
-        if (attempt.outcome == Outcome::Durable) {
-            State().failedSaves = 0;
-            State().newest = index;
-            return SetLastSaveIndex(index);
-        }
-        if (!firstFailure) firstFailure = attempt.failure;
-        // The slot holds this save already, so another would only hold a second copy of it. It is written
-        // again, and named the newest, once its folder can be synced.
-        if (attempt.outcome == Outcome::InPlace) break;
-        base::LogWarning("{0}: trying the next save file", attempt.failure);
+    if (const std::optional<int> index = SaveInTurn(text, firstFailure)) {
+        State().newest = *index;
+        return SetLastSaveIndex(*index);
     }
-    ++State().failedSaves;
     base::LogError("The game could not be saved: {0}", firstFailure.value_or("no save file may be written"));
     return false;
 }
