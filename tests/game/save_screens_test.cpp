@@ -217,9 +217,9 @@ TEST_F(SaveScreensTest, ANewerSaveThatCannotBeReadIsToldOfOnceInEachLanguage) {
         Start();
     };
     const std::pair<const char*, const char*> titles[] = {
-        {"de", "Ein neuerer Spielstand lässt sich nicht lesen"},
-        {"es", "No se puede leer una partida más reciente"},
-        {"en", "A newer save could not be read"}};
+        {"de", "Einer deiner Spielstände lässt sich nicht lesen"},
+        {"es", "No se puede leer una de tus partidas"},
+        {"en", "One of your saves could not be read"}};
     for (const auto& [language, title] : titles) {
         SCOPED_TRACE(language);
         SelectLanguage(language);

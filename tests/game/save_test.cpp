@@ -402,6 +402,28 @@ TEST_F(SaveTest, ASlotThatCannotBeReadIsLeftAloneWhileTheOthersTakeTurns) {
     EXPECT_EQ(engine::ReadFile(GetPath(3)), SaveWithDollars(13));
 }
 
+TEST_F(SaveTest, ASlotThatCannotBeReadIsToldOnceWhateverItsFileTime) {
+    using namespace std::chrono_literals;
+    WriteSlots(3, {NumberedSave(10, 1), NumberedSave(11, 2), NumberedSave(12, 3), NumberedSave(13, 4)});
+    engine::Preferences().Save();
+    // As after a clock that went back, or a backup put back.
+    std::filesystem::last_write_time(GetPath(3), std::filesystem::file_time_type::clock::now() - 24h);
+    const auto startAndTell = [&] {
+        RestartRuntime();
+        const tests::UnreadableSlots others(folder, {3});
+        Load();
+        TakeErrors();
+        return save_slots::PassedOver();
+    };
+    const std::string told = "Cannot read " + GetPath(3) + ": Permission denied";
+    EXPECT_THAT(startAndTell(), ElementsAre(told));
+    EXPECT_THAT(startAndTell(), IsEmpty());
+
+    // Another file in its place is told of again.
+    engine::WriteFileDurably(GetPath(3), NumberedSave(13, 4));
+    EXPECT_THAT(startAndTell(), ElementsAre(told));
+}
+
 TEST_F(SaveTest, DamagedSlotsAreKeptAsideUnderNamesOfTheirOwnBeforeANewGame) {
     const std::vector<std::string> damaged = {"{}", "\xff garbage", "", R"({"PlayerData": 3})"};
     // NFS cannot refuse to replace in a rename; some file systems have no hard links either.

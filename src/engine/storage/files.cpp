@@ -129,6 +129,14 @@ void CheckWrite(const std::string& path) {
     if (const auto& check = base::Static<WriteChecks>().check) check(path);
 }
 
+std::string FileIdentity(const std::string& path) {
+    struct stat status{};
+    if (lstat(path.c_str(), &status) != 0) return {};
+    const auto text = [](auto number) { return std::to_string(number); };
+    return text(status.st_dev) + ":" + text(status.st_ino) + ":" + text(status.st_size) + ":" +
+           text(status.st_mtim.tv_sec) + "." + text(status.st_mtim.tv_nsec);
+}
+
 ReadFailure ReadFailureOf(const IoError& error) {
     switch (error.Code()) {
         case EINVAL:

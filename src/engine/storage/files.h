@@ -45,6 +45,10 @@ enum class ReadFailure {
 
 ReadFailure ReadFailureOf(const IoError& error);
 
+/// Tells apart what stands at `path`, without reading it: another file, or the same one changed, gives
+/// another text. Empty when there is nothing.
+std::string FileIdentity(const std::string& path);
+
 /// Replaces the file whole or not at all: temporary file, fsync, rename. The temporary file is made new,
 /// never through a link, and a link at `path` is replaced rather than followed. Makes the folder when it is
 /// missing. Throws `IoError`, which names the file that failed, also with `EFBIG` before anything is changed

@@ -26,6 +26,8 @@ namespace {
 
 constexpr int SlotCount = saveNames.size();
 constexpr std::string_view InitialSaveResource = "supermarket_save";
+/// Names the unreadable slots that the player was told of, a line each.
+constexpr std::string_view ToldUnreadableKey = "DataSaver.ToldUnreadableKey";
 
 /// What the load found out about the slots, and how saving has gone since, for the rest of the run.
 struct SlotState {
@@ -213,14 +215,31 @@ void KeepAllAside(const std::array<Slot, SlotCount>& slots) {
 }
 
 /// The unreadable slots, a line each.
-std::vector<std::string> ProblemsOf(const std::array<Slot, SlotCount>& slots,
-                                    std::optional<int> newerThan = std::nullopt) {
+std::vector<std::string> ProblemsOf(const std::array<Slot, SlotCount>& slots) {
     std::vector<std::string> problems;
     for (const Slot& slot : slots) {
-        if (slot.condition == Condition::Unreadable &&
-            (!newerThan || WrittenAt(slot.index) >= WrittenAt(*newerThan)))
-            problems.push_back(slot.problem);
+        if (slot.condition == Condition::Unreadable) problems.push_back(slot.problem);
     }
+    return problems;
+}
+
+/// The unreadable slots that the player has not been told of yet, a line each, as the record of those told
+/// last names them. The record then names all that stand there now, by name and file, so that each is told
+/// once, and again only when another file stands in its place.
+std::vector<std::string> NotToldYet(const std::array<Slot, SlotCount>& slots) {
+    const std::string told = engine::Preferences().GetString(ToldUnreadableKey);
+    const std::vector<std::string> toldBefore =
+        told.empty() ? std::vector<std::string>{} : base::Split(told, '\n');
+    std::vector<std::string> problems, record;
+    for (const Slot& slot : slots) {
+        if (slot.condition != Condition::Unreadable) continue;
+        std::string seen =
+            std::string(saveNames[slot.index]) + " " + engine::FileIdentity(GetPath(slot.index));
+        if (!std::ranges::count(toldBefore, seen)) problems.push_back(slot.problem);
+        record.push_back(std::move(seen));
+    }
+    if (record != toldBefore)
+        engine::Preferences().SetString(std::string(ToldUnreadableKey), base::Join(record, "\n"));
     return problems;
 }
 
@@ -234,9 +253,8 @@ void GoOnFrom(const std::array<Slot, SlotCount>& slots, int loaded, std::optiona
     }
     State().newest = loaded;
     for (const Slot& slot : slots) State().damaged[slot.index] = slot.condition == Condition::Damaged;
-    // Only those that may be newer, by their files' times, so that the player hears of one once: the next
-    // save is newer.
-    State().passedOver = ProblemsOf(slots, loaded);
+    // Whatever their files' times say, which a clock set back or a backup put back makes wrong.
+    State().passedOver = NotToldYet(slots);
 }
 
 /// The slots other than the newest that a save may go to, in turn after the one the index names.

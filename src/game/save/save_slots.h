@@ -56,8 +56,8 @@ void DeleteAll();
 const std::vector<std::string>& KeptAside();
 /// The damaged slots that the last `LoadNewest` could not keep aside before a new game, and so never writes.
 const std::vector<std::string>& LeftInPlace();
-/// Saves that the last `LoadNewest` could not read though they may be newer than the one it loaded, a file
-/// and its reason each.
+/// Saves that the last `LoadNewest` could not read, and passed over for an older one, a file and its reason
+/// each. Each is named at one start only, until another file stands in its place.
 const std::vector<std::string>& PassedOver();
 
 }  // namespace save_slots
