@@ -479,8 +479,21 @@ TEST_F(SaveTest, ADamagedSlotIsKeptAsideBeforeASaveGoesOverIt) {
     EXPECT_TRUE(std::filesystem::exists(GetPath(3)));
     for (int save = 0; save < 4; ++save) saver.IncreaseDollars(1);
     EXPECT_EQ(engine::ReadFile(GetPath(3) + ".damaged"), damaged);
+    EXPECT_TRUE(WasLogged("supermarket_save_3 is kept aside as " + GetPath(3) + ".damaged"));
     EXPECT_EQ(Reload().GetDollars(), 16);
     TakeErrors();
+}
+
+TEST_F(SaveTest, ADamagedSlotThatIsGoneByItsTurnIsWrittenWithoutAWord) {
+    WriteSlots(3, {SaveWithDollars(10), SaveWithDollars(11), SaveWithDollars(12), "{}"});
+    DataSaver& saver = Load();
+    TakeErrors();
+    std::filesystem::remove(GetPath(3));
+    for (int save = 0; save < 4; ++save) saver.IncreaseDollars(1);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(*engine::ReadFile(GetPath(3)), HasSubstr(R"("Dollars":{"float":)"));
+    EXPECT_FALSE(std::filesystem::exists(GetPath(3) + ".damaged"));
+    EXPECT_EQ(Reload().GetDollars(), 16);
 }
 
 TEST_F(SaveTest, NoSaveIsWrittenTooLargeToReadAndOneThatIsIsToldAndLeftAsItIs) {

@@ -158,17 +158,24 @@ SaveDatabase EmptySave() {
     return database;
 }
 
-/// Moves the damaged slot's file to a name of its own beside it. Nothing when it stays where it is, and
-/// then it is never written.
-std::optional<std::string> KeepAside(int index) {
+/// What became of a damaged slot that was to be kept aside.
+struct SetAside {
+    bool stays = false;               ///< It could not be moved, and so is never written.
+    std::optional<std::string> copy;  ///< Where it went; nothing when it was gone already.
+};
+
+/// Moves the damaged slot's file to a name of its own beside it.
+SetAside KeepAside(int index) {
     State().damaged[index] = false;
     try {
-        return engine::KeepAside(GetPath(index));
+        return {.copy = engine::KeepAside(GetPath(index))};
     } catch (const engine::IoError& error) {
+        // Nothing is left to keep, and nothing stands in the way of a save.
+        if (error.Code() == ENOENT) return {};
         base::LogError("The damaged save could not be kept aside, so it stays as it is: {0}",
                        error.Message());
         State().untouchable[index] = true;
-        return std::nullopt;
+        return {.stays = true};
     }
 }
 
@@ -206,11 +213,9 @@ std::vector<int> LoadOrder(std::array<Slot, SlotCount>& slots, std::optional<int
 void KeepAllAside(const std::array<Slot, SlotCount>& slots) {
     for (const Slot& slot : slots) {
         if (slot.condition == Condition::Missing) continue;
-        if (auto aside = KeepAside(slot.index)) {
-            State().keptAside.push_back(std::move(*aside));
-        } else {
-            State().leftInPlace.push_back(GetPath(slot.index));
-        }
+        SetAside aside = KeepAside(slot.index);
+        if (aside.copy) State().keptAside.push_back(std::move(*aside.copy));
+        if (aside.stays) State().leftInPlace.push_back(GetPath(slot.index));
     }
 }
 
@@ -273,7 +278,12 @@ bool AllFailing(const std::vector<int>& slots) {
 
 /// Keeps a damaged slot aside first. Logs what failed.
 Outcome SaveTo(int index, std::string_view text, std::optional<std::string>& firstFailure) {
-    if (State().damaged[index] && !KeepAside(index)) return Outcome::Failed;
+    if (State().damaged[index]) {
+        const SetAside aside = KeepAside(index);
+        if (aside.stays) return Outcome::Failed;
+        if (aside.copy)
+            base::LogWarning("The damaged save {0} is kept aside as {1}", saveNames[index], *aside.copy);
+    }
     base::LogInfo("Saving data : {0} at index: {1}, fileName: {2}", static_cast<float>(engine::Time().now),
                   index, saveNames[index]);
     const Attempt attempt = TryWrite(index, text);
@@ -284,20 +294,20 @@ Outcome SaveTo(int index, std::string_view text, std::optional<std::string>& fir
     return attempt.outcome;
 }
 
-/// Where the save went, or nothing. The newest slot is written only once every other slot has failed since
-/// the last complete write, so that a save that fails halfway leaves the last good one while another slot
-/// may still take the save; even then the durable write keeps that one until the new save is whole.
+/// Where the save went, or nothing. A save tries the slots other than the newest in turn after the one the
+/// index names, the oldest save first, and passes over those that fail; the index moves only with a write
+/// that is complete, so the next save starts from the same slot again. While every one of them is failing,
+/// each save tries only one of them, each in its turn, as a save that works costs one write. Once every other
+/// slot has failed since the last complete write, the newest slot takes the save: the durable write keeps
+/// the last good save there until the new one is whole.
 std::optional<int> SaveInTurn(std::string_view text, std::optional<std::string>& firstFailure) {
     const std::vector<int> others = OthersInTurn(GetLastSaveIndex());
     std::vector<int> tried = others;
-    // A slot that fails is passed over and tried again when its turn comes round. While they all fail, each
-    // save tries one of them, in turn, as a save that works costs one write.
     if (!others.empty() && AllFailing(others)) tried = {others[State().turnsWhileFailing++ % others.size()]};
     for (const int index : tried) {
         const Outcome outcome = SaveTo(index, text, firstFailure);
         if (outcome == Outcome::Durable) return index;
-        // The slot holds this save already, so another would only hold a second copy of it. It is written
-        // again, and named the newest, once its folder can be synced.
+        // The slot holds this save already, so another would only hold a second copy of it.
         if (outcome == Outcome::InPlace) return std::nullopt;
     }
     // Again, as a damaged slot that stays where it is has left the turns.
