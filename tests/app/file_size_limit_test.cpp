@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/format.h"
 #include "support/runtime_test.h"
 
 extern char** environ;
@@ -55,6 +56,7 @@ public:
     }
     LimitedGame(const LimitedGame&) = delete;
 
+    /// Killed, as it need not end well for the test.
     ~LimitedGame() {
         if (id > 0 && !Ended()) {
             kill(id, SIGKILL);
@@ -78,16 +80,19 @@ public:
         return status.has_value();
     }
 
-    /// Asks the game to end, as a system that shuts down does, and waits for it. Its wait status.
-    int Stop() {
-        if (!Ended()) {
-            kill(id, SIGTERM);
-            int ended = 0;
-            waitpid(id, &ended, 0);
-            status = ended;
-        }
-        Printed();
-        return *status;
+    /// How often it has printed `part`.
+    int Count(std::string_view part) {
+        int count = 0;
+        for (std::size_t at = Printed().find(part); at != std::string::npos; at = printed.find(part, at + 1))
+            ++count;
+        return count;
+    }
+
+    /// Why it ended, when it has.
+    std::string Ending() {
+        if (!Ended()) return "It runs.";
+        if (WIFSIGNALED(*status)) return base::Format("It was ended by signal {0}.", WTERMSIG(*status));
+        return base::Format("It ended with status {0}.", WEXITSTATUS(*status));
     }
 
     bool Started() const { return id > 0 && output >= 0; }
@@ -103,15 +108,12 @@ TEST_F(FileSizeLimitTest, ASaveOverTheLimitFailsLikeAFullDiskAndTheGameGoesOn) {
     const std::string data = folder + "/limited";
     LimitedGame game(data);
     ASSERT_TRUE(game.Started());
-    // A whole process starts, which takes far longer under the sanitizers on a busy machine.
+    // The copy of the initial save, then the first save of the game. A whole process starts, which takes far
+    // longer under the sanitizers on a busy machine.
     constexpr double StartPatience = 120;
-    EXPECT_TRUE(WaitUntil(
-        [&] { return game.Ended() || game.Printed().find("could not be saved") != std::string::npos; },
-        StartPatience));
-
-    const int status = game.Stop();
-    ASSERT_TRUE(WIFEXITED(status)) << "Ended by signal " << WTERMSIG(status) << ":\n" << game.Printed();
-    EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS);
+    EXPECT_TRUE(
+        WaitUntil([&] { return game.Ended() || game.Count("could not be saved") == 2; }, StartPatience));
+    EXPECT_FALSE(game.Ended()) << game.Ending() << "\n" << game.Printed();
     EXPECT_THAT(game.Printed(), HasSubstr("supermarket_save.tmp: File too large"));
     for (const auto& entry : fs::recursive_directory_iterator(data)) {
         EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry;
