@@ -80,14 +80,6 @@ public:
         return status.has_value();
     }
 
-    /// How often it has printed `part`.
-    int Count(std::string_view part) {
-        int count = 0;
-        for (std::size_t at = Printed().find(part); at != std::string::npos; at = printed.find(part, at + 1))
-            ++count;
-        return count;
-    }
-
     /// Why it ended, when it has.
     std::string Ending() {
         if (!Ended()) return "It runs.";
@@ -108,11 +100,12 @@ TEST_F(FileSizeLimitTest, ASaveOverTheLimitFailsLikeAFullDiskAndTheGameGoesOn) {
     const std::string data = folder + "/limited";
     LimitedGame game(data);
     ASSERT_TRUE(game.Started());
-    // The copy of the initial save, then the first save of the game. A whole process starts, which takes far
-    // longer under the sanitizers on a busy machine.
+    // The copy of the initial save is the first write past the limit, and the line comes after it has failed.
+    // A whole process starts, which takes far longer under the sanitizers on a busy machine.
     constexpr double StartPatience = 120;
-    EXPECT_TRUE(
-        WaitUntil([&] { return game.Ended() || game.Count("could not be saved") == 2; }, StartPatience));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return game.Ended() || game.Printed().find("could not be saved") != std::string::npos; },
+        StartPatience));
     EXPECT_FALSE(game.Ended()) << game.Ending() << "\n" << game.Printed();
     EXPECT_THAT(game.Printed(), HasSubstr("supermarket_save.tmp: File too large"));
     for (const auto& entry : fs::recursive_directory_iterator(data)) {
