@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -6,6 +7,9 @@
 #include "app/play.h"
 
 int main(int argc, char** argv) {
+    // Under a limit on file sizes, a write that would pass it fails with EFBIG, as a full disk fails, rather
+    // than end the game; libraries write files of their own from the start.
+    std::signal(SIGXFSZ, SIG_IGN);
     const auto options = app::ReadOptions(argc, argv);
     if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
     try {

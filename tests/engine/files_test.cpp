@@ -46,14 +46,29 @@ TEST_F(FilesTest, OnlyRegularFilesOfASaneSizeAreReadAndNothingWaits) {
     EXPECT_EQ(ReadFile(large)->size(), MaxReadBytes);
 }
 
-TEST_F(FilesTest, PreferencesThatAreNoFileAreRefusedWithoutWaiting) {
+TEST_F(FilesTest, PreferencesThatAreNoFileAreKeptAsideWithoutWaiting) {
     const std::string path = settings.paths.data + "/preferences.json";
     ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
     EXPECT_FALSE(Preferences().HasKey("count"));
-    EXPECT_THAT(Preferences().Unreadable().value_or(""), HasSubstr("not a regular file"));
+    EXPECT_EQ(Preferences().Unreadable(), std::nullopt);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("not a regular file")));
     Preferences().SetInt("count", 3);
-    EXPECT_FALSE(Preferences().Save());
-    EXPECT_TRUE(fs::is_fifo(path));
+    EXPECT_TRUE(Preferences().Save());
+    EXPECT_TRUE(fs::is_fifo(path + ".damaged"));
+    EXPECT_THAT(ReadFile(path).value_or(""), HasSubstr("count"));
+}
+
+TEST_F(FilesTest, NothingIsWrittenThatWouldBeTooLargeToReadBack) {
+    const std::string path = settings.paths.data + "/file";
+    WriteFileDurably(path, "old");
+    const std::string tooLarge(MaxReadBytes + 1, 'x');
+    EXPECT_THAT(
+        [&] { WriteFileDurably(path, tooLarge); },
+        testing::ThrowsMessage<IoError>(AllOf(HasSubstr(path + ": "), HasSubstr("larger than 64 MB"))));
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    WriteFileDurably(path, tooLarge.substr(1));
+    EXPECT_EQ(ReadFile(path)->size(), MaxReadBytes);
 }
 
 TEST_F(FilesTest, AWriteNeverGoesThroughALinkOrIntoAnotherName) {

@@ -86,6 +86,16 @@ TEST_F(HttpTest, ADiskThatFillsUpFailsTheDownloadWithItsError) {
     }
 }
 
+TEST_F(HttpTest, AFileSizeLimitFailsTheDownloadWithItsError) {
+    // Needs no rights, so a real write fails even where no small disk can be mounted.
+    constexpr rlim_t LimitBytes = 4096;
+    server.Serve("/big", {.body = std::string(16 * LimitBytes, 'x')});
+    const tests::FileSizeLimit limit(LimitBytes);
+    const HttpResponse answer = Fetch({.url = server.Url("/big"), .saveTo = folder + "/big"});
+    EXPECT_EQ(answer.outcome, HttpOutcome::WriteFailed);
+    EXPECT_EQ(answer.writeError, EFBIG);
+}
+
 TEST(Url, ResolvesReferencesAndEscapesText) {
     const Url page = *Url::Parse("HTTP://me@Host:80/a/b/c?q#f");
     EXPECT_EQ(page.Host(), "host");

@@ -67,6 +67,20 @@ TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesTheOldFile) {
     }
 }
 
+TEST_F(StorageTest, AWriteGoesOnAfterShortOnesAndFailsWhenItTakesNothing) {
+    const std::string path = folder + "/file";
+    WriteFileDurably(path, "old");
+    base::Static<WriteFaults>().offered = [](std::size_t) { return std::size_t{1}; };
+    WriteFileDurably(path, "new text");
+    EXPECT_EQ(ReadFile(path), "new text");
+
+    base::Static<WriteFaults>().offered = [](std::size_t) { return std::size_t{0}; };
+    EXPECT_THAT([&] { WriteFileDurably(path, "newer"); },
+                ThrowsMessage<IoError>(HasSubstr(path + ".tmp: Input/output error")));
+    EXPECT_EQ(ReadFile(path), "new text");
+    EXPECT_FALSE(ReadFile(path + ".tmp"));
+}
+
 TEST_F(StorageTest, PreferencesSurviveARestartWithTheirTypes) {
     Preferences().SetInt("count", 3);
     Preferences().SetFloat("whole", 2);
@@ -120,18 +134,31 @@ TEST_F(StorageTest, AFileThatCannotBeKeptAsideStaysAsItIs) {
 
 TEST_F(StorageTest, DamagedPreferencesAreKeptAsideBesideEarlierCopiesAndReported) {
     const std::string path = settings.paths.data + "/preferences.json";
-    for (const std::string damaged : {"{\"count\": ", "[1]"}) {
+    // What stands at each copy afterwards, and how it was made.
+    const std::pair<std::string, std::function<void()>> damages[] = {
+        {"{\"count\": ", [&] { WriteFileDurably(path, "{\"count\": "); }},
+        {"[1]", [&] { WriteFileDurably(path, "[1]"); }},
+        {"(folder)", [&] { std::filesystem::create_directory(path); }},
+        {"link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    for (const auto& [kept, make] : damages) {
+        SCOPED_TRACE(kept);
         RestartRuntime();
         Preferences().SetInt("count", 3);
         Preferences().Save();
-        WriteFileDurably(path, damaged);
+        std::filesystem::remove(path);
+        make();
         RestartRuntime();
         EXPECT_FALSE(Preferences().HasKey("count"));
         EXPECT_FALSE(Preferences().Unreadable());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
+        Preferences().SetInt("count", 4);
+        EXPECT_TRUE(Preferences().Save());
     }
-    EXPECT_EQ(ReadFile(path + ".damaged"), "{\"count\": ");
-    EXPECT_EQ(ReadFile(path + ".damaged-2"), "[1]");
+    std::vector<std::string> copies;
+    for (const std::string name : {".damaged", ".damaged-2", ".damaged-3", ".damaged-4"})
+        copies.push_back(WhatIsAt(path + name));
+    EXPECT_THAT(copies, ElementsAre("{\"count\": ", "[1]", "(folder)", "link to /dev/zero"));
 }
 
 TEST_F(StorageTest, PreferencesThatCannotBeReadOrKeptAsideAreNeverWritten) {
@@ -143,11 +170,9 @@ TEST_F(StorageTest, PreferencesThatCannotBeReadOrKeptAsideAreNeverWritten) {
         bool nothingMoves = false;
     };
     const Case cases[] = {
-        {"a folder", [&] { std::filesystem::create_directory(path); }},
-        {"a pipe", [&] { mkfifo(path.c_str(), 0600); }},
-        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
         {"too large", [&] { WriteFileDurably(path, "{}"), truncate(path.c_str(), HundredMegabytes); }},
         {"damaged where nothing can be moved", [&] { WriteFileDurably(path, "{"); }, true},
+        {"a folder where nothing can be moved", [&] { std::filesystem::create_directory(path); }, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.kind);

@@ -216,10 +216,9 @@ TEST_F(SaveScreensTest, ANewerSaveThatCannotBeReadIsToldOfOnceInEachLanguage) {
         const tests::UnreadableSlots others(folder, {newest});
         Start();
     };
-    const std::pair<const char*, const char*> titles[] = {
-        {"de", "Ein neuerer Spielstand lässt sich nicht lesen"},
-        {"es", "No se puede leer una partida más reciente"},
-        {"en", "A newer save could not be read"}};
+    const std::pair<const char*, const char*> titles[] = {{"de", "Ein Spielstand lässt sich nicht lesen"},
+                                                          {"es", "No se puede leer una partida"},
+                                                          {"en", "A save could not be read"}};
     for (const auto& [language, title] : titles) {
         SCOPED_TRACE(language);
         SelectLanguage(language);

@@ -16,6 +16,7 @@
 #include "game/save/save_slots.h"
 #include "game/support/unreadable_saves.h"
 #include "support/engine_test.h"
+#include "support/small_disk.h"
 
 namespace game {
 namespace {
@@ -248,6 +249,34 @@ TEST_F(SaveTest, FailureAtAnyStepOfAWriteKeepsTheLastSaveAndStaysPending) {
     }
 }
 
+TEST_F(SaveTest, AFileSizeLimitOrWritesThatTakeNothingFailTheSaveLikeAFullDisk) {
+    // Below the size of any save.
+    constexpr rlim_t LimitBytes = 512;
+    const std::pair<std::string, std::string> faults[] = {{"a file size limit", "File too large"},
+                                                          {"writes that take nothing", "Input/output error"}};
+    for (const auto& [fault, reason] : faults) {
+        SCOPED_TRACE(fault);
+        DataSaver& saver = Reload();
+        const auto before = FilesOfTheDataFolder();
+        {
+            std::optional<tests::FileSizeLimit> limit;
+            if (fault == "a file size limit")
+                limit.emplace(LimitBytes);
+            else
+                base::Static<engine::WriteFaults>().offered = [](std::size_t) { return std::size_t{0}; };
+            saver.IncreaseDollars(1);
+            base::Static<engine::WriteFaults>().offered = nullptr;
+        }
+        EXPECT_TRUE(saver.IsSavePending());
+        EXPECT_TRUE(saver.IsSaveFailing());
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("could not be saved"), HasSubstr(reason))));
+        EXPECT_EQ(FilesOfTheDataFolder(), before);
+
+        ASSERT_TRUE(RunUntil([&] { return !saver.IsSavePending(); }, 31));
+        EXPECT_FALSE(saver.IsSaveFailing());
+    }
+}
+
 TEST_F(SaveTest, ASlotThatCannotBeWrittenIsPassedOverAndTriedAgainInItsTurn) {
     using enum engine::WriteStep;
     const std::string slot = GetPath(1);
@@ -284,6 +313,46 @@ TEST_F(SaveTest, ASlotThatCannotBeWrittenIsPassedOverAndTriedAgainInItsTurn) {
         saver.IncreaseDollars(1);
         EXPECT_EQ(GetLastSaveIndex(), 1);
         EXPECT_EQ(Reload().GetDollars(), StartingDollars + 10);
+    }
+}
+
+TEST_F(SaveTest, WhenOnlyTheSlotOfTheNewestSaveCanBeWrittenSavesGoThere) {
+    using enum engine::WriteStep;
+    const auto others = [] { return std::vector{GetPath(1), GetPath(2), GetPath(3)}; };
+    const std::pair<std::string, std::function<void()>> faults[] = {
+        {"folders at their temporary files",
+         [&] {
+             for (const std::string& slot : others()) std::filesystem::create_directory(slot + ".tmp");
+         }},
+        {"their syncs failing",
+         [&] {
+             base::Static<engine::WriteFaults>().inject = [=](engine::WriteStep step,
+                                                              const std::string& path) {
+                 return step == Sync && std::ranges::count(others(), path) ? EIO : 0;
+             };
+         }},
+    };
+    for (const auto& [fault, make] : faults) {
+        SCOPED_TRACE(fault);
+        RestartRuntime();
+        std::filesystem::remove_all(base::Folders().data);
+        DataSaver& saver = Load();
+        make();
+        for (int save = 1; save <= 4; ++save) {
+            saver.IncreaseDollars(1);
+            EXPECT_FALSE(saver.IsSaveFailing());
+            EXPECT_EQ(GetLastSaveIndex(), 0);
+            EXPECT_THAT(*engine::ReadFile(GetPath(0)),
+                        HasSubstr(base::Format(R"("SaveNumber":{{"int":{0}}})", save)));
+        }
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+
+        // They take their turns again as soon as they can.
+        base::Static<engine::WriteFaults>().inject = nullptr;
+        for (const std::string& slot : others()) std::filesystem::remove(slot + ".tmp");
+        saver.IncreaseDollars(1);
+        EXPECT_NE(GetLastSaveIndex(), 0);
+        EXPECT_EQ(Reload().GetDollars(), StartingDollars + 5);
     }
 }
 
@@ -331,6 +400,28 @@ TEST_F(SaveTest, ASlotThatCannotBeReadIsLeftAloneWhileTheOthersTakeTurns) {
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(GetPath(3) + ": Permission denied")));
     EXPECT_EQ(engine::ReadFile(GetPath(3)), SaveWithDollars(13));
+}
+
+TEST_F(SaveTest, ASlotThatCannotBeReadIsToldOnceWhateverItsFileTime) {
+    using namespace std::chrono_literals;
+    WriteSlots(3, {NumberedSave(10, 1), NumberedSave(11, 2), NumberedSave(12, 3), NumberedSave(13, 4)});
+    engine::Preferences().Save();
+    // As after a clock that went back, or a backup put back.
+    std::filesystem::last_write_time(GetPath(3), std::filesystem::file_time_type::clock::now() - 24h);
+    const auto startAndTell = [&] {
+        RestartRuntime();
+        const tests::UnreadableSlots others(folder, {3});
+        Load();
+        TakeErrors();
+        return save_slots::PassedOver();
+    };
+    const std::string told = "Cannot read " + GetPath(3) + ": Permission denied";
+    EXPECT_THAT(startAndTell(), ElementsAre(told));
+    EXPECT_THAT(startAndTell(), IsEmpty());
+
+    // Another file in its place is told of again.
+    engine::WriteFileDurably(GetPath(3), NumberedSave(13, 4));
+    EXPECT_THAT(startAndTell(), ElementsAre(told));
 }
 
 TEST_F(SaveTest, DamagedSlotsAreKeptAsideUnderNamesOfTheirOwnBeforeANewGame) {
@@ -388,7 +479,47 @@ TEST_F(SaveTest, ADamagedSlotIsKeptAsideBeforeASaveGoesOverIt) {
     EXPECT_TRUE(std::filesystem::exists(GetPath(3)));
     for (int save = 0; save < 4; ++save) saver.IncreaseDollars(1);
     EXPECT_EQ(engine::ReadFile(GetPath(3) + ".damaged"), damaged);
+    EXPECT_TRUE(WasLogged("supermarket_save_3 is kept aside as " + GetPath(3) + ".damaged"));
     EXPECT_EQ(Reload().GetDollars(), 16);
+    TakeErrors();
+}
+
+TEST_F(SaveTest, ADamagedSlotThatIsGoneByItsTurnIsWrittenWithoutAWord) {
+    WriteSlots(3, {SaveWithDollars(10), SaveWithDollars(11), SaveWithDollars(12), "{}"});
+    DataSaver& saver = Load();
+    TakeErrors();
+    std::filesystem::remove(GetPath(3));
+    for (int save = 0; save < 4; ++save) saver.IncreaseDollars(1);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(*engine::ReadFile(GetPath(3)), HasSubstr(R"("Dollars":{"float":)"));
+    EXPECT_FALSE(std::filesystem::exists(GetPath(3) + ".damaged"));
+    EXPECT_EQ(Reload().GetDollars(), 16);
+}
+
+TEST_F(SaveTest, NoSaveIsWrittenTooLargeToReadAndOneThatIsIsToldAndLeftAsItIs) {
+    DataSaver& saver = Load();
+    saver.IncreaseDollars(1);
+    const auto before = FilesOfTheDataFolder();
+    saver.SetShopName(std::string(engine::MaxReadBytes, 'x'));
+    saver.SaveData();
+    EXPECT_TRUE(saver.IsSavePending());
+    EXPECT_TRUE(saver.IsSaveFailing());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("could not be saved"), HasSubstr("larger than 64 MB"))));
+    EXPECT_EQ(FilesOfTheDataFolder(), before);
+
+    // As earlier builds could write it, and newer than the save that loads.
+    RestartRuntime();
+    engine::WriteFileDurably(GetPath(2), "");
+    std::filesystem::resize_file(GetPath(2), engine::MaxReadBytes + 1);
+    DataSaver& later = Load();
+    EXPECT_EQ(later.GetDollars(), StartingDollars + 1);
+    EXPECT_THAT(later.PassedOverSaves(),
+                ElementsAre("Cannot read " + GetPath(2) + ": it is larger than 64 MB"));
+    EXPECT_THAT(later.DamagedCopies(), IsEmpty());
+    for (int save = 0; save < 4; ++save) later.IncreaseDollars(1);
+    EXPECT_EQ(std::filesystem::file_size(GetPath(2)), engine::MaxReadBytes + 1);
+    EXPECT_FALSE(std::filesystem::exists(GetPath(2) + ".damaged"));
     TakeErrors();
 }
 
@@ -459,8 +590,8 @@ TEST_F(SaveTest, WhileTheDiskFailsEachSaveCostsOneAttempt) {
         saver.IncreaseDollars(1);
         perSale.push_back(attempts);
     }
-    // The newest slot is never tried, the other three once each at the first failure.
-    EXPECT_THAT(perSale, ElementsAre(3, 1, 1, 1));
+    // The other three once each at the first failure and then the newest; later, one of them and the newest.
+    EXPECT_THAT(perSale, ElementsAre(4, 2, 2, 2));
     EXPECT_TRUE(saver.IsSavePending());
     TakeErrors();
 

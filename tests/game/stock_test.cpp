@@ -116,8 +116,9 @@ TEST_F(StockTest, CartCutOffAfterItsFirstWriteIsNotPaidForInVain) {
         return slot && ++slotWrites > 1 ? EIO : 0;
     };
     Products().BuyCurrentCart();
-    // The second save tries every slot but the newest, which it must not write over, before it gives up.
-    ASSERT_EQ(slotWrites, 1 + 3);
+    // The second save tries every other slot, and then the newest through a write that leaves it whole when
+    // it fails, before it gives up.
+    ASSERT_EQ(slotWrites, 1 + 4);
     TakeErrors();
 
     RestartAfterCrash();

@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -21,13 +22,24 @@ struct OpenFile {
     int descriptor;
 };
 
+std::size_t Offered(std::size_t left) {
+    const auto& offered = base::Static<WriteFaults>().offered;
+    return offered ? std::min(offered(left), left) : left;
+}
+
 }  // namespace
 
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(written);
+        const ssize_t written = write(descriptor, bytes.data(), Offered(bytes.size()));
+        if (written > 0) {
+            bytes.remove_prefix(written);
+        } else if (written == 0) {
+            errno = EIO;
+            return false;
+        } else if (errno != EINTR) {
+            return false;
+        }
     }
     return true;
 }
@@ -117,7 +129,28 @@ void CheckWrite(const std::string& path) {
     if (const auto& check = base::Static<WriteChecks>().check) check(path);
 }
 
+std::string FileIdentity(const std::string& path) {
+    struct stat status{};
+    if (lstat(path.c_str(), &status) != 0) return {};
+    const auto text = [](auto number) { return std::to_string(number); };
+    return text(status.st_dev) + ":" + text(status.st_ino) + ":" + text(status.st_size) + ":" +
+           text(status.st_mtim.tv_sec) + "." + text(status.st_mtim.tv_nsec);
+}
+
+ReadFailure ReadFailureOf(const IoError& error) {
+    switch (error.Code()) {
+        case EINVAL:
+        case EISDIR: return ReadFailure::NotAFile;
+        case EFBIG: return ReadFailure::TooLarge;
+        default: return ReadFailure::Refused;
+    }
+}
+
 void WriteFileDurably(const std::string& path, std::string_view bytes) {
+    if (std::ssize(bytes) > MaxReadBytes)
+        throw IoError(
+            "write", path, EFBIG,
+            base::Format("it would be larger than {0} MB, which is never read back", MaxReadBytes >> 20));
     // Outside the clean-up below: a refused write must not touch what is at the path either.
     CheckWrite(path);
     const std::string temporary = path + ".tmp";

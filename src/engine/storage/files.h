@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,13 +33,31 @@ inline constexpr std::int64_t MaxReadBytes = std::int64_t{64} << 20;
 /// than `MaxReadBytes`. A link to a regular file is read.
 std::optional<std::string> ReadFile(const std::string& path);
 
+/// What a failed `ReadFile` tells of the file, alike for every file of the data folder.
+enum class ReadFailure {
+    /// Not a regular file, so nothing of ours: it is kept aside as damaged content would be.
+    NotAFile,
+    /// Larger than `MaxReadBytes`, which nothing of ours is written as. It is left as it is, and told.
+    TooLarge,
+    /// The read itself failed: no right to read it, a failing disk. It is left as it is, and told.
+    Refused,
+};
+
+ReadFailure ReadFailureOf(const IoError& error);
+
+/// Tells apart what stands at `path`, without reading it: another file, or the same one changed, gives
+/// another text. Empty when there is nothing.
+std::string FileIdentity(const std::string& path);
+
 /// Replaces the file whole or not at all: temporary file, fsync, rename. The temporary file is made new,
 /// never through a link, and a link at `path` is replaced rather than followed. Makes the folder when it is
-/// missing. Throws `IoError`, which names the file that failed.
+/// missing. Throws `IoError`, which names the file that failed, also with `EFBIG` before anything is changed
+/// for bytes that `ReadFile` would refuse as too large.
 void WriteFileDurably(const std::string& path, std::string_view bytes);
 
 /// Writes the whole of `bytes` at the descriptor's place, going on after a short write or an interruption.
-/// The one way of the file layer to do so. False, with `errno`, when a write fails.
+/// The one way of the file layer to do so. False, with `errno`, when a write fails, and with `EIO` when one
+/// takes nothing, as asking again would only get nothing again.
 [[nodiscard]] bool WriteAll(int descriptor, std::string_view bytes);
 
 /// Opens `path` for writing as a file of its own: whatever was there, a link included, is removed first and
@@ -53,9 +72,12 @@ void SyncFolderOf(const std::string& path);
 enum class WriteStep { Open, Write, Sync, Rename, SyncFolder, RenameAside, LinkAside };
 
 /// Reached as `Static<WriteFaults>()`: lets a test fail a step of `WriteFileDurably`, `SyncFolderOf` or
-/// `KeepAside` with an `errno`.
+/// `KeepAside` with an `errno`, or shorten the writes of the file layer.
 struct WriteFaults {
     std::function<int(WriteStep, const std::string& path)> inject;
+    /// How many of the `left` bytes one `write` call is offered. 0 makes every call take nothing, as a faulty
+    /// file system may answer.
+    std::function<std::size_t(std::size_t left)> offered;
 };
 
 /// The `errno` that a test makes `step` of writing `path` fail with, or 0.

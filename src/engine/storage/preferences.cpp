@@ -20,7 +20,11 @@ PreferenceStore::PreferenceStore() : path(base::Folders().data + "/preferences.j
         Load();
     } catch (const IoError& error) {
         values.clear();
-        unreadable = error.Message();
+        if (ReadFailureOf(error) == ReadFailure::NotAFile) {
+            SetAside(error);
+        } else {
+            unreadable = error.Message();
+        }
     } catch (const base::Error& damage) {
         values.clear();
         SetAside(damage);

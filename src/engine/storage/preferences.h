@@ -14,9 +14,9 @@ class Error;
 namespace engine {
 
 /// Small values of this device, in one file of the data folder. They are written by `Save`, on losing focus
-/// and at the end. A damaged file is kept aside and reported. A file that is there but cannot be read (or a
-/// damaged one that cannot be kept aside) is never written: the store starts empty and says why in
-/// `Unreadable`. A value of another type reads as the fallback.
+/// and at the end. A damaged file, or what is no file at all, is kept aside and reported. A file that is
+/// there but cannot be read or is too large (or a damaged one that cannot be kept aside) is never written:
+/// the store starts empty and says why in `Unreadable`. A value of another type reads as the fallback.
 class PreferenceStore {
 public:
     PreferenceStore();

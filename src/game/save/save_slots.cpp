@@ -26,6 +26,8 @@ namespace {
 
 constexpr int SlotCount = saveNames.size();
 constexpr std::string_view InitialSaveResource = "supermarket_save";
+/// Names the unreadable slots that the player was told of, a line each.
+constexpr std::string_view ToldUnreadableKey = "DataSaver.ToldUnreadableKey";
 
 /// What the load found out about the slots, and how saving has gone since, for the rest of the run.
 struct SlotState {
@@ -39,8 +41,10 @@ struct SlotState {
     std::vector<std::string> passedOver;
     /// The slot of the last good save: the one loaded, then the last one written for good.
     int newest = 0;
-    /// Saves that failed on every slot since the last one that worked.
-    int failedSaves = 0;
+    /// Slots whose last write failed.
+    std::array<bool, SlotCount> failing{};
+    /// Saves that found every slot but the newest failing, so that those take turns at one attempt a save.
+    int turnsWhileFailing = 0;
 };
 
 SlotState& State() {
@@ -58,14 +62,9 @@ struct Slot {
     int index = 0;
     Condition condition = Condition::Missing;
     std::optional<std::string> text;
-    std::string problem;  ///< Why it is unreadable.
+    std::string problem;  ///< Why it is unreadable, or too large to be read.
     std::optional<SaveDatabase> database;
 };
-
-/// Not a file of ours at all, or far too large to be one: damaged content rather than a read that failed.
-bool IsUnusable(int code) {
-    return code == EINVAL || code == EFBIG || code == EISDIR;
-}
 
 template <class T>
 bool IsAbsentOr(const SaveDatabase::Entry& entry, std::string_view key) {
@@ -87,7 +86,9 @@ Slot ReadSlot(int index) {
         if (slot.text) slot.condition = Condition::Unchecked;
     } catch (const engine::IoError& error) {
         LogFailure(error);
-        slot.condition = IsUnusable(error.Code()) ? Condition::Damaged : Condition::Unreadable;
+        slot.condition = engine::ReadFailureOf(error) == engine::ReadFailure::NotAFile
+                             ? Condition::Damaged
+                             : Condition::Unreadable;
         slot.problem = error.Message();
     }
     return slot;
@@ -157,17 +158,24 @@ SaveDatabase EmptySave() {
     return database;
 }
 
-/// Moves the damaged slot's file to a name of its own beside it. Nothing when it stays where it is, and
-/// then it is never written.
-std::optional<std::string> KeepAside(int index) {
+/// What became of a damaged slot that was to be kept aside.
+struct SetAside {
+    bool stays = false;               ///< It could not be moved, and so is never written.
+    std::optional<std::string> copy;  ///< Where it went; nothing when it was gone already.
+};
+
+/// Moves the damaged slot's file to a name of its own beside it.
+SetAside KeepAside(int index) {
     State().damaged[index] = false;
     try {
-        return engine::KeepAside(GetPath(index));
+        return {.copy = engine::KeepAside(GetPath(index))};
     } catch (const engine::IoError& error) {
+        // Nothing is left to keep, and nothing stands in the way of a save.
+        if (error.Code() == ENOENT) return {};
         base::LogError("The damaged save could not be kept aside, so it stays as it is: {0}",
                        error.Message());
         State().untouchable[index] = true;
-        return std::nullopt;
+        return {.stays = true};
     }
 }
 
@@ -205,23 +213,38 @@ std::vector<int> LoadOrder(std::array<Slot, SlotCount>& slots, std::optional<int
 void KeepAllAside(const std::array<Slot, SlotCount>& slots) {
     for (const Slot& slot : slots) {
         if (slot.condition == Condition::Missing) continue;
-        if (auto aside = KeepAside(slot.index)) {
-            State().keptAside.push_back(std::move(*aside));
-        } else {
-            State().leftInPlace.push_back(GetPath(slot.index));
-        }
+        SetAside aside = KeepAside(slot.index);
+        if (aside.copy) State().keptAside.push_back(std::move(*aside.copy));
+        if (aside.stays) State().leftInPlace.push_back(GetPath(slot.index));
     }
 }
 
 /// The unreadable slots, a line each.
-std::vector<std::string> ProblemsOf(const std::array<Slot, SlotCount>& slots,
-                                    std::optional<int> newerThan = std::nullopt) {
+std::vector<std::string> ProblemsOf(const std::array<Slot, SlotCount>& slots) {
     std::vector<std::string> problems;
     for (const Slot& slot : slots) {
-        if (slot.condition == Condition::Unreadable &&
-            (!newerThan || WrittenAt(slot.index) >= WrittenAt(*newerThan)))
-            problems.push_back(slot.problem);
+        if (slot.condition == Condition::Unreadable) problems.push_back(slot.problem);
     }
+    return problems;
+}
+
+/// The unreadable slots that the player has not been told of yet, a line each, as the record of those told
+/// last names them. The record then names all that stand there now, by name and file, so that each is told
+/// once, and again only when another file stands in its place.
+std::vector<std::string> NotToldYet(const std::array<Slot, SlotCount>& slots) {
+    const std::string told = engine::Preferences().GetString(ToldUnreadableKey);
+    const std::vector<std::string> toldBefore =
+        told.empty() ? std::vector<std::string>{} : base::Split(told, '\n');
+    std::vector<std::string> problems, record;
+    for (const Slot& slot : slots) {
+        if (slot.condition != Condition::Unreadable) continue;
+        std::string seen =
+            std::string(saveNames[slot.index]) + " " + engine::FileIdentity(GetPath(slot.index));
+        if (!std::ranges::count(toldBefore, seen)) problems.push_back(slot.problem);
+        record.push_back(std::move(seen));
+    }
+    if (record != toldBefore)
+        engine::Preferences().SetString(std::string(ToldUnreadableKey), base::Join(record, "\n"));
     return problems;
 }
 
@@ -235,25 +258,63 @@ void GoOnFrom(const std::array<Slot, SlotCount>& slots, int loaded, std::optiona
     }
     State().newest = loaded;
     for (const Slot& slot : slots) State().damaged[slot.index] = slot.condition == Condition::Damaged;
-    // Only those that may be newer, by their files' times, so that the player hears of one once: the next
-    // save is newer.
-    State().passedOver = ProblemsOf(slots, loaded);
+    // Whatever their files' times say, which a clock set back or a backup put back makes wrong.
+    State().passedOver = NotToldYet(slots);
 }
 
-/// The slots a save may go to, in turn after the one the index names. Never the slot of the last good save
-/// while another may take the save, so that a save that fails halfway always leaves that one.
-std::vector<int> SlotsInTurn(int last) {
-    const int newest = State().newest;
+/// The slots other than the newest that a save may go to, in turn after the one the index names.
+std::vector<int> OthersInTurn(int last) {
     std::vector<int> slots;
     for (int turn = 1; turn <= SlotCount; ++turn) {
         const int index = (last + turn) % SlotCount;
-        if (!State().untouchable[index] && index != newest) slots.push_back(index);
+        if (!State().untouchable[index] && index != State().newest) slots.push_back(index);
     }
-    if (slots.empty() && !State().untouchable[newest]) slots.push_back(newest);
-    // While the disk fails, each save costs one attempt, as a save that works does; the slots take turns at
-    // it in case only some of them fail.
-    if (State().failedSaves > 0 && !slots.empty()) slots = {slots[State().failedSaves % slots.size()]};
     return slots;
+}
+
+bool AllFailing(const std::vector<int>& slots) {
+    return std::ranges::all_of(slots, [](int index) { return State().failing[index]; });
+}
+
+/// Keeps a damaged slot aside first. Logs what failed.
+Outcome SaveTo(int index, std::string_view text, std::optional<std::string>& firstFailure) {
+    if (State().damaged[index]) {
+        const SetAside aside = KeepAside(index);
+        if (aside.stays) return Outcome::Failed;
+        if (aside.copy)
+            base::LogWarning("The damaged save {0} is kept aside as {1}", saveNames[index], *aside.copy);
+    }
+    base::LogInfo("Saving data : {0} at index: {1}, fileName: {2}", static_cast<float>(engine::Time().now),
+                  index, saveNames[index]);
+    const Attempt attempt = TryWrite(index, text);
+    State().failing[index] = attempt.outcome != Outcome::Durable;
+    if (attempt.outcome != Outcome::Durable && !firstFailure) firstFailure = attempt.failure;
+    if (attempt.outcome == Outcome::Failed)
+        base::LogWarning("{0}: trying the next save file", attempt.failure);
+    return attempt.outcome;
+}
+
+/// Where the save went, or nothing. A save tries the slots other than the newest in turn after the one the
+/// index names, the oldest save first, and passes over those that fail; the index moves only with a write
+/// that is complete, so the next save starts from the same slot again. While every one of them is failing,
+/// each save tries only one of them, each in its turn, as a save that works costs one write. Once every other
+/// slot has failed since the last complete write, the newest slot takes the save: the durable write keeps
+/// the last good save there until the new one is whole.
+std::optional<int> SaveInTurn(std::string_view text, std::optional<std::string>& firstFailure) {
+    const std::vector<int> others = OthersInTurn(GetLastSaveIndex());
+    std::vector<int> tried = others;
+    if (!others.empty() && AllFailing(others)) tried = {others[State().turnsWhileFailing++ % others.size()]};
+    for (const int index : tried) {
+        const Outcome outcome = SaveTo(index, text, firstFailure);
+        if (outcome == Outcome::Durable) return index;
+        // The slot holds this save already, so another would only hold a second copy of it.
+        if (outcome == Outcome::InPlace) return std::nullopt;
+    }
+    // Again, as a damaged slot that stays where it is has left the turns.
+    const int newest = State().newest;
+    if (!AllFailing(OthersInTurn(GetLastSaveIndex())) || State().untouchable[newest]) return std::nullopt;
+    if (SaveTo(newest, text, firstFailure) == Outcome::Durable) return newest;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -326,24 +387,10 @@ bool WriteNext(SaveDatabase& database) {
     const std::string text = WriteSave(database);
 
     std::optional<std::string> firstFailure;
-    // A slot that fails is passed over for now and tried again when its turn comes round.
-    for (const int index : SlotsInTurn(GetLastSaveIndex())) {
-        if (State().damaged[index] && !KeepAside(index)) continue;
-        base::LogInfo("Saving data : {0} at index: {1}, fileName: {2}",
-                      static_cast<float>(engine::Time().now), index, saveNames[index]);
-        const Attempt attempt = TryWrite(index, text);
-        if (attempt.outcome == Outcome::Durable) {
-            State().failedSaves = 0;
-            State().newest = index;
-            return SetLastSaveIndex(index);
-        }
-        if (!firstFailure) firstFailure = attempt.failure;
-        // The slot holds this save already, so another would only hold a second copy of it. It is written
-        // again, and named the newest, once its folder can be synced.
-        if (attempt.outcome == Outcome::InPlace) break;
-        base::LogWarning("{0}: trying the next save file", attempt.failure);
+    if (const std::optional<int> index = SaveInTurn(text, firstFailure)) {
+        State().newest = *index;
+        return SetLastSaveIndex(*index);
     }
-    ++State().failedSaves;
     base::LogError("The game could not be saved: {0}", firstFailure.value_or("no save file may be written"));
     return false;
 }

@@ -45,9 +45,10 @@ SaveDatabase LoadNewest();
 /// Starts afresh from the save that ships with the game, which replaces slot 0.
 SaveDatabase CreateInitialSave();
 /// Numbers the save and writes it over the oldest slot, or when that fails over the next in turn, and only
-/// then names that slot the newest. The slot of the newest save is never written while another may be. A
-/// failure is logged and answers false: when every slot failed, or when one holds the save but its folder
-/// could not be synced. While saves keep failing, each tries one slot.
+/// then names that slot the newest. The slot of the newest save is written only once every other slot has
+/// failed since the last complete write. A failure is logged and answers false: when every slot failed, or
+/// when one holds the save but its folder could not be synced. While the other slots keep failing, each save
+/// tries one of them, in turn, before the newest.
 [[nodiscard]] bool WriteNext(SaveDatabase& database);
 void DeleteAll();
 
@@ -55,8 +56,8 @@ void DeleteAll();
 const std::vector<std::string>& KeptAside();
 /// The damaged slots that the last `LoadNewest` could not keep aside before a new game, and so never writes.
 const std::vector<std::string>& LeftInPlace();
-/// Saves that the last `LoadNewest` could not read though they may be newer than the one it loaded, a file
-/// and its reason each.
+/// Saves that the last `LoadNewest` could not read, and passed over for an older one, a file and its reason
+/// each. Each is named at one start only, until another file stands in its place.
 const std::vector<std::string>& PassedOver();
 
 }  // namespace save_slots
