@@ -203,12 +203,14 @@ TEST_F(TextTest, OptionsPathsAndTypedTextShowEveryCharacterAsItsOwnGlyph) {
         return std::ranges::count_if(ShapeText(text, {.asTyped = asTyped}),
                                      [](const TextPiece& piece) { return piece.glyph != nullptr; });
     };
-    // Words of prose keep the typeface's ligatures ("ff", "fi"); words with signs in them do not.
+    // Words of prose keep the typeface's ligatures ("ff", "fi"), and so do signs alone (the arrows); words
+    // with signs in them do not.
     const std::tuple<std::string_view, bool, long> cases[] = {
         {"--data-dir", false, 10},
         {"name another folder with --data-dir, then start again.", false, 47},
         {"/home/fiona/profile.json", false, 24},
-        {"(c) -> <- a--b", false, 11},
+        {"(c) -> <- a--b", false, 9},
+        {"Fuel 17 gal -> 68.34", false, 15},
         {"Coffee, fine tea.", false, 13},
         {"Coffee, fine tea.", true, 15},
     };

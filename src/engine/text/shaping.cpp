@@ -192,31 +192,34 @@ bool IsSign(char32_t character) {
     }
 }
 
-/// The words that show as typed: all of a text so styled, else those that hold a sign other than what ends
-/// them, such as options ("--data-dir"), paths and file names. The typeface's ligatures would draw two
-/// hyphens as a dash and "(c)" as a copyright sign.
+/// The words that show as typed: all of a text so styled, else those that hold a sign, other than what ends
+/// them, beside letters or digits, such as options ("--data-dir"), paths and file names. The typeface's
+/// ligatures would draw their two hyphens as a dash. Signs standing alone, such as an arrow typed as "->",
+/// keep the typeface's forms.
 std::vector<ByteSpan> AsTypedWords(std::string_view text, const TextStyle& style) {
     if (style.asTyped) return {{0, text.size()}};
     std::vector<ByteSpan> words;
     std::size_t wordStart = 0;
-    bool hasSign = false;
+    bool hasSign = false, hasOther = false;
     bool closedSince = false;  // Whether closing signs have come since the last other character.
     for (std::string_view rest = text; !rest.empty();) {
         const std::size_t at = text.size() - rest.size();
         const char32_t character = base::TakeCodePoint(rest);
         if (const TextPiece::Kind kind = KindOf(character);
             kind == TextPiece::Kind::Space || kind == TextPiece::Kind::LineBreak) {
-            if (hasSign) words.push_back({wordStart, at});
+            if (hasSign && hasOther) words.push_back({wordStart, at});
             wordStart = text.size() - rest.size();
-            hasSign = closedSince = false;
+            hasSign = hasOther = closedSince = false;
         } else if (IsClosing(character)) {
             closedSince = true;
         } else {
-            hasSign |= closedSince || IsSign(character);
+            const bool sign = IsSign(character);
+            hasSign |= closedSince || sign;
+            hasOther |= !sign;
             closedSince = false;
         }
     }
-    if (hasSign) words.push_back({wordStart, text.size()});
+    if (hasSign && hasOther) words.push_back({wordStart, text.size()});
     return words;
 }
 
