@@ -35,23 +35,32 @@ FlatPass::FlatPass(Device& device) : device(device) {
     SetAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(FlatVertex), offsetof(FlatVertex, color));
 }
 
-void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool broadGlyphs) {
-    if (batches.empty()) return;
+void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool broadGlyphs,
+                    Lettering lettering, Vec2 pictureScale) {
+    const auto isPainted = [lettering](const FlatBatch& batch) {
+        return lettering == Lettering::Included ||
+               (batch.kind == FlatKind::Glyph) == (lettering != Lettering::Left);
+    };
     vertices.clear();
     indices.clear();
     for (const FlatBatch& batch : batches) {
+        if (!isPainted(batch)) continue;
         for (std::uint32_t index : batch.indices) indices.push_back(vertices.size() + index);
         vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
     }
+    if (indices.empty()) return;
     glBindVertexArray(layout);
     Upload(GL_ARRAY_BUFFER, vertexBuffer, vertices);
     Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
 
     glDisable(GL_CULL_FACE);
+    const unsigned hiding = lettering == Lettering::BehindPicture ? BehindPicture : 0u;
     std::size_t firstIndex = 0;
     for (const FlatBatch& batch : batches) {
-        glUniformMatrix4fv(device.Use(shaders::Flat, FeaturesOf(batch, broadGlyphs)).matrix, 1, GL_FALSE,
-                           &toClip[0].x);
+        if (!isPainted(batch)) continue;
+        const Program& program = device.Use(shaders::Flat, FeaturesOf(batch, broadGlyphs) | hiding);
+        glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &toClip[0].x);
+        glUniform2f(program.pictureScale, pictureScale.x, pictureScale.y);
         if (batch.texture)
             device.Bind(batch.texture, batch.kind == FlatKind::Glyph ? Mipmaps::Without : Mipmaps::With);
         SetEnabled(GL_BLEND, batch.kind != FlatKind::Opaque);
@@ -75,6 +84,7 @@ void FlatPass::Prepare() {
             batches.push_back({kind, textured ? picture : nullptr, {{.edge = {0, fill}}}, {0, 0, 0}});
     }
     Draw(batches, Mat4(1));
+    Draw(batches, Mat4(1), false, Lettering::BehindPicture);
 }
 
 }  // namespace engine::gl

@@ -76,7 +76,7 @@ WorldPass::WorldPass(Device& device, FlatPass& flatPass, FlatPlan& flatPlan)
     Upload(GL_ELEMENT_ARRAY_BUFFER, skyIndices, std::vector<std::uint32_t>{0, 2, 3, 0, 3, 1}, GL_STATIC_DRAW);
 }
 
-void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce) {
+void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce, bool letteringApart) {
     const Detail& detail = WorldDetail();
     UpdateModels();
     UpdateLight(view, detail, atOnce);
@@ -109,12 +109,21 @@ void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce) {
     glPolygonOffset(-1, -2);
     glEnable(GL_BLEND);
     DrawSurfaces(plan.blended, detail);
-    flatPass.Draw(flatPlan.BuildWorld(view, plan.Occlusion()).Batches(), view.worldToClip,
-                  detail.smoothLettering);
+    signs = flatPlan.BuildWorld(view, plan.Occlusion()).Batches();
+    signsToClip = view.worldToClip;
+    flatPass.Draw(signs, view.worldToClip, detail.smoothLettering,
+                  letteringApart ? Lettering::Left : Lettering::Included);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glDisable(GL_DEPTH_TEST);
     DrawOutlines(view);
+}
+
+void WorldPass::DrawLettering(GLuint pictureDepths, Vec2 pictureScale) {
+    glActiveTexture(GL_TEXTURE0 + PictureDepthUnit);
+    glBindTexture(GL_TEXTURE_2D, pictureDepths);
+    glEnable(GL_BLEND);
+    flatPass.Draw(signs, signsToClip, false, Lettering::BehindPicture, pictureScale);
 }
 
 void WorldPass::UpdateModels() {
