@@ -36,17 +36,17 @@ FlatPass::FlatPass(Device& device) : device(device) {
 }
 
 void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool broadGlyphs,
-                    Lettering lettering, Vec2 pictureScale) {
-    const auto isPainted = [lettering](const FlatBatch& batch) {
+                    Lettering lettering, std::span<const std::uint8_t> apart, Vec2 pictureScale) {
+    const auto isPainted = [&](std::size_t batch) {
         return lettering == Lettering::Included ||
-               (batch.kind == FlatKind::Glyph) == (lettering != Lettering::Left);
+               (apart[batch] != 0) == (lettering == Lettering::BehindPicture);
     };
     vertices.clear();
     indices.clear();
-    for (const FlatBatch& batch : batches) {
-        if (!isPainted(batch)) continue;
-        for (std::uint32_t index : batch.indices) indices.push_back(vertices.size() + index);
-        vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (!isPainted(i)) continue;
+        for (std::uint32_t index : batches[i].indices) indices.push_back(vertices.size() + index);
+        vertices.insert(vertices.end(), batches[i].vertices.begin(), batches[i].vertices.end());
     }
     if (indices.empty()) return;
     glBindVertexArray(layout);
@@ -56,8 +56,9 @@ void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool
     glDisable(GL_CULL_FACE);
     const unsigned hiding = lettering == Lettering::BehindPicture ? BehindPicture : 0u;
     std::size_t firstIndex = 0;
-    for (const FlatBatch& batch : batches) {
-        if (!isPainted(batch)) continue;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (!isPainted(i)) continue;
+        const FlatBatch& batch = batches[i];
         const Program& program = device.Use(shaders::Flat, FeaturesOf(batch, broadGlyphs) | hiding);
         glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &toClip[0].x);
         glUniform2f(program.pictureScale, pictureScale.x, pictureScale.y);
@@ -84,7 +85,8 @@ void FlatPass::Prepare() {
             batches.push_back({kind, textured ? picture : nullptr, {{.edge = {0, fill}}}, {0, 0, 0}});
     }
     Draw(batches, Mat4(1));
-    Draw(batches, Mat4(1), false, Lettering::BehindPicture);
+    const std::vector<std::uint8_t> glyphs = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+    Draw(batches, Mat4(1), false, Lettering::BehindPicture, glyphs);
 }
 
 }  // namespace engine::gl

@@ -5,11 +5,11 @@
 
 namespace engine::gl {
 
-/// Which of a list's batches a call paints.
+/// Which of a list's batches a call paints, of those that are marked apart.
 enum class Lettering {
     Included,
     Left,
-    /// Only glyphs, each hidden where the picture whose depth is on `PictureDepthUnit` has something nearer.
+    /// Only those, each hidden where the picture whose depth is on `PictureDepthUnit` has something nearer.
     BehindPicture,
 };
 
@@ -19,9 +19,11 @@ public:
     explicit FlatPass(Device& device);
 
     /// With `broadGlyphs`, the edges of glyphs are as wide as the texture's scale makes them, however thin
-    /// their strokes are. `pictureScale` is that of the picture whose depth hides glyphs, to the one drawn.
+    /// their strokes are. `apart` marks batches for `lettering`, one to a batch. `pictureScale` is that of
+    /// the picture whose depth hides batches, to the one drawn.
     void Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool broadGlyphs = false,
-              Lettering lettering = Lettering::Included, Vec2 pictureScale = Vec2(1));
+              Lettering lettering = Lettering::Included, std::span<const std::uint8_t> apart = {},
+              Vec2 pictureScale = Vec2(1));
     /// For batches in pixels from the bottom left of a picture of that size.
     void Draw(std::span<const FlatBatch> batches, Vec2 size);
     /// Draws an empty batch of each kind, so that their programs, and a software driver's code for them, are
