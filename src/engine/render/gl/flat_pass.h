@@ -5,11 +5,11 @@
 
 namespace engine::gl {
 
-/// Which of a list's batches a call paints, of those that are marked apart.
+/// Which batches a call paints: all, or of those that a list marks apart, the others or only these.
 enum class Lettering {
     Included,
     Left,
-    /// Only those, each hidden where the picture whose depth is on `PictureDepthUnit` has something nearer.
+    /// Each hidden where the picture whose depth is on `PictureDepthUnit` has something nearer.
     BehindPicture,
 };
 

@@ -38,8 +38,8 @@ private:
     FlatPlan& flatPlan;
     std::span<const FlatBatch> signs;  ///< Of the last `Draw`, in `flatPlan`.
     Mat4 signsToClip;
-    std::vector<std::uint8_t>
-        smallLettering;  ///< One to each of `signs`: whether it waits for `DrawLettering`.
+    /// One to each of `signs`: whether it waits for `DrawLettering`.
+    std::vector<std::uint8_t> smallLettering;
 
     /// Plans are made side by side on up to so many threads. A software driver's own threads wait meanwhile.
     static constexpr unsigned MostPlanners = 8;
