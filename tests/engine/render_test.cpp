@@ -616,6 +616,35 @@ TEST_F(RenderTest, LowQualityShowsEveryThinStrokeOfAGlyph) {
     }
 }
 
+TEST_F(RenderTest, LowQualityDrawsSmallLetteringAsSharplyAsHighQualityAndHidesItBehindThings) {
+    // Strokes and gaps a pixel and a half wide each, which the smaller picture of the lower quality cannot
+    // tell apart, and a box in front of the right half.
+    constexpr int Texels = 128, Period = 8;
+    constexpr float Distance = 3.25f;
+    Bitmap field(Texels, 1);
+    for (int x = 0; x < Texels; ++x) {
+        const float fromMiddle = std::abs(x % Period + 0.5f - Period / 2.f);
+        field.Set(x, 0, White.WithAlpha(std::clamp(0.5f + 0.1f * (Period / 4.f - fromMiddle), 0.f, 1.f)));
+    }
+    const Sprite strokes{std::make_shared<Texture>(field)};
+    Sketch& sign = CreateNode("Sign").Add<Sketch>(
+        [&](DrawList& list) { list.AddGlyph({-0.5f, -0.25f, 1, 0.5f}, strokes, White); });
+    sign.inWorld = true;
+    sign.GetNode().SetPosition({0, 1, Distance});
+    AddBox({0.3f, 1, Distance - 0.3f}, {0.4f, 0.6f, 0.05f}, Unlit(Green));
+    const auto at = [&](float texel) { return Seen({texel / Texels - 0.5f, 1, Distance}).r; };
+    for (const int level : {1, 0}) {
+        SetQualityLevel(level);
+        Draw();
+        for (int stroke = 1; stroke < Texels / Period / 2 - 1; ++stroke) {
+            const float middle = stroke * Period + Period / 2.f;
+            EXPECT_GT(at(middle), at(middle - Period / 2.f) + 0.4f)
+                << "stroke " << stroke << " at quality " << level;
+        }
+        EXPECT_THAT(Seen({0.3f, 1, Distance}), Shows(Green)) << "at quality " << level;
+    }
+}
+
 TEST_F(RenderTest, LowQualityLetsTheSunReachEverywhereAndHighQualityBringsShadowsBack) {
     LookDownOnFloor();
     AddScenery({0, 4, 0}, {2, 0.2f, 2});

@@ -101,15 +101,20 @@ void ShapeWindows(const Shaper& m, float from, float to, int panes) {
     m.Collider({(from + to) / 2, ShopHeight / 2, 0}, {to - from, ShopHeight, Thickness});
 }
 
-/// The two leaves of the sliding door stand open.
+/// The two leaves of the sliding door stand open. They reach past the posts into the doorway, so they and the
+/// posts keep people at a distance as the walls do; the eye would otherwise pass right by a leaf's edge.
 void ShapeDoor(const Shaper& m) {
     constexpr float Leaf = 1.05f;
+    constexpr Vec3 PostSize{0.14f, Lintel, 0.28f};
+    constexpr Vec3 LeafSize{Leaf + 0.06f, 2.5f, 0.04f};
     for (const Shaper& side : m.At({DoorX, 0, 0}).BothSides()) {
-        side.Box({DoorWidth / 2, Lintel / 2, 0}, {0.14f, Lintel, 0.28f}, Frames);
+        side.Box({DoorWidth / 2, Lintel / 2, 0}, PostSize, Frames);
+        side.Collider({DoorWidth / 2, Lintel / 2, 0}, PostSize);
         const Shaper leaf = side.At({DoorWidth / 2 - 0.16f, 0, -0.19f});
         for (float x : {0.f, Leaf}) leaf.Box({x, 1.25f, 0}, {0.06f, 2.5f, 0.04f}, Steel);
         leaf.Box({Leaf / 2, 0.07f, 0}, {Leaf, 0.14f, 0.04f}, Steel);
         leaf.Box({Leaf / 2, 1.15f, 0}, {Leaf, 0.1f, 0.01f}, Orange);
+        leaf.Collider({Leaf / 2, LeafSize.y / 2, 0}, LeafSize);
     }
     m.Box({DoorX, Lintel - 0.1f, -0.06f}, {DoorWidth + 2 * Leaf, 0.24f, 0.4f}, Steel, 0.03f);
     const Shaper mat = m.OnGround({DoorX, 0.008f, -0.75f});

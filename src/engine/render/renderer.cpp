@@ -23,16 +23,19 @@ struct Renderer::Passes {
         const bool atOnce = pacing == Pacing::Exact;
         if (!device.IsSmooth() && size == outputSize) return world.Draw(view, output, atOnce);
 
+        // Lettering drawn into a smaller picture loses its strokes, so it is drawn at the screen's size.
+        const bool isSmaller = size != outputSize;
         plain.Prepare(size, 0);
         if (device.IsSmooth()) {
             multisampled.Prepare(size, Samples);
-            world.Draw(view, multisampled.Name(), atOnce);
-            multisampled.CopyTo(plain.Name());
+            world.Draw(view, multisampled.Name(), atOnce, isSmaller);
+            multisampled.CopyTo(plain.Name(), isSmaller);
         } else {
-            world.Draw(view, plain.Name(), atOnce);
+            world.Draw(view, plain.Name(), atOnce, isSmaller);
         }
-        if (size == outputSize) return plain.CopyTo(output);
+        if (!isSmaller) return plain.CopyTo(output);
         Stretch(plain, output, outputSize);
+        world.DrawLettering(plain.Depths(), Vec2(size) / Vec2(outputSize));
     }
 
     /// A software driver stretches a copy far more slowly than it draws the same as a textured quad.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
@@ -24,6 +25,23 @@ bool IsIdle(engine::Vec2 input) {
 
 float GroundDistance(engine::Vec3 a, engine::Vec3 b) {
     return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
+}
+
+/// The corners after the start of a walkable way to `to`, at its height. A straight line would take the eye
+/// through whatever stands between, such as the counter in front of the till's seat.
+std::vector<engine::Vec3> RouteTo(engine::Vec3 from, engine::Vec3 to) {
+    engine::NavPath path = engine::navigation::FindPath(from, to);
+    if (path.status != engine::PathStatus::Complete || path.corners.size() < 2) return {to};
+    std::vector<engine::Vec3> corners(path.corners.begin() + 1, path.corners.end() - 1);
+    for (engine::Vec3& corner : corners) corner.y = to.y;
+    corners.push_back(to);
+    return corners;
+}
+
+float Length(engine::Vec3 from, const std::vector<engine::Vec3>& route) {
+    float length = 0;
+    for (const engine::Vec3& corner : route) length += glm::distance(std::exchange(from, corner), corner);
+    return length;
 }
 
 }  // namespace
@@ -78,10 +96,11 @@ void PlayerObject::Turn(engine::Vec2 degrees) {
 
 void PlayerObject::MoveTo(const engine::Node& target) {
     engine::Node& body = GetNode();
-    const float seconds = std::max(glm::distance(body.Position(), target.Position()) / moveSpeed,
+    std::vector<engine::Vec3> route = RouteTo(body.Position(), target.Position());
+    const float seconds = std::max(Length(body.Position(), route) / moveSpeed,
                                    engine::Angle(target.Forward(), body.Forward()) / GlideTurnSpeed);
     engine::tween::Kill(body);
-    engine::tween::Move(body, target.Position(), seconds);
+    engine::tween::Path(body, std::move(route), seconds);
     engine::tween::Rotate(body, target.Rotation(), seconds);
     for (const auto& joint : {_playerHeadTransform, _cameraTransform}) {
         engine::tween::Kill(*joint);

@@ -37,7 +37,8 @@ public:
     bool AreControlsLocked() const { return inputLocked; }
     void LockControls() { inputLocked = true; }
     void UnlockControls() { inputLocked = false; }
-    /// Glides to the target's pose and levels the view.
+    /// Glides to the target's pose, round what stands between where the walkable floor shows a way, and
+    /// levels the view.
     void MoveTo(const engine::Node& target);
     /// Keeps the player from walking farther than `distance` from the point, heights aside.
     void SetRequiredPointDistance(engine::Ref<engine::Node> point, float distance);

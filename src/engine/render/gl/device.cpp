@@ -12,9 +12,10 @@ namespace engine::gl {
 namespace {
 
 /// In the order of the bits of `Feature`.
-constexpr std::array FeatureMacros{"TEXTURED",  "CUTOUT",       "LIT",        "GLOSSY",      "INSTANCED",
-                                   "TWO_SIDED", "SOFT_SHADOWS", "STARS",      "SHAPED",      "GLYPH",
-                                   "RADIAL",    "PER_PIXEL",    "UNSHADOWED", "SOFT_CUTOUT", "BROAD_GLYPH"};
+constexpr std::array FeatureMacros{"TEXTURED",   "CUTOUT",      "LIT",          "GLOSSY",
+                                   "INSTANCED",  "TWO_SIDED",   "SOFT_SHADOWS", "STARS",
+                                   "SHAPED",     "GLYPH",       "RADIAL",       "PER_PIXEL",
+                                   "UNSHADOWED", "SOFT_CUTOUT", "BROAD_GLYPH",  "BEHIND_PICTURE"};
 constexpr float Anisotropy = 4;
 /// A software rasteriser sets triangles up on our thread and fills them on others, but only once flushed.
 /// Handed over in lots of this size, the two run side by side.

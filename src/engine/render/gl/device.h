@@ -27,6 +27,7 @@ enum Feature : unsigned {
     Unshadowed = 1 << 12,
     SoftCutout = 1 << 13,
     BroadGlyph = 1 << 14,
+    BehindPicture = 1 << 15,
 };
 
 enum class Mipmaps { Without, With };

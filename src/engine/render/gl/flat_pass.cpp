@@ -35,23 +35,33 @@ FlatPass::FlatPass(Device& device) : device(device) {
     SetAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(FlatVertex), offsetof(FlatVertex, color));
 }
 
-void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool broadGlyphs) {
-    if (batches.empty()) return;
+void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool broadGlyphs,
+                    Lettering lettering, std::span<const std::uint8_t> apart, Vec2 pictureScale) {
+    const auto isPainted = [&](std::size_t batch) {
+        return lettering == Lettering::Included ||
+               (apart[batch] != 0) == (lettering == Lettering::BehindPicture);
+    };
     vertices.clear();
     indices.clear();
-    for (const FlatBatch& batch : batches) {
-        for (std::uint32_t index : batch.indices) indices.push_back(vertices.size() + index);
-        vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (!isPainted(i)) continue;
+        for (std::uint32_t index : batches[i].indices) indices.push_back(vertices.size() + index);
+        vertices.insert(vertices.end(), batches[i].vertices.begin(), batches[i].vertices.end());
     }
+    if (indices.empty()) return;
     glBindVertexArray(layout);
     Upload(GL_ARRAY_BUFFER, vertexBuffer, vertices);
     Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
 
     glDisable(GL_CULL_FACE);
+    const unsigned hiding = lettering == Lettering::BehindPicture ? BehindPicture : 0u;
     std::size_t firstIndex = 0;
-    for (const FlatBatch& batch : batches) {
-        glUniformMatrix4fv(device.Use(shaders::Flat, FeaturesOf(batch, broadGlyphs)).matrix, 1, GL_FALSE,
-                           &toClip[0].x);
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (!isPainted(i)) continue;
+        const FlatBatch& batch = batches[i];
+        const Program& program = device.Use(shaders::Flat, FeaturesOf(batch, broadGlyphs) | hiding);
+        glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &toClip[0].x);
+        glUniform2f(program.pictureScale, pictureScale.x, pictureScale.y);
         if (batch.texture)
             device.Bind(batch.texture, batch.kind == FlatKind::Glyph ? Mipmaps::Without : Mipmaps::With);
         SetEnabled(GL_BLEND, batch.kind != FlatKind::Opaque);
@@ -75,6 +85,8 @@ void FlatPass::Prepare() {
             batches.push_back({kind, textured ? picture : nullptr, {{.edge = {0, fill}}}, {0, 0, 0}});
     }
     Draw(batches, Mat4(1));
+    const std::vector<std::uint8_t> glyphs = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+    Draw(batches, Mat4(1), false, Lettering::BehindPicture, glyphs);
 }
 
 }  // namespace engine::gl

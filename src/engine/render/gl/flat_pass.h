@@ -5,14 +5,25 @@
 
 namespace engine::gl {
 
+/// Which batches a call paints: all, or of those that a list marks apart, the others or only these.
+enum class Lettering {
+    Included,
+    Left,
+    /// Each hidden where the picture whose depth is on `PictureDepthUnit` has something nearer.
+    BehindPicture,
+};
+
 /// Paints flat batches in their order. Depth and stencil are left as the caller has set them.
 class FlatPass {
 public:
     explicit FlatPass(Device& device);
 
     /// With `broadGlyphs`, the edges of glyphs are as wide as the texture's scale makes them, however thin
-    /// their strokes are.
-    void Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool broadGlyphs = false);
+    /// their strokes are. `apart` marks batches for `lettering`, one to a batch. `pictureScale` is that of
+    /// the picture whose depth hides batches, to the one drawn.
+    void Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool broadGlyphs = false,
+              Lettering lettering = Lettering::Included, std::span<const std::uint8_t> apart = {},
+              Vec2 pictureScale = Vec2(1));
     /// For batches in pixels from the bottom left of a picture of that size.
     void Draw(std::span<const FlatBatch> batches, Vec2 size);
     /// Draws an empty batch of each kind, so that their programs, and a software driver's code for them, are

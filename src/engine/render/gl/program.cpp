@@ -51,9 +51,11 @@ Program::Program(const ShaderSource& source, const std::string& preamble) : name
     color = glGetUniformLocation(name, "materialColor");
     glow = glGetUniformLocation(name, "glowAndGloss");
     opacityScale = glGetUniformLocation(name, "opacityScale");
+    pictureScale = glGetUniformLocation(name, "pictureScale");
     glUniform1i(glGetUniformLocation(name, "picture"), PictureUnit);
     glUniform1i(glGetUniformLocation(name, "shadowMap"), ShadowUnit);
     glUniform1i(glGetUniformLocation(name, "floorMap"), FloorUnit);
+    glUniform1i(glGetUniformLocation(name, "pictureDepth"), PictureDepthUnit);
     const GLuint block = glGetUniformBlockIndex(name, "World");
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(name, block, WorldBlock);
 }

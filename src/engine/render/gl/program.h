@@ -7,7 +7,7 @@
 namespace engine::gl {
 
 /// The texture units that shaders find their samplers on.
-enum TextureUnit { PictureUnit, ShadowUnit, FloorUnit };
+enum TextureUnit { PictureUnit, ShadowUnit, FloorUnit, PictureDepthUnit };
 /// The binding point of the uniform block `World`.
 constexpr GLuint WorldBlock = 0;
 
@@ -29,6 +29,7 @@ public:
     void Use() const { glUseProgram(name); }
 
     GLint matrix, color, glow, opacityScale;
+    GLint pictureScale;  ///< Of a picture whose depth is read, to the one drawn.
 
 private:
     GLuint name;

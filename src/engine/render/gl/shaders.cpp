@@ -274,6 +274,10 @@ void main() {
 )",
                         R"(
 uniform sampler2D picture;
+#ifdef BEHIND_PICTURE
+uniform sampler2D pictureDepth;
+uniform vec2 pictureScale;
+#endif
 
 flat in vec4 paint;
 in vec4 place;
@@ -286,6 +290,8 @@ const float Turn = 6.2831853;
 const float GlyphFieldSlope = 0.1;
 // Pictures are mostly shown a little smaller than they are, and should stay crisp.
 const float Sharpening = -0.5;
+// Of depth: half a centimetre at five metres from the eye.
+const float DepthTolerance = 1e-5;
 
 float shapeCoverage(vec2 offset) {
     float pixel = length(vec4(dFdx(offset), dFdy(offset))) * 0.7071;
@@ -302,6 +308,12 @@ float shapeCoverage(vec2 offset) {
 }
 
 void main() {
+#ifdef BEHIND_PICTURE
+    // The picture may be coarser than this one. Over one of its pixels the surface under the lettering,
+    // which lies in the lettering's plane, changes in depth by about as much as the lettering does over two.
+    float surface = texelFetch(pictureDepth, ivec2(gl_FragCoord.xy * pictureScale), 0).r;
+    if (gl_FragCoord.z > surface + 2.0 * fwidth(gl_FragCoord.z) + DepthTolerance) discard;
+#endif
     result = paint;
 #ifdef TEXTURED
     result *= texture(picture, place.xy, Sharpening);

@@ -1,5 +1,8 @@
 #include "engine/render/gl/world_pass.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/render/detail.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/lighting.h"
@@ -11,6 +14,22 @@ namespace {
 constexpr GLuint FirstMatrixAttribute = 4;
 /// With the default ambient light, a sun of intensity 1 shows the ground in about its own colour.
 constexpr float SunStrength = 0.8f;
+/// Glyphs at least so many pixels across, corner to corner, keep their strokes in a smaller picture.
+constexpr float SharpEnoughGlyphPixels = 32;
+
+/// Pixels across the smallest glyph of a batch, corner to corner.
+float SmallestGlyphPixels(const FlatBatch& batch, const View& view) {
+    float smallest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const Vec3 a = batch.vertices[batch.indices[i]].position;
+        const Vec3 b = batch.vertices[batch.indices[i + 1]].position;
+        const Vec3 c = batch.vertices[batch.indices[i + 2]].position;
+        const float across = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
+        smallest = std::min(smallest,
+                            across * view.focalLength / std::max(glm::distance(view.eye, a), view.nearPlane));
+    }
+    return smallest;
+}
 
 Vec4 ToVector(Color color) {
     return {color.r, color.g, color.b, color.a};
@@ -76,7 +95,7 @@ WorldPass::WorldPass(Device& device, FlatPass& flatPass, FlatPlan& flatPlan)
     Upload(GL_ELEMENT_ARRAY_BUFFER, skyIndices, std::vector<std::uint32_t>{0, 2, 3, 0, 3, 1}, GL_STATIC_DRAW);
 }
 
-void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce) {
+void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce, bool letteringApart) {
     const Detail& detail = WorldDetail();
     UpdateModels();
     UpdateLight(view, detail, atOnce);
@@ -109,12 +128,25 @@ void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce) {
     glPolygonOffset(-1, -2);
     glEnable(GL_BLEND);
     DrawSurfaces(plan.blended, detail);
-    flatPass.Draw(flatPlan.BuildWorld(view, plan.Occlusion()).Batches(), view.worldToClip,
-                  detail.smoothLettering);
+    signs = flatPlan.BuildWorld(view, plan.Occlusion()).Batches();
+    signsToClip = view.worldToClip;
+    smallLettering.clear();
+    for (const FlatBatch& batch : signs) {
+        smallLettering.push_back(letteringApart && batch.kind == FlatKind::Glyph &&
+                                 SmallestGlyphPixels(batch, view) < SharpEnoughGlyphPixels);
+    }
+    flatPass.Draw(signs, view.worldToClip, detail.smoothLettering, Lettering::Left, smallLettering);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glDisable(GL_DEPTH_TEST);
     DrawOutlines(view);
+}
+
+void WorldPass::DrawLettering(GLuint pictureDepths, Vec2 pictureScale) {
+    glActiveTexture(GL_TEXTURE0 + PictureDepthUnit);
+    glBindTexture(GL_TEXTURE_2D, pictureDepths);
+    glEnable(GL_BLEND);
+    flatPass.Draw(signs, signsToClip, false, Lettering::BehindPicture, smallLettering, pictureScale);
 }
 
 void WorldPass::UpdateModels() {

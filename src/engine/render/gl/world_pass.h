@@ -14,8 +14,13 @@ class WorldPass {
 public:
     WorldPass(Device& device, FlatPass& flatPass, FlatPlan& flatPlan);
 
-    /// With `atOnce`, nothing that is cached may lag behind the scene.
-    void Draw(const View& view, GLuint framebuffer, bool atOnce);
+    /// With `atOnce`, nothing that is cached may lag behind the scene. With `letteringApart`, the small
+    /// lettering of signs waits for `DrawLettering`.
+    void Draw(const View& view, GLuint framebuffer, bool atOnce, bool letteringApart = false);
+    /// Paints the lettering that the last `Draw` left, at the size of the bound framebuffer, hidden where
+    /// the depth texture of the picture that it drew shows something nearer. `pictureScale` is of that
+    /// picture to this one.
+    void DrawLettering(GLuint pictureDepths, Vec2 pictureScale);
 
 private:
     void UpdateModels();
@@ -31,6 +36,10 @@ private:
     Device& device;
     FlatPass& flatPass;
     FlatPlan& flatPlan;
+    std::span<const FlatBatch> signs;  ///< Of the last `Draw`, in `flatPlan`.
+    Mat4 signsToClip;
+    /// One to each of `signs`: whether it waits for `DrawLettering`.
+    std::vector<std::uint8_t> smallLettering;
 
     /// Plans are made side by side on up to so many threads. A software driver's own threads wait meanwhile.
     static constexpr unsigned MostPlanners = 8;
