@@ -6,12 +6,12 @@
 #include <map>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/boot.h"
+#include "app/support/game_process.h"
 #include "base/format.h"
 #include "driver/player.h"
 #include "engine/canvas/graphics.h"
@@ -28,8 +28,6 @@
 #include "sdk/plugins.h"
 #include "standins/consent/local_consent_platform.h"
 #include "support/engine_test.h"
-
-extern char** environ;
 
 namespace app {
 namespace {
@@ -83,40 +81,6 @@ bool IsLockHeld(const std::string& folder) {
     close(lock);
     return held;
 }
-
-/// Another copy of the game, started with `folder` as its data folder and drawing to no screen. It is
-/// killed when the test is done with it.
-class OtherCopy {
-public:
-    explicit OtherCopy(const std::string& folder) {
-        const std::string output = fs::path(folder).parent_path() / "other-copy.txt";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        std::vector<std::string> variables = {"SDL_VIDEODRIVER=offscreen"};
-        for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
-        std::vector<char*> environment;
-        for (std::string& variable : variables) environment.push_back(variable.data());
-        environment.push_back(nullptr);
-        std::string program = FORECOURT_GAME, option = "--data-dir", data = folder, size = "--size=320x240";
-        char* arguments[] = {program.data(), option.data(), data.data(), size.data(), nullptr};
-        started = posix_spawn(&id, program.c_str(), &actions, nullptr, arguments, environment.data()) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    OtherCopy(const OtherCopy&) = delete;
-
-    ~OtherCopy() {
-        if (!started) return;
-        kill(id, SIGKILL);
-        waitpid(id, nullptr, 0);
-    }
-
-    bool started = false;
-
-private:
-    pid_t id = 0;
-};
 
 /// The game in this process, over its data folder and that folder's lock.
 class DataFolderTest : public tests::EngineTest {
@@ -291,8 +255,8 @@ TEST_F(DataFolderTest, ACopyWhoseFolderAnotherCopyTookSavesNothingMoreThereAndSa
     ASSERT_FALSE(saver.IsSaveFailing());
 
     fs::remove_all(data);
-    const OtherCopy other(data);
-    ASSERT_TRUE(other.started);
+    const GameProcess other(data, fs::path(data).parent_path() / "other-copy.txt");
+    ASSERT_TRUE(other.IsRunning());
     // A whole second process starts, which takes far longer under the sanitizers on a busy machine.
     constexpr double StartPatience = 120;
     ASSERT_TRUE(WaitUntil([&] { return IsLockHeld(data) && fs::exists(game::save_slots::GetPath(0)); },

@@ -45,27 +45,6 @@ void BeginRushHour() {
     cars.BaseSpawnTime = cars.RandomSpawnTime = 2 * SecondsBetweenArrivals;
 }
 
-/// Boxes of one product in rows to the west of the pumps, two deep.
-void LayOutRowsOfBoxes(game::SaveDatabase& save, int boxes) {
-    constexpr int PerRow = 20, PerLayer = 260;
-    constexpr float Pitch = 0.72f, Layer = 0.5f;
-    const engine::Vec3 corner{-17, 0.25f, -23.5f};
-    const game::ProductData& product = content::TheCatalogue().products.front();
-    const int* saved = save.Find<int>(game::keys::Cardboxes.countEntry, game::keys::Cardboxes.countKey);
-    int count = saved ? *saved : 0;
-    for (int index = 0; index < boxes; ++index, ++count) {
-        const int spot = index % PerLayer;
-        const engine::Vec3 at = corner + engine::Vec3(Pitch * (spot % PerRow), Layer * (index / PerLayer),
-                                                      Pitch * (spot / PerRow));
-        save.Set(game::keys::Cardboxes.entry,
-                 std::string(game::keys::Cardboxes.prefix) + std::to_string(count),
-                 game::CardboxSaveTable{.ProductTypeId = product.ProductId(),
-                                        .ProductsNumber = product.AmountInBox(),
-                                        .Position = at});
-    }
-    save.Set(game::keys::Cardboxes.countEntry, game::keys::Cardboxes.countKey, count);
-}
-
 /// Orders of a hundred boxes each, due at once.
 void OrderDueDeliveries(game::SaveDatabase& save, int deliveries) {
     for (int index = 0; index < deliveries; ++index) {
@@ -83,7 +62,7 @@ game::SaveDatabase SaveWithBoxes(int items, int boxes) {
     game::SaveDatabase save = driver::FullStationSave(items);
     if (boxes == 0) return save;
     const int deliveries = boxes / 2 / game::CartEntry::MostBoxes;
-    LayOutRowsOfBoxes(save, boxes - deliveries * game::CartEntry::MostBoxes);
+    driver::LayOutRowsOfBoxes(save, boxes - deliveries * game::CartEntry::MostBoxes);
     OrderDueDeliveries(save, deliveries);
     return save;
 }

@@ -197,4 +197,24 @@ int ItemsInCupboards() {
     return static_cast<int>(items);
 }
 
+void LayOutRowsOfBoxes(game::SaveDatabase& save, int boxes) {
+    constexpr int PerRow = 20, PerLayer = 260;
+    constexpr float Pitch = 0.72f, Layer = 0.5f;
+    const engine::Vec3 corner{-17, 0.25f, -23.5f};
+    const game::ProductData& product = content::TheCatalogue().products.front();
+    const int* saved = save.Find<int>(game::keys::Cardboxes.countEntry, game::keys::Cardboxes.countKey);
+    int count = saved ? *saved : 0;
+    for (int index = 0; index < boxes; ++index, ++count) {
+        const int spot = index % PerLayer;
+        const engine::Vec3 at = corner + engine::Vec3(Pitch * (spot % PerRow), Layer * (index / PerLayer),
+                                                      Pitch * (spot / PerRow));
+        save.Set(game::keys::Cardboxes.entry,
+                 std::string(game::keys::Cardboxes.prefix) + std::to_string(count),
+                 game::CardboxSaveTable{.ProductTypeId = product.ProductId(),
+                                        .ProductsNumber = product.AmountInBox(),
+                                        .Position = at});
+    }
+    save.Set(game::keys::Cardboxes.countEntry, game::keys::Cardboxes.countKey, count);
+}
+
 }  // namespace driver
