@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "game/save/save_slots.h"
 #include "support/runtime_test.h"
+#include "support/sanitizers.h"
 
 namespace app {
 namespace {
@@ -29,7 +30,7 @@ std::string Read(const std::string& path) {
 }
 
 TEST_F(LoadFailureTest, MemoryThatRunsOutInTheLoadRefusesTheStartAndChangesNoSave) {
-    if (Sanitized)
+    if (tests::Sanitized)
         GTEST_SKIP() << "A sanitizer's allocator ends the process when memory runs out, rather than throw.";
     // How much memory the game takes up to a first save, on this machine, with nothing to load.
     const std::string empty = folder + "/empty";

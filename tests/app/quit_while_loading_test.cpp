@@ -10,6 +10,7 @@
 #include "game/save/save_format.h"
 #include "game/save/save_slots.h"
 #include "support/runtime_test.h"
+#include "support/sanitizers.h"
 
 namespace app {
 namespace {
@@ -53,7 +54,7 @@ std::vector<std::optional<std::string>> Slots(const std::string& data) {
 
 // SIGTERM reaches the game as the same quit event that closing its window sends, so this stands for both.
 TEST_F(QuitWhileLoadingTest, ASignalWhileTheBoxesComeBackEndsTheGameAtOnceAndChangesNoSlot) {
-    if (Sanitized)
+    if (tests::Sanitized)
         GTEST_SKIP() << "A sanitizer's checks at the end of the process take longer than the second allowed.";
     const std::string save = StationWithBoxes();
 

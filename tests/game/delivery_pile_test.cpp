@@ -10,6 +10,7 @@
 #include "game/orders/cart_entry.h"
 #include "game/save/save_slots.h"
 #include "game/support/shop_test.h"
+#include "support/sanitizers.h"
 
 namespace game {
 namespace {
@@ -22,6 +23,8 @@ constexpr double SecondsToSettle = 40;
 /// opening the bench adds to both, a thousand of them take about twice a start without them. Laid out one by
 /// one, they took minutes.
 constexpr double MostTimesThePlainStart = 5;
+/// How soon a quit is answered, so the longest that a frame of the load may take.
+constexpr double QuitSeconds = 1;
 
 /// The full station, which starts as the benchmark's does.
 class DeliveryPileTest : public tests::ShopTest {
@@ -109,7 +112,8 @@ TEST_F(DeliveryPileTest, APileThatDeliveriesLeftComesBackAsItLayQuicklyAndAQuitW
         partly = restored > 0 && restored < places.size();
     }
     EXPECT_TRUE(partly) << "The boxes should come back over several frames, each of which answers a quit.";
-    EXPECT_LT(longestFrame, 0.5);
+    // Under a sanitizer every frame takes several times as long.
+    if (!tests::Sanitized) EXPECT_LT(longestFrame, QuitSeconds) << "A quit during this frame waited for it.";
     engine::App().RequestQuit();
     engine::App().NotifyQuit();
     EXPECT_EQ(Slots(), slots) << "A quit during the load wrote a slot.";

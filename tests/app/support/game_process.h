@@ -9,14 +9,6 @@
 
 namespace app {
 
-#if defined(__has_feature)
-/// Whether the tests run under a sanitizer, whose allocator ends the process when memory runs out rather than
-/// throw, and whose checks make the end of a process slow.
-inline constexpr bool Sanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
-#else
-inline constexpr bool Sanitized = false;
-#endif
-
 /// The game as a process of its own over the data folder `folder`, drawing to no screen and playing to no
 /// sound device, with what it prints going to the file `output`. It is killed when the test is done with it.
 class GameProcess {
