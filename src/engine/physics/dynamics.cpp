@@ -18,6 +18,9 @@ constexpr unsigned MostSolverObjects = 16'384;
 constexpr int ContactPoolSize = 512;
 /// Surfaces nearer than this touch.
 constexpr float TouchDistance = 0.02f;
+/// Of the contact solver in each step. Tall heaps of boxes settle with this many; with fewer they tremble
+/// and never come to rest.
+constexpr int SolverIterations = 30;
 
 /// A collider that the solver does not move, for as long as it is in the solver's world.
 class Obstacle {
@@ -71,6 +74,7 @@ struct Dynamics::Solver {
 Dynamics::Dynamics(ColliderIndex& index) : index(index), solver(std::make_unique<Solver>()) {
     solver->world.setGravity({0, -Gravity, 0});
     solver->world.setForceUpdateAllAabbs(false);
+    solver->world.getSolverInfo().m_numIterations = SolverIterations;
 }
 
 Dynamics::~Dynamics() = default;

@@ -11,8 +11,10 @@ namespace engine::physics {
 namespace {
 
 constexpr float AngularDamping = 0.3f;
-constexpr float RestingSpeed = 0.1f;
-constexpr float RestingSpin = 0.3f;
+/// Below both for two seconds, a body and all that touch it come to rest. A heap of boxes that deliveries
+/// leave keeps trembling just above lower bounds, and would then be simulated in every frame for good.
+constexpr float RestingSpeed = 0.3f;
+constexpr float RestingSpin = 1.0f;
 /// Covers gravity, spin and a knock from another body within one step.
 constexpr float ReachMargin = 0.25f;
 
