@@ -74,6 +74,13 @@ protected:
         return Load();
     }
 
+    /// Starts again over an empty data folder.
+    DataSaver& LoadAfresh() {
+        RestartRuntime();
+        std::filesystem::remove_all(base::Folders().data);
+        return Load();
+    }
+
     static void WriteSlots(int newest, const std::vector<std::string>& texts) {
         for (int slot = 0; slot < std::ssize(texts); ++slot)
             engine::WriteFileDurably(GetPath(slot), texts[slot]);
@@ -290,9 +297,7 @@ TEST_F(SaveTest, ASlotThatCannotBeWrittenIsPassedOverAndTriedAgainInItsTurn) {
     };
     for (const auto& [fault, make] : faults) {
         SCOPED_TRACE(fault);
-        RestartRuntime();
-        std::filesystem::remove_all(base::Folders().data);
-        DataSaver& saver = Load();
+        DataSaver& saver = LoadAfresh();
         make();
         std::vector<int> written;
         for (int save = 0; save < 7; ++save) {
@@ -334,9 +339,7 @@ TEST_F(SaveTest, WhenOnlyTheSlotOfTheNewestSaveCanBeWrittenSavesGoThere) {
     };
     for (const auto& [fault, make] : faults) {
         SCOPED_TRACE(fault);
-        RestartRuntime();
-        std::filesystem::remove_all(base::Folders().data);
-        DataSaver& saver = Load();
+        DataSaver& saver = LoadAfresh();
         make();
         for (int save = 1; save <= 4; ++save) {
             saver.IncreaseDollars(1);
