@@ -583,11 +583,12 @@ TEST_F(RenderTest, LowQualityKeepsTheThinStrokesOfCutOutLettering) {
     EXPECT_NEAR(meanWithin(), 0.25f, 0.06f);
 }
 
-TEST_F(RenderTest, LowQualityShowsEveryThinStrokeOfAGlyph) {
-    // Strokes a sixth of a pixel of the lower quality wide, with gaps of several pixels between them, as a
-    // distance field that gains a tenth from one texel to the next.
-    constexpr int Texels = 256, Period = 16, Stroke = 3;
-    constexpr float Distance = 1.8f;
+TEST_F(RenderTest, EveryThinStrokeOfAGlyphShowsAtEitherQualityNearAndFarHeadOnAndTurnedAway) {
+    // Strokes a little thinner than a pixel of the higher quality, with gaps of several pixels between them,
+    // as a distance field that gains a tenth from one texel to the next and is flat between strokes. Turned
+    // away, the strokes grow thinner still; further off, the lower quality draws them apart, at the screen's
+    // size.
+    constexpr int Texels = 512, Period = 32, Stroke = 3;
     Bitmap field(Texels, 1);
     for (int x = 0; x < Texels; ++x) {
         const float fromMiddle = std::abs(x % Period + 0.5f - Period / 2.f);
@@ -597,22 +598,27 @@ TEST_F(RenderTest, LowQualityShowsEveryThinStrokeOfAGlyph) {
     Sketch& sign = CreateNode("Sign").Add<Sketch>(
         [&](DrawList& list) { list.AddGlyph({-0.5f, -0.25f, 1, 0.5f}, strokes, White); });
     sign.inWorld = true;
-    sign.GetNode().SetPosition({0, 1, Distance});
     const auto faintestStroke = [&] {
         float faintest = 1;
         for (int stroke = 0; stroke < Texels / Period; ++stroke) {
             const float x = (stroke * Period + Period / 2.f) / Texels - 0.5f;
-            const Vec3 place = camera.WorldToScreen({x, 1, Distance});
+            const Vec3 place = camera.WorldToScreen(sign.GetNode().ToWorld({x, 0, 0}));
             float brightest = 0;
             for (int dx = -2; dx <= 2; ++dx) brightest = std::max(brightest, Pixel(place.x + dx, place.y).r);
             faintest = std::min(faintest, brightest);
         }
         return faintest;
     };
-    for (const int level : {1, 0}) {
-        SetQualityLevel(level);
-        Draw();
-        EXPECT_GT(faintestStroke(), 0.15f) << "at quality " << level;
+    for (const double distance : {1.8, 3.0}) {
+        for (const float turn : {0.f, 45.f, 70.f}) {
+            sign.GetNode().SetWorldPose({{0, 1, float(distance)}, FromEuler({0, turn, 0})});
+            for (const int level : {1, 0}) {
+                SetQualityLevel(level);
+                Draw();
+                EXPECT_GT(faintestStroke(), 0.15f)
+                    << distance << " m off, turned " << turn << " degrees, at quality " << level;
+            }
+        }
     }
 }
 

@@ -14,7 +14,7 @@ constexpr Detail Levels[] = {
      .sliverPixels = 2,
      .sunShadows = false,
      .looseThingsLitAtCorners = true,
-     .smoothLettering = true},
+     .smoothCutouts = true},
     {},
 };
 

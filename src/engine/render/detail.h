@@ -27,11 +27,10 @@ struct Detail {
     /// pieces always do there. They are small beside the pools of lamp light, which large surfaces need to
     /// show. A GPU lights every pixel of everything.
     bool looseThingsLitAtCorners = false;
-    /// Lettering in the world covers each pixel in part however thin its strokes: what is cut out of a
-    /// picture is blended over what lies behind it, after the sky, and the edges of glyphs are as wide as
-    /// their texture's scale makes them. Otherwise, once the picture is smaller than the screen, small
-    /// letters lose their thin strokes and their gaps close.
-    bool smoothLettering = false;
+    /// What is cut out of a picture, painted lettering most of all, covers each pixel in part: it is blended
+    /// over what lies behind it, after the sky. Where a pixel is all in or all out, small letters lose their
+    /// thin strokes once the picture is smaller than the screen.
+    bool smoothCutouts = false;
 };
 
 /// Of the current quality level.

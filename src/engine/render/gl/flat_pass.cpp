@@ -8,7 +8,7 @@
 namespace engine::gl {
 namespace {
 
-unsigned FeaturesOf(const FlatBatch& batch, bool broadGlyphs) {
+unsigned FeaturesOf(const FlatBatch& batch, Glyphs glyphs) {
     const bool isPartlyFilled = std::any_of(batch.vertices.begin(), batch.vertices.end(),
                                             [](const FlatVertex& vertex) { return vertex.edge.y < 1; });
     const unsigned shaped = Shaped | (isPartlyFilled ? Radial : 0u);
@@ -17,7 +17,7 @@ unsigned FeaturesOf(const FlatBatch& batch, bool broadGlyphs) {
         case FlatKind::Tint: break;
         case FlatKind::Shape: return shaped;
         case FlatKind::Picture: return shaped | Textured;
-        case FlatKind::Glyph: return broadGlyphs ? Glyph | BroadGlyph : Glyph;
+        case FlatKind::Glyph: return glyphs == Glyphs::Broad ? Glyph | BroadGlyph : Glyph;
     }
     return 0;
 }
@@ -35,7 +35,7 @@ FlatPass::FlatPass(Device& device) : device(device) {
     SetAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(FlatVertex), offsetof(FlatVertex, color));
 }
 
-void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool broadGlyphs,
+void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip, Glyphs glyphs,
                     Lettering lettering, std::span<const std::uint8_t> apart, Vec2 pictureScale) {
     const auto isPainted = [&](std::size_t batch) {
         return lettering == Lettering::Included ||
@@ -59,7 +59,7 @@ void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip, bool
     for (std::size_t i = 0; i < batches.size(); ++i) {
         if (!isPainted(i)) continue;
         const FlatBatch& batch = batches[i];
-        const Program& program = device.Use(shaders::Flat, FeaturesOf(batch, broadGlyphs) | hiding);
+        const Program& program = device.Use(shaders::Flat, FeaturesOf(batch, glyphs) | hiding);
         glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &toClip[0].x);
         glUniform2f(program.pictureScale, pictureScale.x, pictureScale.y);
         if (batch.texture)
@@ -85,8 +85,9 @@ void FlatPass::Prepare() {
             batches.push_back({kind, textured ? picture : nullptr, {{.edge = {0, fill}}}, {0, 0, 0}});
     }
     Draw(batches, Mat4(1));
+    Draw(batches, Mat4(1), Glyphs::Broad);
     const std::vector<std::uint8_t> glyphs = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
-    Draw(batches, Mat4(1), false, Lettering::BehindPicture, glyphs);
+    Draw(batches, Mat4(1), Glyphs::Broad, Lettering::BehindPicture, glyphs);
 }
 
 }  // namespace engine::gl

@@ -325,9 +325,18 @@ void main() {
     float inside = texture(picture, place.xy).a - 0.5;
 #ifdef BROAD_GLYPH
     // Where strokes are thinner than a pixel, the field folds between neighbours, which then say nothing
-    // of its slope; the texture's scale does.
-    vec2 texels = vec2(textureSize(picture, 0));
-    float across = max(length(dFdx(place.xy) * texels), length(dFdy(place.xy) * texels));
+    // of its slope; the texture's scale does, along the way in which the field rises here. A glyph turned
+    // away shrinks more one way than the other, and its strokes across that way stay sharp. Far from an
+    // edge the field is flat, and the scale is taken along the way it shrinks most.
+    vec2 alongX = dFdx(place.xy) * vec2(textureSize(picture, 0));
+    vec2 alongY = dFdy(place.xy) * vec2(textureSize(picture, 0));
+    vec2 rise = vec2(textureOffset(picture, place.xy, ivec2(1, 0)).a,
+                     textureOffset(picture, place.xy, ivec2(0, 1)).a) - (inside + 0.5);
+    float across = max(length(alongX), length(alongY));
+    if (dot(rise, rise) > 1e-6) {
+        vec2 way = normalize(rise);
+        across = length(vec2(dot(way, alongX), dot(way, alongY)));
+    }
     result *= saturate(0.5 + inside / max(across * GlyphFieldSlope, 1e-4));
 #else
     result *= saturate(0.5 + inside / max(length(vec2(dFdx(inside), dFdy(inside))), 1e-4));

@@ -110,7 +110,7 @@ void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce, bool let
     // The sky covers whatever is left, so the colours need no clearing.
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_BLEND);
-    const bool softCutouts = detail.smoothLettering;
+    const bool softCutouts = detail.smoothCutouts;
     DrawSurfaces(plan.solid, detail, softCutouts ? Surfaces::Opaque : Surfaces::All);
 
     glDepthMask(GL_FALSE);
@@ -135,7 +135,7 @@ void WorldPass::Draw(const View& view, GLuint framebuffer, bool atOnce, bool let
         smallLettering.push_back(letteringApart && batch.kind == FlatKind::Glyph &&
                                  SmallestGlyphPixels(batch, view) < SharpEnoughGlyphPixels);
     }
-    flatPass.Draw(signs, view.worldToClip, detail.smoothLettering, Lettering::Left, smallLettering);
+    flatPass.Draw(signs, view.worldToClip, Glyphs::Broad, Lettering::Left, smallLettering);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glDisable(GL_DEPTH_TEST);
@@ -146,7 +146,7 @@ void WorldPass::DrawLettering(GLuint pictureDepths, Vec2 pictureScale) {
     glActiveTexture(GL_TEXTURE0 + PictureDepthUnit);
     glBindTexture(GL_TEXTURE_2D, pictureDepths);
     glEnable(GL_BLEND);
-    flatPass.Draw(signs, signsToClip, false, Lettering::BehindPicture, smallLettering, pictureScale);
+    flatPass.Draw(signs, signsToClip, Glyphs::Broad, Lettering::BehindPicture, smallLettering, pictureScale);
 }
 
 void WorldPass::UpdateModels() {
@@ -206,7 +206,7 @@ void WorldPass::UseMaterial(const engine::Draw& draw, const Detail& detail) {
     const Material& material = *draw.material;
     unsigned features = 0;
     if (material.texture) features |= Textured;
-    if (material.blend == Blend::Cutout) features |= detail.smoothLettering ? Cutout | SoftCutout : Cutout;
+    if (material.blend == Blend::Cutout) features |= detail.smoothCutouts ? Cutout | SoftCutout : Cutout;
     if (draw.source == VertexSource::Instanced) features |= Instanced;
     if (material.lit) {
         features |= Lit;
