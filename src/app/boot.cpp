@@ -2,9 +2,12 @@
 
 #include "app/registrations.h"
 #include "content/station/station_scene.h"
+#include "engine/canvas/event_system.h"
 #include "engine/localization/localization.h"
+#include "engine/scene/template.h"
 #include "framework/foundation/foundation.h"
 #include "framework/services/remote_config/engine_host_handler.h"
+#include "game/save/data_saver.h"
 
 namespace app {
 
@@ -16,7 +19,13 @@ void Boot() {
     engine::Strings().Load("strings", {"en", "de", "es"});
     content::BuildStation();
     // After the scene is built, and before its start hooks ask for services.
-    Quorvel::RuntimeInitializeOnLoad();
+    if (game::DataSaver::MayStart()) {
+        Quorvel::RuntimeInitializeOnLoad();
+    } else {
+        // A start that is refused starts no service, so that nothing behind the refusal asks or tells anyone
+        // anything. The window only says why, and takes the click that quits.
+        engine::CreateNode("Event System").Add<engine::EventSystem>();
+    }
 }
 
 }  // namespace app

@@ -19,6 +19,7 @@
 #include "engine/platform/heap.h"
 #include "engine/storage/files.h"
 #include "framework/foundation/assets/cache.h"
+#include "framework/foundation/core/core.h"
 #include "framework/foundation/utility/application.h"
 #include "framework/foundation/utility/file_utility.h"
 #include "framework/tester_overlay/output/log_recording.h"
@@ -309,6 +310,7 @@ TEST_P(UnusableFolderTest, IsExplainedInTheWindowAndLeftAsItWas) {
     BootTheGame(standins::ConsentAnswer::Ask, GetParam().lockCall);
     player->RunFrames(30);
     EXPECT_FALSE(driver::FindWidget("ConsentDialog")) << "Nothing is asked for a game that cannot start.";
+    EXPECT_FALSE(Core::IsInitialized() || Core::IsInitializing()) << "No service starts behind the refusal.";
     const auto problem = driver::FindWidget("SaveProblem");
     ASSERT_TRUE(problem);
     EXPECT_THAT(TextOf(*problem), AllOf(HasSubstr(GetParam().title), HasSubstr(GetParam().problem),

@@ -11,6 +11,7 @@
 #include "engine/platform/application.h"
 #include "engine/storage/files.h"
 #include "engine/storage/keep_aside.h"
+#include "framework/foundation/core/core.h"
 #include "game/manager/game_manager.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_slots.h"
@@ -189,6 +190,8 @@ TEST_F(SaveScreensTest, PreferencesThatCannotBeReadStopTheStartAsUnreadableSaves
         BootOnly();
         Player().RunFrames(10);
         EXPECT_FALSE(driver::FindWidget("ConsentDialog"));
+        EXPECT_FALSE(Core::IsInitialized() || Core::IsInitializing())
+            << "No service starts behind the refusal.";
         EXPECT_THAT(
             TextOf(Named("SaveProblem")),
             AllOf(HasSubstr(preferences + ": Permission denied"), HasSubstr("Your settings cannot be read"),

@@ -79,16 +79,21 @@ DataSaver::DataSaver() : data(std::make_unique<SaveDatabase>()) {}
 
 DataSaver::~DataSaver() = default;
 
-void DataSaver::LoadData(bool forceNew) {
-    if (const auto& refusal = RefusedLoad()) return OnLoadRefused().Raise(*refusal);
+bool DataSaver::MayStart() {
+    if (RefusedLoad()) return false;
     if (const auto& problem = engine::Preferences().Unreadable()) {
         base::LogError(
             "The preferences could not be read. {0}. Nothing was changed: let this user read them, or move "
             "them out of {1} to go back to the usual settings, then start the game again.",
             *problem, base::Folders().data);
         RefuseLoad(*problem, PreferencesUnreadable);
-        return OnLoadRefused().Raise(*problem);
+        return false;
     }
+    return true;
+}
+
+void DataSaver::LoadData(bool forceNew) {
+    if (!MayStart()) return OnLoadRefused().Raise(*RefusedLoad());
     try {
         *data = forceNew ? save_slots::CreateInitialSave() : save_slots::LoadNewest();
         base::LogInfo("[DataSaver] OnDatabaseLoaded DataReady");

@@ -64,6 +64,10 @@ public:
     /// that cannot be used: `problems` says what failed, `keys` why and what to do.
     static void RefuseLoad(std::string problems, RefusalKeys keys);
     static const RefusalKeys& RefusedLoadKeys();
+    /// False when the start is refused before any save is read: for a data folder that cannot be used, or
+    /// for preferences that are there but cannot be read, which this then refuses. The game starts no
+    /// service then; it only says why.
+    static bool MayStart();
     /// Raised with true when a save fails after the last one succeeded, and with false when one succeeds
     /// again.
     static base::Event<bool>& OnSaveFailingChanged();
