@@ -554,6 +554,26 @@ TEST_F(RenderTest, LowQualityDrawsAFarGroupAsOneBlockInItsMeanColour) {
     }
 }
 
+TEST_F(RenderTest, LowQualityTurnsAFarGroupsBlockWithTheGroup) {
+    // A shelf of boxes tipped half over, as goods in a box that has tumbled are: its block covers the
+    // boxes, and not the corners of the upright box around them.
+    SetQualityLevel(0);
+    constexpr float Distance = 6;
+    Node& shelf = CreateNode("Shelf");
+    shelf.SetWorldPose({{0, 1, Distance}, FromEuler({0, 0, 45})});
+    shelf.Add<OneBlockAfar>();
+    for (int i = 0; i < 12; ++i) {
+        Node& box = shelf.AddChild("Box", {i % 4 * 0.5f - 0.75f, i / 4 * 0.5f - 0.5f, 0});
+        box.SetLocalScale(Vec3(0.4f));
+        box.Add<MeshRenderer>(cube, std::vector{Unlit(Red)});
+    }
+    const int triangles = Draw().triangles;
+    EXPECT_LE(triangles, 20) << "drawn as one block";
+    EXPECT_THAT(Seen({0, 1, Distance - 0.2f}), Shows(Red));
+    for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, -1)})
+        EXPECT_THAT(Seen(Vec3(corner, Distance - 0.2f) + Vec3(0, 1, 0)), Shows(Black)) << corner.x;
+}
+
 TEST_F(RenderTest, LowQualityKeepsTheThinStrokesOfCutOutLettering) {
     // One column in four is solid, as the strokes of small letters are.
     constexpr int Texels = 64;

@@ -36,9 +36,13 @@ Material& MeshRenderer::OwnMaterial(std::size_t slot) {
     return *materials[slot];
 }
 
-Bounds MeshRenderer::WorldBounds() const {
+const Bounds& MeshRenderer::LocalBounds() const {
     if (!localBounds) localBounds = mesh->ComputeBounds();
-    if (!worldBounds) worldBounds = localBounds->Transformed(GetNode().WorldMatrix());
+    return *localBounds;
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    if (!worldBounds) worldBounds = LocalBounds().Transformed(GetNode().WorldMatrix());
     return *worldBounds;
 }
 

@@ -25,6 +25,8 @@ public:
     /// Gives the slot a copy of its material that only this renderer has, the first time, and returns it.
     Material& OwnMaterial(std::size_t slot = 0);
 
+    /// In the node's space.
+    const Bounds& LocalBounds() const;
     Bounds WorldBounds() const;
     /// Rises when the node has moved since the last `WorldBounds`.
     unsigned MoveCount() const { return moveCount; }

@@ -80,9 +80,13 @@ void FarBlocks::Find(const View& view, const Detail& detail, std::vector<const M
     if (detail.blockPixels <= 0) return;
     for (const Model* model : models) {
         if (!model->block) continue;
-        const auto [found, isNew] = groups.try_emplace(model->block, Group{model->bounds, model});
+        const auto [found, isNew] =
+            groups.try_emplace(model->block, Group{model->bounds, model->blockBounds, model});
         Group& group = found->second;
-        if (!isNew) group.bounds = group.bounds.United(model->bounds);
+        if (!isNew) {
+            group.bounds = group.bounds.United(model->bounds);
+            group.local = group.local.United(model->blockBounds);
+        }
         if (!model->behindOthers)
             group.narrowestInFront = std::min(group.narrowestInFront, view.PixelsAcross(model->bounds));
     }
@@ -100,9 +104,10 @@ void FarBlocks::Find(const View& view, const Detail& detail, std::vector<const M
     matrices.reserve(farCount);
     for (const auto& [key, group] : groups) {
         if (!group.far) continue;
-        const Vec3 size = group.bounds.Size();
+        const Vec3 size = group.local.Size();
         if (std::min({size.x, size.y, size.z}) <= 0) continue;
-        const Mat4& matrix = matrices.emplace_back(ComposeMatrix(group.bounds.min, Quat(1, 0, 0, 0), size));
+        const Mat4& matrix = matrices.emplace_back(group.first->blockFrame *
+                                                   ComposeMatrix(group.local.min, Quat(1, 0, 0, 0), size));
         blocks.push_back({&PatchFor(*group.first), MaterialFor(*group.first), &matrix, group.bounds});
     }
 }

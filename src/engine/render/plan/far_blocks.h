@@ -33,6 +33,7 @@ public:
 private:
     struct Group {
         Bounds bounds;
+        Bounds local;  ///< In the space of the `OneBlockAfar`'s node, which the block turns with.
         const Model* first;
         /// Of those in view that do not stand behind others like them, in pixels.
         float narrowestInFront = std::numeric_limits<float>::infinity();

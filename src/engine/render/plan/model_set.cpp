@@ -99,7 +99,13 @@ bool ModelSet::CatchUp(Model& model) {
         model.largestScale = std::max(
             {glm::length(model.matrix[0]), glm::length(model.matrix[1]), glm::length(model.matrix[2])});
         model.behindOthers = static_cast<bool>(renderer.GetNode().GetInParents<BehindOthers>());
-        model.block = renderer.GetNode().GetInParents<OneBlockAfar>().Get();
+        const Ref<OneBlockAfar> block = renderer.GetNode().GetInParents<OneBlockAfar>();
+        model.block = block.Get();
+        if (block) {
+            model.blockFrame = block->GetNode().WorldMatrix();
+            model.blockBounds =
+                renderer.LocalBounds().Transformed(glm::inverse(model.blockFrame) * model.matrix);
+        }
         model.placed = true;
     }
     if (model.volumeScale == 0) return false;

@@ -29,6 +29,8 @@ struct Model {
     bool placed = false;
     bool behindOthers = false;    ///< Under a `BehindOthers`.
     const void* block = nullptr;  ///< The `OneBlockAfar` that it is under, as a key only.
+    Mat4 blockFrame{1};           ///< Of that `OneBlockAfar`'s node, to the world.
+    Bounds blockBounds;           ///< In that node's space, so that its block turns with it.
     unsigned moveCount = 0;
     std::optional<double> mergeTime;  ///< When to see whether it can be merged.
 
