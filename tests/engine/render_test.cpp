@@ -86,6 +86,22 @@ protected:
         return node.Add<MeshRenderer>(cube, std::vector{std::move(material)});
     }
 
+    /// A sign in the world, a metre wide and half as high, whose glyph is a row of upright strokes `stroke`
+    /// texels wide, one in every `period` of `texels`: a distance field that gains a tenth from one texel to
+    /// the next.
+    Sketch& AddStrokes(int texels, int period, float stroke) {
+        Bitmap field(texels, 1);
+        for (int x = 0; x < texels; ++x) {
+            const float fromMiddle = std::abs(x % period + 0.5f - period / 2.f);
+            field.Set(x, 0, White.WithAlpha(std::clamp(0.5f + 0.1f * (stroke / 2.f - fromMiddle), 0.f, 1.f)));
+        }
+        const Sprite strokes{std::make_shared<Texture>(field)};
+        Sketch& sign = CreateNode("Sign").Add<Sketch>(
+            [strokes](DrawList& list) { list.AddGlyph({-0.5f, -0.25f, 1, 0.5f}, strokes, White); });
+        sign.inWorld = true;
+        return sign;
+    }
+
     Node& AddScenery(Vec3 center, Vec3 size, MaterialPtr material = std::make_shared<Material>()) {
         return AddBox(center, size, std::move(material)).GetNode().Add<StaticGeometry>().GetNode();
     }
@@ -609,15 +625,7 @@ TEST_F(RenderTest, EveryThinStrokeOfAGlyphShowsAtEitherQualityNearAndFarHeadOnAn
     // away, the strokes grow thinner still; further off, the lower quality draws them apart, at the screen's
     // size.
     constexpr int Texels = 512, Period = 32, Stroke = 3;
-    Bitmap field(Texels, 1);
-    for (int x = 0; x < Texels; ++x) {
-        const float fromMiddle = std::abs(x % Period + 0.5f - Period / 2.f);
-        field.Set(x, 0, White.WithAlpha(std::clamp(0.5f + 0.1f * (Stroke / 2.f - fromMiddle), 0.f, 1.f)));
-    }
-    const Sprite strokes{std::make_shared<Texture>(field)};
-    Sketch& sign = CreateNode("Sign").Add<Sketch>(
-        [&](DrawList& list) { list.AddGlyph({-0.5f, -0.25f, 1, 0.5f}, strokes, White); });
-    sign.inWorld = true;
+    Sketch& sign = AddStrokes(Texels, Period, Stroke);
     const auto faintestStroke = [&] {
         float faintest = 1;
         for (int stroke = 0; stroke < Texels / Period; ++stroke) {
@@ -647,16 +655,7 @@ TEST_F(RenderTest, LowQualityDrawsSmallLetteringAsSharplyAsHighQualityAndHidesIt
     // tell apart, and a box in front of the right half.
     constexpr int Texels = 128, Period = 8;
     constexpr float Distance = 3.25f;
-    Bitmap field(Texels, 1);
-    for (int x = 0; x < Texels; ++x) {
-        const float fromMiddle = std::abs(x % Period + 0.5f - Period / 2.f);
-        field.Set(x, 0, White.WithAlpha(std::clamp(0.5f + 0.1f * (Period / 4.f - fromMiddle), 0.f, 1.f)));
-    }
-    const Sprite strokes{std::make_shared<Texture>(field)};
-    Sketch& sign = CreateNode("Sign").Add<Sketch>(
-        [&](DrawList& list) { list.AddGlyph({-0.5f, -0.25f, 1, 0.5f}, strokes, White); });
-    sign.inWorld = true;
-    sign.GetNode().SetPosition({0, 1, Distance});
+    AddStrokes(Texels, Period, Period / 2.f).GetNode().SetPosition({0, 1, Distance});
     AddBox({0.3f, 1, Distance - 0.3f}, {0.4f, 0.6f, 0.05f}, Unlit(Green));
     const auto at = [&](float texel) { return Seen({texel / Texels - 0.5f, 1, Distance}).r; };
     for (const int level : {1, 0}) {
