@@ -6,6 +6,7 @@
 
 #include "engine/canvas/graphics.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/localization/localization.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/render/camera.h"
 #include "game/checkout/payment_object.h"
@@ -16,6 +17,7 @@
 #include "game/shoppers/client_spawner.h"
 #include "game/shoppers/store_client.h"
 #include "game/shoppers/walking_client.h"
+#include "game/strings/localization_manager.h"
 #include "game/support/shop_test.h"
 
 namespace game {
@@ -104,6 +106,17 @@ TEST_F(CheckoutTest, PaymentScreenLeavesTheAmountsOnTheRegisterInView) {
         total.ToWorld({total.Get<engine::RectTransform>()->LocalRect().Max().x, 0, 0});
     EXPECT_LT(Hands().PlayerCamera->WorldToScreen(lastDigit).x,
               RectOf(*driver::FindWidget("Money100")).ScreenRect().x);
+}
+
+TEST_F(CheckoutTest, TheBillsForecourtLinesFollowTheLanguageDuringASale) {
+    SendShopper(1);
+    ScanAll().PaymentObject()->OnInteraction(true);
+    for (const int language : {1, 2}) {
+        engine::Strings().Select(language);
+        EXPECT_EQ(Till().fuelingLabel->Text(), Localized("UI_FUEL_INFO") + " -");
+        EXPECT_EQ(Till().washingLabel->Text(), Localized("UI_WASHING_INFO") + " -");
+    }
+    EXPECT_EQ(Till().fuelingLabel->Text(), "Combustible -");
 }
 
 TEST_F(CheckoutTest, GoodsCannotBeScannedFromOutsideTheSeat) {

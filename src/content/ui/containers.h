@@ -24,7 +24,7 @@ struct Dialog {
 /// The body is 80 narrower and 168 lower than the window. Without a key the title is left to code.
 Dialog AddDialog(Node& parent, std::string name, float width, float height, std::string titleKey = {});
 
-/// A strip of equal tabs, whose pages cover `pages`.
+/// A strip of tabs, whose pages cover `pages`. Tabs are as wide as each other unless a name needs more room.
 class TabBar {
 public:
     TabBar(Node& parent, std::string name, const Place& place, Node& pages,
@@ -39,7 +39,6 @@ private:
     engine::Color selectedColor;
     Node& strip;
     engine::TabGroup& group;
-    engine::GridLayout& cells;
 };
 
 /// Gives the content of a new scroll view, without height. Its right margin holds the scroll bar.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/canvas/graphics.h"
+#include "engine/localization/localization.h"
 #include "engine/physics/collider.h"
 #include "game/cars/client_car.h"
 #include "game/checkout/price_label.h"
@@ -58,6 +59,10 @@ std::string WashLine(engine::Ref<ClientCar> car) {
 }
 
 }  // namespace
+
+void Checkout::OnCreate() {
+    engine::Strings().LanguageChanged.Subscribe(this, &Checkout::RenderForecourtLines);
+}
 
 bool Checkout::CanBeInteracted(InteractionSystem& system) {
     return Interactable::CanBeInteracted(system) && !ThePlayer().CurrentTool();
@@ -176,6 +181,11 @@ void Checkout::ShowAmountDue(float amount) {
 
 void Checkout::ShowForecourtLines() {
     fuelingWashingLabels->SetActive(true);
+    RenderForecourtLines();
+}
+
+void Checkout::RenderForecourtLines() {
+    if (!currentClient || !fuelingWashingLabels->IsActiveSelf()) return;
     fuelingLabel->SetText(FuelLine(currentClient->ClientCar()));
     washingLabel->SetText(WashLine(currentClient->ClientCar()));
 }

@@ -107,11 +107,14 @@ public:
     void ResetWorkerTimer();
 
 private:
+    void OnCreate() override;
     void Seat(InteractionSystem& system);
     void SetProductsScannable(bool scannable);
     engine::Routine ReadyProductOnLanding(engine::Ref<ShopProduct> item);
     void ShowAmountDue(float amount);
     void ShowForecourtLines();
+    /// In the current language, while they are shown.
+    void RenderForecourtLines();
     void StartCardPayment();
     void StartCashPayment();
     void HandlePaymentCorrect(float income);

@@ -1,4 +1,9 @@
+#include <limits>
+#include <map>
+#include <ranges>
+
 #include "content/catalogue/catalogue.h"
+#include "content/ui/containers.h"
 #include "content/ui/theme.h"
 #include "driver/chores_shop.h"
 #include "engine/canvas/canvas.h"
@@ -10,6 +15,7 @@
 #include "engine/localization/localization.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
+#include "engine/scene/template.h"
 #include "game/checkout/checkout.h"
 #include "game/manager/game_manager.h"
 #include "game/save/data_saver.h"
@@ -164,6 +170,66 @@ TEST_P(ShopLayoutTest, NothingOfTheHudCoversTheGoodsOnTheBelt) {
 INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, ShopLayoutTest,
                          testing::Values(Setting{0, {1280, 720}}, Setting{1, {1280, 720}},
                                          Setting{2, {1024, 768}}, Setting{0, {2400, 1080}}));
+
+/// The size at which the label draws its text in its rectangle: the style's, or less where it shrinks.
+float DrawnSize(const engine::Label& label) {
+    engine::TextLayout layout(label.Text(), label.style, std::numeric_limits<float>::infinity());
+    const float fullWidth = layout.Size().x;
+    layout.Fit(RectOf(label.GetNode()).LocalRect().Size(), label.minSize);
+    return label.style.size * layout.Size().x / fullWidth;
+}
+
+/// Each name on show in the row, with the size it is drawn at, all within a hundredth of the largest.
+std::map<std::string, float> ExpectOneSize(const engine::TabGroup& row) {
+    std::map<std::string, float> sizes;
+    for (const auto& tab : row.tabs) {
+        for (const auto& label : tab->GetNode().GetAllInChildren<engine::Label>()) {
+            if (label->style.font != engine::Font::Icons) sizes[label->Text()] = DrawnSize(*label);
+        }
+    }
+    EXPECT_EQ(sizes.size(), row.tabs.size()) << row.GetNode().Name();
+    const float largest = std::ranges::max(sizes | std::views::values);
+    for (const auto& [name, size] : sizes) EXPECT_NEAR(size, largest, 0.01f * largest) << name;
+    return sizes;
+}
+
+using TabRowTest = ShopLayoutTest;
+
+TEST_P(TabRowTest, NoTabNameIsDrawnSmallerThanTheOthersOfItsRow) {
+    GameManager::Instance()->OpenComputer();
+    RunSeconds(0.3);
+    const auto rows = Screens().GetNode().GetAllInChildren<engine::TabGroup>(engine::Inactive::Include);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        ASSERT_TRUE(engine::IsOnShow(row->GetNode())) << row->GetNode().Name();
+        ExpectOneSize(*row);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, TabRowTest,
+                         testing::Values(Setting{0, {800, 480}}, Setting{1, {800, 480}},
+                                         Setting{2, {800, 480}}, Setting{0, {1280, 720}},
+                                         Setting{1, {1280, 720}}, Setting{2, {1280, 720}}));
+
+using NarrowTabRowTest = tests::GameTest;
+
+TEST_F(NarrowTabRowTest, NamesTooLongForTheRowShrinkAlike) {
+    Start();
+    using namespace content::ui;
+    engine::Instantiate({"Narrow", [](Node& node) {
+                             Node& canvas = MakeScreenCanvas(node, 1);
+                             Node& pages = AddGroup(canvas, "Pages", Size(600, 300));
+                             TabBar tabs(canvas, "NarrowTabs", Size(600, 84), pages);
+                             for (const char* key :
+                                  {"SHOP_TAB_FUEL", "SHOP_TAB_FUEL_LICENSES", "SHOP_TAB_CLEANING"})
+                                 tabs.AddPage(key, "verified", key);
+                         }});
+    RunFrames();
+    Node& strip = *driver::FindWidget("NarrowTabs");
+    const auto sizes = ExpectOneSize(*strip.Get<engine::TabGroup>());
+    EXPECT_LT(sizes.begin()->second, type::Strong.size);
+    EXPECT_TRUE(Encloses(RectOf(strip).ScreenRect(), RectOf(*strip.Children().back()).ScreenRect()));
+}
 
 }  // namespace
 }  // namespace game
