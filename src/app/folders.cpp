@@ -130,12 +130,12 @@ void DataFolderLock::CheckWrite(const std::string& path) {
     const std::lock_guard lock(renewing);
     if (problem) throw engine::IoError("write to the data folder", folder, EWOULDBLOCK, *problem);
     struct stat found{};
-    if (lstat(LockPath().c_str(), &found) == 0) {
-        if (!IsHeld(found)) RefuseTaken();
-        return;
-    }
-    // The folder or its lock was removed. Making the folder and locking what then stands at its name are one
-    // step, before anything goes in: a folder that another copy made and locked meanwhile is refused.
+    const bool lockFound = lstat(LockPath().c_str(), &found) == 0;
+    if (lockFound && IsHeld(found)) return;
+    if (lockFound && IsRefused(found)) RefuseTaken();
+    // The folder or its lock was removed, or replaced, as a restore from a backup or a sync does. Making the
+    // folder and locking what then stands at its name are one step, before anything goes in: only a lock that
+    // another copy holds meanwhile keeps this one out.
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw engine::IoError("make the data folder", folder, error.value());
@@ -147,10 +147,21 @@ bool DataFolderLock::IsHeld(const struct stat& found) const {
     return fstat(descriptor, &held) == 0 && held.st_dev == found.st_dev && held.st_ino == found.st_ino;
 }
 
+bool DataFolderLock::IsRefused(const struct stat& found) const {
+    return refused && refused->first == found.st_dev && refused->second == found.st_ino;
+}
+
 void DataFolderLock::TakeAgain() {
     const int renewed = Take();
-    if (renewed == Taken) RefuseTaken();
+    if (renewed == Taken) {
+        // Once another copy has had the folder, this one leaves it to that copy for as long as the same lock
+        // file stands there, whether or not the other copy still runs.
+        struct stat found{};
+        if (lstat(LockPath().c_str(), &found) == 0) refused = std::pair(found.st_dev, found.st_ino);
+        RefuseTaken();
+    }
     close(std::exchange(descriptor, renewed));
+    refused.reset();
     toldTaken = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -25,6 +26,9 @@
 #include "framework/tester_overlay/output/log_recording.h"
 #include "framework/tester_overlay/pages/cleanup_foldout.h"
 #include "game/save/data_saver.h"
+#include "game/save/save_database.h"
+#include "game/save/save_format.h"
+#include "game/save/save_keys.h"
 #include "game/save/save_slots.h"
 #include "sdk/plugins.h"
 #include "standins/consent/local_consent_platform.h"
@@ -281,6 +285,61 @@ TEST_F(DataFolderTest, ACopyWhoseFolderAnotherCopyTookSavesNothingMoreThereAndSa
                                         return line.find("has taken the data folder") != std::string::npos;
                                     }),
               1);
+}
+
+/// The dollars of the save that the index names as the newest.
+float DollarsOfTheNewestSave() {
+    const auto text = engine::ReadFile(game::save_slots::GetPath(game::save_slots::GetLastSaveIndex()));
+    const float* dollars =
+        game::ReadSave(text.value_or("{}")).Find<float>(game::keys::Player, game::keys::Dollars);
+    return dollars ? *dollars : -1;
+}
+
+/// What each slot holds.
+std::vector<std::optional<std::string>> Slots() {
+    std::vector<std::optional<std::string>> slots;
+    for (int slot = 0; slot < 4; ++slot) slots.push_back(engine::ReadFile(game::save_slots::GetPath(slot)));
+    return slots;
+}
+
+TEST_F(DataFolderTest, ALockFileReplacedWhileTheGameRunsIsTakenAgainAndSavingGoesOn) {
+    const std::string data = settings.paths.data;
+    BootTheGame();
+    player->RunFrames(30);
+    auto& saver = *DataSaver::Instance();
+    ASSERT_TRUE(saver.IsDataLoaded());
+    const std::string backup = folder + "/backup";
+    fs::copy(data, backup, fs::copy_options::recursive);
+    // None of them by another copy of the game.
+    const std::pair<const char*, std::function<void()>> replacements[] = {
+        {"removed and made again",
+         [&] {
+             fs::remove(data + "/.lock");
+             std::ofstream(data + "/.lock").flush();
+         }},
+        {"a copy moved over it",
+         [&] {
+             fs::copy_file(data + "/.lock", folder + "/lock");
+             fs::rename(folder + "/lock", data + "/.lock");
+         }},
+        {"the folder put back from a copy",
+         [&] {
+             fs::remove_all(data);
+             fs::copy(backup, data, fs::copy_options::recursive);
+         }},
+    };
+    for (const auto& [way, replace] : replacements) {
+        SCOPED_TRACE(way);
+        replace();
+        saver.IncreaseDollars(1);
+        EXPECT_FALSE(saver.IsSaveFailing());
+        EXPECT_EQ(DollarsOfTheNewestSave(), saver.GetDollars());
+        EXPECT_TRUE(IsLockHeld(data));
+    }
+    const auto beforeQuit = Slots();
+    Quit();
+    EXPECT_TRUE(Slots() != beforeQuit) << "The save at the quit did not land.";
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>());
 }
 
 /// A data folder that this copy cannot use, and what the window tells of it.
