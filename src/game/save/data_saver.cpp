@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <utility>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -124,6 +125,10 @@ void DataSaver::AbandonLoad(const std::exception_ptr& failure) {
 
 void DataSaver::SaveData() {
     if (!dataLoaded || base::Static<SaveStatics>().cleared) return;
+    if (holding) {
+        heldSave = needSave = true;
+        return;
+    }
     needSave = !save_slots::WriteNext(*data);
     if (std::exchange(saveFailing, needSave) != needSave) OnSaveFailingChanged().Raise(needSave);
 }
@@ -148,8 +153,13 @@ void DataSaver::SaveOrMarkPending(bool force) {
     }
 }
 
+void DataSaver::ReleaseSaves() {
+    holding = false;
+    if (std::exchange(heldSave, false)) SaveData();
+}
+
 void DataSaver::OnFrame() {
-    if (needSave && engine::Time().now - lastSaveTime >= saveTimeout) PerformTimedSave();
+    if (!holding && needSave && engine::Time().now - lastSaveTime >= saveTimeout) PerformTimedSave();
 }
 
 void DataSaver::PerformTimedSave() {

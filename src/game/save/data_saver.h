@@ -95,6 +95,11 @@ public:
     /// Writes everything to the next slot. A failure is logged and leaves the save pending.
     void SaveData();
     bool IsSavePending() const { return needSave; }
+    /// Until `ReleaseSaves`, no save is written, timed or not: the world is being brought up from the record,
+    /// and a save of what stands so far would lose the rest.
+    void HoldSaves() { holding = true; }
+    /// Writes at once a save that was asked for while they were held.
+    void ReleaseSaves();
     /// Whether the last save failed, so that the latest progress is not on disk.
     bool IsSaveFailing() const { return saveFailing; }
 
@@ -237,6 +242,8 @@ private:
     bool dataLoaded = false;
     bool needSave = false;
     bool saveFailing = false;
+    bool holding = false;
+    bool heldSave = false;    ///< A save was asked for while they were held.
     double lastSaveTime = 0;  ///< Game time of the last timed save; other saves do not move it.
 };
 
