@@ -414,9 +414,11 @@ TEST_F(SaveTest, ASlotThatCannotBeReadIsToldOnceWhateverItsFileTime) {
     const auto startAndTell = [&] {
         RestartRuntime();
         const tests::UnreadableSlots others(folder, {3});
-        Load();
+        DataSaver& saver = Load();
         TakeErrors();
-        return save_slots::PassedOver();
+        const auto passedOver = saver.PassedOverSaves();
+        saver.PassedOverSavesTold();
+        return passedOver;
     };
     const std::string told = "Cannot read " + GetPath(3) + ": Permission denied";
     EXPECT_THAT(startAndTell(), ElementsAre(told));

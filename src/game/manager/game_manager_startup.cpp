@@ -208,6 +208,7 @@ void GameManager::OnInitializationDone() {
     } else if (const auto& passedOver = saver->PassedOverSaves(); !passedOver.empty()) {
         TellOfSaves("SAVE_PASSED_OVER_TITLE", LocalizationManager::GetLocalizedStringParams(
                                                   "SAVE_PASSED_OVER_TEXT", {base::Join(passedOver, "\n")}));
+        saver->PassedOverSavesTold();
     } else {
         BeginPlay();
     }

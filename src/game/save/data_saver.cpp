@@ -145,6 +145,10 @@ const std::vector<std::string>& DataSaver::PassedOverSaves() const {
     return save_slots::PassedOver();
 }
 
+void DataSaver::PassedOverSavesTold() {
+    save_slots::PassedOverTold();
+}
+
 void DataSaver::SaveOrMarkPending(bool force) {
     if (force) {
         SaveData();

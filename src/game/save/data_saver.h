@@ -92,6 +92,8 @@ public:
     const std::vector<std::string>& DamagedLeftInPlace() const;
     /// Saves that could not be read though they may be newer than the one loaded, a file and its reason each.
     const std::vector<std::string>& PassedOverSaves() const;
+    /// The player has been told of them: the next start names only those that fail anew.
+    void PassedOverSavesTold();
     /// Writes everything to the next slot. A failure is logged and leaves the save pending.
     void SaveData();
     bool IsSavePending() const { return needSave; }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ranges>
 #include <tuple>
+#include <utility>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -39,6 +40,8 @@ struct SlotState {
     std::vector<std::string> keptAside;
     std::vector<std::string> leftInPlace;
     std::vector<std::string> passedOver;
+    /// What the record of the unreadable slots told is to name once the player has been told of them.
+    std::optional<std::string> toldRecord;
     /// The slot of the last good save: the one loaded, then the last one written for good.
     int newest = 0;
     /// Slots whose last write failed.
@@ -63,6 +66,7 @@ struct Slot {
     Condition condition = Condition::Missing;
     std::optional<std::string> text;
     std::string problem;  ///< Why it is unreadable, or too large to be read.
+    int code = 0;         ///< The `errno` of that.
     std::optional<SaveDatabase> database;
 };
 
@@ -90,6 +94,7 @@ Slot ReadSlot(int index) {
                              ? Condition::Damaged
                              : Condition::Unreadable;
         slot.problem = error.Message();
+        slot.code = error.Code();
     }
     return slot;
 }
@@ -228,9 +233,14 @@ std::vector<std::string> ProblemsOf(const std::array<Slot, SlotCount>& slots) {
     return problems;
 }
 
+void SetToldRecord(const std::string& record) {
+    engine::Preferences().SetString(std::string(ToldUnreadableKey), record);
+}
+
 /// The unreadable slots that the player has not been told of yet, a line each, as the record of those told
-/// last names them. The record then names all that stand there now, by name and file, so that each is told
-/// once, and again only when another file stands in its place.
+/// last names them. Once they are told, the record names all that stand there now, by name, file and
+/// reason, so that each is told once, and again only when another file stands in its place or it fails for
+/// another reason.
 std::vector<std::string> NotToldYet(const std::array<Slot, SlotCount>& slots) {
     const std::string told = engine::Preferences().GetString(ToldUnreadableKey);
     const std::vector<std::string> toldBefore =
@@ -238,13 +248,18 @@ std::vector<std::string> NotToldYet(const std::array<Slot, SlotCount>& slots) {
     std::vector<std::string> problems, record;
     for (const Slot& slot : slots) {
         if (slot.condition != Condition::Unreadable) continue;
-        std::string seen =
-            std::string(saveNames[slot.index]) + " " + engine::FileIdentity(GetPath(slot.index));
+        std::string seen = base::Format("{0} {1} {2}", saveNames[slot.index],
+                                        engine::FileIdentity(GetPath(slot.index)), slot.code);
         if (!std::ranges::count(toldBefore, seen)) problems.push_back(slot.problem);
         record.push_back(std::move(seen));
     }
-    if (record != toldBefore)
-        engine::Preferences().SetString(std::string(ToldUnreadableKey), base::Join(record, "\n"));
+    if (record == toldBefore) return problems;
+    // Only those told before are left, so nothing waits for the player.
+    if (problems.empty()) {
+        SetToldRecord(base::Join(record, "\n"));
+    } else {
+        State().toldRecord = base::Join(record, "\n");
+    }
     return problems;
 }
 
@@ -418,6 +433,10 @@ const std::vector<std::string>& LeftInPlace() {
 
 const std::vector<std::string>& PassedOver() {
     return State().passedOver;
+}
+
+void PassedOverTold() {
+    if (auto record = std::exchange(State().toldRecord, std::nullopt)) SetToldRecord(*record);
 }
 
 }  // namespace game::save_slots

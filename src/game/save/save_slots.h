@@ -57,8 +57,11 @@ const std::vector<std::string>& KeptAside();
 /// The damaged slots that the last `LoadNewest` could not keep aside before a new game, and so never writes.
 const std::vector<std::string>& LeftInPlace();
 /// Saves that the last `LoadNewest` could not read, and passed over for an older one, a file and its reason
-/// each. Each is named at one start only, until another file stands in its place.
+/// each. Each is named until `PassedOverTold`, and then again only once another file stands in its place or
+/// it fails for another reason.
 const std::vector<std::string>& PassedOver();
+/// Records that the player has been told of the saves `PassedOver` names.
+void PassedOverTold();
 
 }  // namespace save_slots
 }  // namespace game
