@@ -89,6 +89,9 @@ DataFolderLock::DataFolderLock(const std::string& folder, LockCall lockCall)
     } catch (const LockRefused& error) {
         problem = error.Message();
         cannotLock = true;
+    } catch (const engine::IoError& error) {
+        problem = error.Message();
+        blocked = error.Code() == ELOOP || error.Code() == ENOTDIR || error.Code() == EEXIST;
     } catch (const base::Error& error) {
         problem = error.Message();
     }
@@ -113,6 +116,13 @@ void DataFolderLock::Guard() {
             "a local disk with --data-dir, then start again.",
             *problem, folder);
         return game::DataSaver::RefuseLoad(*problem, game::DataFolderUnlockable);
+    }
+    if (blocked) {
+        base::LogError(
+            "The data folder cannot be used. {0}. Nothing was changed: move what stands in the way away from "
+            "{1}, or name another folder with --data-dir, then start again.",
+            *problem, folder);
+        return game::DataSaver::RefuseLoad(*problem, game::DataFolderBlocked);
     }
     base::LogError(
         "The data folder cannot be used. {0}. Nothing was changed: close any other copy of the game "
@@ -180,7 +190,15 @@ std::string DataFolderLock::LockPath() const {
     return folder + "/.lock";
 }
 
-int DataFolderLock::Take() const {
+void DataFolderLock::Withdraw() {
+    const std::lock_guard lock(renewing);
+    if (problem) return;
+    problem = "the game did not start";
+    struct stat found{};
+    if (madeLockFile && lstat(LockPath().c_str(), &found) == 0 && IsHeld(found)) unlink(LockPath().c_str());
+}
+
+int DataFolderLock::Take() {
     if (access(folder.c_str(), W_OK) != 0) throw engine::IoError("write to the data folder", folder, errno);
     bool made = false;
     const int taken = OpenLockFile(LockPath(), made);
@@ -189,7 +207,10 @@ int DataFolderLock::Take() const {
                               "it is a link, which the game does not follow: remove the link");
     }
     if (taken < 0) throw engine::IoError("lock the data folder with", LockPath(), errno);
-    if (lockCall(taken, LOCK_EX | LOCK_NB) == 0) return taken;
+    if (lockCall(taken, LOCK_EX | LOCK_NB) == 0) {
+        madeLockFile = made;
+        return taken;
+    }
     const int failure = errno;
     close(taken);
     // Only a lock that another process holds says that another copy is there.

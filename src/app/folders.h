@@ -42,6 +42,9 @@ public:
     /// the change fails, and this is logged once.
     /// Without a lock the coming load is refused with the problem, which the window then shows.
     void Guard();
+    /// For a start that was refused after the lock was taken: nothing more is changed in the folder, and a
+    /// lock file that this copy made goes, so that the folder is left as it was found.
+    void Withdraw();
 
 private:
     static constexpr int Taken = -1;
@@ -59,7 +62,7 @@ private:
     /// The descriptor that holds the lock, or `Taken` when another copy holds it. Throws `IoError` when the
     /// folder cannot be written or its file system refuses the lock; a lock file made for the attempt is
     /// then removed.
-    int Take() const;
+    int Take();
 
     std::string folder;
     LockCall lockCall;
@@ -67,7 +70,9 @@ private:
     int descriptor = Taken;
     std::optional<std::string> problem;
     bool cannotLock = false;
+    bool blocked = false;  ///< The problem is something in the way: a link at the lock, a file for a folder.
     bool toldTaken = false;
+    bool madeLockFile = false;                       ///< The lock file held was made by this copy.
     std::optional<std::pair<dev_t, ino_t>> refused;  ///< The device and inode of that lock file.
     bool guarding = false;                           ///< Whether the runtime's writes call on this lock.
 };

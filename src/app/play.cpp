@@ -73,6 +73,7 @@ int Play(const Options& options, const std::function<void()>& afterFrame) {
     engine::WindowOpening opening(
         {.width = options.window.width, .height = options.window.height, .fullscreen = options.fullscreen});
     Boot();
+    if (game::DataSaver::RefusedLoad()) lock.Withdraw();
     // The first frames bring the station up behind the loading cover and show nothing of it, so they need not
     // wait for the window either.
     FramePacer pacer;

@@ -389,13 +389,23 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](const std::string& folder, const std::string& data) {
                                        fs::create_symlink(folder + "/elsewhere", data + "/.lock");
                                    },
-                                   "it is a link, which the game does not follow: remove the link"},
+                                   "it is a link, which the game does not follow: remove the link",
+                                   false,
+                                   {},
+                                   "The game cannot keep its saves in its folder",
+                                   ", or name another folder with --data-dir",
+                                   "move it away from "},
                     UnusableFolder{"AFileInItsPlace",
                                    [](const std::string&, const std::string& data) {
                                        fs::remove(data);
                                        engine::WriteFileDurably(data, "not a folder");
                                    },
-                                   "Cannot make the data folder"},
+                                   "Cannot make the data folder",
+                                   false,
+                                   {},
+                                   "The game cannot keep its saves in its folder",
+                                   ", or name another folder with --data-dir",
+                                   "move it away from "},
                     UnusableFolder{"TakenByAnotherCopy", [](const std::string&, const std::string&) {},
                                    "Another copy of the game is using", true},
                     UnusableFolder{"OnAFileSystemThatRefusesLocks",

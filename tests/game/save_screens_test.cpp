@@ -138,6 +138,7 @@ TEST_F(SaveScreensTest, SavesThatCannotBeReadStopTheStartWithTheReasonOnScreen) 
         AllOf(HasSubstr("Your saved game cannot be read"), HasSubstr(GetPath(1) + ": Permission denied"),
               HasSubstr("Let this user read the save files in " + base::Folders().data)));
     EXPECT_FALSE(DataSaver::Instance()->IsDataLoaded());
+    EXPECT_FALSE(Core::IsInitialized() || Core::IsInitializing()) << "No service starts behind the refusal.";
     EXPECT_FALSE(Screens().WelcomeScreen->IsVisible());
     EXPECT_EQ(engine::ReadFile(GetPath(0)), "{}");
 

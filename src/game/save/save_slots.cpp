@@ -338,11 +338,18 @@ std::optional<int> SaveInTurn(std::string_view text, std::optional<std::string>&
 
 namespace game {
 
-SavesUnreadable::SavesUnreadable(std::string problems)
-    : Error(base::Format("The saved game could not be read. {0}. Nothing was changed: let this user read the "
-                         "save files in {1}, or move them out of it to begin a new game, then start again.",
-                         base::ReplaceAll(problems, "\n", "; "), base::Folders().data)),
-      problems(std::move(problems)) {}
+SavesUnreadable::SavesUnreadable(std::string problems, bool tooLargeOnly)
+    : Error(base::Format(
+          "The saved game could not be read. {0}. Nothing was changed: {1}",
+          base::ReplaceAll(problems, "\n", "; "),
+          base::Format(tooLargeOnly ? "the save files in {0} are larger than the game ever writes "
+                                      "one, so move them out of it to begin a new game, then "
+                                      "start again."
+                                    : "let this user read the save files in {0}, or move them "
+                                      "out of it to begin a new game, then start again.",
+                       base::Folders().data))),
+      problems(std::move(problems)),
+      tooLargeOnly(tooLargeOnly) {}
 
 }  // namespace game
 
@@ -371,8 +378,12 @@ SaveDatabase LoadNewest() {
         return std::move(*slots[order.front()].database);
     }
 
-    if (const std::vector<std::string> problems = ProblemsOf(slots); !problems.empty())
-        throw SavesUnreadable(base::Join(problems, "\n"));
+    if (const std::vector<std::string> problems = ProblemsOf(slots); !problems.empty()) {
+        const bool tooLargeOnly = std::ranges::all_of(slots, [](const Slot& slot) {
+            return slot.condition != Condition::Unreadable || slot.code == EFBIG;
+        });
+        throw SavesUnreadable(base::Join(problems, "\n"), tooLargeOnly);
+    }
     KeepAllAside(slots);
     return CreateInitialSave();
 }

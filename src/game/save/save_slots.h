@@ -16,14 +16,17 @@ class SaveDatabase;
 /// right to read it, a failing disk). Starting a new game over them would lose them, so the game stops.
 class SavesUnreadable : public base::Error {
 public:
-    /// `problems` names each file that could not be read, and why, a line each.
-    explicit SavesUnreadable(std::string problems);
+    /// `problems` names each file that could not be read, and why, a line each. `tooLargeOnly` says that
+    /// each of them is larger than a save is ever written, rather than refused.
+    SavesUnreadable(std::string problems, bool tooLargeOnly);
 
     const char* Kind() const override { return "SavesUnreadable"; }
     const std::string& Problems() const { return problems; }
+    bool TooLargeOnly() const { return tooLargeOnly; }
 
 private:
     std::string problems;
+    bool tooLargeOnly;
 };
 
 namespace save_slots {
