@@ -312,9 +312,9 @@ Outcome SaveTo(int index, std::string_view text, std::optional<std::string>& fir
 /// Where the save went, or nothing. A save tries the slots other than the newest in turn after the one the
 /// index names, the oldest save first, and passes over those that fail; the index moves only with a write
 /// that is complete, so the next save starts from the same slot again. While every one of them is failing,
-/// each save tries only one of them, each in its turn, as a save that works costs one write. Once every other
-/// slot has failed since the last complete write, the newest slot takes the save: the durable write keeps
-/// the last good save there until the new one is whole.
+/// each save tries only one of them, each in its turn, and then the newest: two writes, where a save that
+/// works costs one. Once every other slot has failed since the last complete write, the newest slot takes
+/// the save: the durable write keeps the last good save there until the new one is whole.
 std::optional<int> SaveInTurn(std::string_view text, std::optional<std::string>& firstFailure) {
     const std::vector<int> others = OthersInTurn(GetLastSaveIndex());
     std::vector<int> tried = others;
