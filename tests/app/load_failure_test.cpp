@@ -80,7 +80,14 @@ struct RefusedStart {
     std::vector<std::string> files;
     std::string problem;
     std::string remedy;
+    std::string text = {};  ///< What the files hold; without it, they are one byte larger than is read.
 };
+
+/// Preferences as large as a file that is read, which could not be written back with any more in them.
+std::string LargestPreferences() {
+    const std::string start = R"({"padding": ")", end = "\"}";
+    return start + std::string(engine::MaxReadBytes - start.size() - end.size(), 'p') + end;
+}
 
 TEST_F(LoadFailureTest, AStartRefusedForItsFilesStartsNoServiceAndLeavesTheFolderAsItWas) {
     const RefusedStart starts[] = {
@@ -92,14 +99,19 @@ TEST_F(LoadFailureTest, AStartRefusedForItsFilesStartsNoServiceAndLeavesTheFolde
          {"preferences.json"},
          "The preferences could not be read",
          "they are larger than the game ever writes them, so move them out of"},
+        {"largest-preferences",
+         {"preferences.json"},
+         "larger than 64 MB once written back",
+         "they are larger than the game ever writes them, so move them out of",
+         LargestPreferences()},
     };
     for (const RefusedStart& start : starts) {
         SCOPED_TRACE(start.name);
         const std::string data = folder + "/" + start.name, output = folder + "/" + start.name + ".txt";
         engine::WriteFileDurably(data + "/stand_ins.json", R"({"consent": {"answer": "AcceptAll"}})");
         for (const std::string& file : start.files) {
-            engine::WriteFileDurably(data + "/" + file, "");
-            fs::resize_file(data + "/" + file, engine::MaxReadBytes + 1);
+            engine::WriteFileDurably(data + "/" + file, start.text);
+            if (start.text.empty()) fs::resize_file(data + "/" + file, engine::MaxReadBytes + 1);
         }
         const auto before = Entries(data);
         GameProcess game(data, output);

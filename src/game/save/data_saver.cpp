@@ -1,15 +1,12 @@
 #include "game/save/data_saver.h"
 
-#include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <new>
 #include <utility>
 
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/scene/time.h"
-#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "game/environment/environment.h"
 #include "game/orders/orders_manager.h"
@@ -64,10 +61,7 @@ bool RefusedBeforeTheSaves() {
     if (DataSaver::RefusedLoad()) return true;
     const auto& problem = engine::Preferences().Unreadable();
     if (!problem) return false;
-    const std::string path = base::Folders().data + "/preferences.json";
-    std::error_code unknown;
-    const bool tooLarge =
-        std::filesystem::file_size(path, unknown) > std::uintmax_t(engine::MaxReadBytes) && !unknown;
+    const bool tooLarge = engine::Preferences().TooLarge();
     base::LogError(
         "The preferences could not be read. {0}. Nothing was changed: {1} them out of {2} to go back to the "
         "usual settings, then start the game again.",
