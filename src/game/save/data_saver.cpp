@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <string_view>
 #include <utility>
 
 #include "base/format.h"
@@ -29,30 +30,30 @@ struct SaveStatics {
 struct Failure {
     std::string reason;
     RefusalKeys keys;
+    std::string_view remedy;  ///< For the log.
 };
 
 Failure FailureOf(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::bad_alloc&) {
-        return {"there was not enough memory for it", SaveWithoutMemory};
+        return {"there was not enough memory for it", SaveWithoutMemory,
+                "free some memory, or move the save files out of the folder to begin a new game, then start "
+                "again."};
     } catch (...) {
-        return {base::Describe(failure), SaveLoadFailed};
+        return {base::Describe(failure), SaveLoadFailed,
+                "start again, or move the save files out of the folder to begin a new game."};
     }
 }
 
 /// Says why the load stopped, and keeps that as the refusal.
 void RefuseFor(const std::exception_ptr& failure) {
-    const auto [reason, keys] = FailureOf(failure);
+    const auto [reason, keys, remedy] = FailureOf(failure);
     const std::string problem =
         base::Format("Cannot load the saved game from {0}: {1}", base::Folders().data, reason);
     // Memory that ran out, or any other failure, says nothing of the saves: a new game over them would lose
     // them, and without a loaded one there is nothing to play.
-    base::LogError("{0}. Nothing was changed: {1}", problem,
-                   keys.remedy == SaveWithoutMemory.remedy
-                       ? "free some memory, or move the save files out of the folder to begin a new game, "
-                         "then start again."
-                       : "start again, or move the save files out of the folder to begin a new game.");
+    base::LogError("{0}. Nothing was changed: {1}", problem, remedy);
     DataSaver::RefuseLoad(problem, keys);
 }
 
