@@ -250,6 +250,19 @@ TEST_F(FoldersTest, ALinkAtTheLockIsNotFollowedAndTheProblemSaysWhatToDo) {
     EXPECT_FALSE(fs::exists(folder + "/elsewhere"));
 }
 
+TEST_F(FoldersTest, SomethingInThePlaceOfTheFolderIsToldToBeMovedRatherThanOtherCopiesClosed) {
+    engine::WriteFileDurably(folder + "/file", "not a folder");
+    for (const std::string& data : {folder + "/file", folder + "/file/data"}) {
+        SCOPED_TRACE(data);
+        RestartRuntime();
+        DataFolderLock(data).Guard();
+        EXPECT_EQ(DataSaver::RefusedLoadKeys().remedy, game::DataFolderBlocked.remedy);
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(AllOf(HasSubstr("move what stands in the way away from"),
+                                               Not(HasSubstr("other copy")))));
+    }
+}
+
 TEST_F(DataFolderTest, ACopyWhoseFolderAnotherCopyTookSavesNothingMoreThereAndSaysSo) {
     const std::string data = settings.paths.data;
     BootTheGame();
