@@ -2,9 +2,7 @@
 
 #include "app/registrations.h"
 #include "content/station/station_scene.h"
-#include "engine/canvas/event_system.h"
 #include "engine/localization/localization.h"
-#include "engine/scene/template.h"
 #include "framework/foundation/foundation.h"
 #include "framework/services/remote_config/engine_host_handler.h"
 #include "game/save/data_saver.h"
@@ -18,14 +16,9 @@ void Boot() {
     // Before the scene, whose hooks look strings up.
     engine::Strings().Load("strings", {"en", "de", "es"});
     content::BuildStation();
-    // After the scene is built, and before its start hooks ask for services.
-    if (game::DataSaver::MayStart()) {
-        Quorvel::RuntimeInitializeOnLoad();
-    } else {
-        // A start that is refused starts no service, so that nothing behind the refusal asks or tells anyone
-        // anything. The window only says why, and takes the click that quits.
-        engine::CreateNode("Event System").Add<engine::EventSystem>();
-    }
+    // After the scene is built, and before its start hooks ask for services. A start that is refused starts
+    // no service, so that nothing behind the refusal asks or tells anyone anything: the window only says why.
+    if (game::DataSaver::MayStart()) Quorvel::RuntimeInitializeOnLoad();
 }
 
 }  // namespace app

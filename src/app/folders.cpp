@@ -89,6 +89,9 @@ DataFolderLock::DataFolderLock(const std::string& folder, LockCall lockCall)
     } catch (const LockRefused& error) {
         problem = error.Message();
         cannotLock = true;
+    } catch (const engine::IoError& error) {
+        problem = error.Message();
+        blocked = error.Code() == ELOOP || error.Code() == ENOTDIR || error.Code() == EEXIST;
     } catch (const base::Error& error) {
         problem = error.Message();
     }
@@ -114,6 +117,13 @@ void DataFolderLock::Guard() {
             *problem, folder);
         return game::DataSaver::RefuseLoad(*problem, game::DataFolderUnlockable);
     }
+    if (blocked) {
+        base::LogError(
+            "The data folder cannot be used. {0}. Nothing was changed: move what stands in the way away from "
+            "{1}, or name another folder with --data-dir, then start again.",
+            *problem, folder);
+        return game::DataSaver::RefuseLoad(*problem, game::DataFolderBlocked);
+    }
     base::LogError(
         "The data folder cannot be used. {0}. Nothing was changed: close any other copy of the game "
         "and let this user write to {1}, or name another folder with --data-dir, then start again.",
@@ -130,12 +140,12 @@ void DataFolderLock::CheckWrite(const std::string& path) {
     const std::lock_guard lock(renewing);
     if (problem) throw engine::IoError("write to the data folder", folder, EWOULDBLOCK, *problem);
     struct stat found{};
-    if (lstat(LockPath().c_str(), &found) == 0) {
-        if (!IsHeld(found)) RefuseTaken();
-        return;
-    }
-    // The folder or its lock was removed. Making the folder and locking what then stands at its name are one
-    // step, before anything goes in: a folder that another copy made and locked meanwhile is refused.
+    const bool lockFound = lstat(LockPath().c_str(), &found) == 0;
+    if (lockFound && IsHeld(found)) return;
+    if (lockFound && IsRefused(found)) RefuseTaken();
+    // The folder or its lock was removed, or replaced, as a restore from a backup or a sync does. Making the
+    // folder and locking what then stands at its name are one step, before anything goes in: only a lock that
+    // another copy holds meanwhile keeps this one out.
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw engine::IoError("make the data folder", folder, error.value());
@@ -147,10 +157,21 @@ bool DataFolderLock::IsHeld(const struct stat& found) const {
     return fstat(descriptor, &held) == 0 && held.st_dev == found.st_dev && held.st_ino == found.st_ino;
 }
 
+bool DataFolderLock::IsRefused(const struct stat& found) const {
+    return refused && refused->first == found.st_dev && refused->second == found.st_ino;
+}
+
 void DataFolderLock::TakeAgain() {
     const int renewed = Take();
-    if (renewed == Taken) RefuseTaken();
+    if (renewed == Taken) {
+        // Once another copy has had the folder, this one leaves it to that copy for as long as the same lock
+        // file stands there, whether or not the other copy still runs.
+        struct stat found{};
+        if (lstat(LockPath().c_str(), &found) == 0) refused = std::pair(found.st_dev, found.st_ino);
+        RefuseTaken();
+    }
     close(std::exchange(descriptor, renewed));
+    refused.reset();
     toldTaken = false;
 }
 
@@ -169,7 +190,15 @@ std::string DataFolderLock::LockPath() const {
     return folder + "/.lock";
 }
 
-int DataFolderLock::Take() const {
+void DataFolderLock::Withdraw() {
+    const std::lock_guard lock(renewing);
+    if (problem) return;
+    problem = "the game did not start";
+    struct stat found{};
+    if (madeLockFile && lstat(LockPath().c_str(), &found) == 0 && IsHeld(found)) unlink(LockPath().c_str());
+}
+
+int DataFolderLock::Take() {
     if (access(folder.c_str(), W_OK) != 0) throw engine::IoError("write to the data folder", folder, errno);
     bool made = false;
     const int taken = OpenLockFile(LockPath(), made);
@@ -178,7 +207,10 @@ int DataFolderLock::Take() const {
                               "it is a link, which the game does not follow: remove the link");
     }
     if (taken < 0) throw engine::IoError("lock the data folder with", LockPath(), errno);
-    if (lockCall(taken, LOCK_EX | LOCK_NB) == 0) return taken;
+    if (lockCall(taken, LOCK_EX | LOCK_NB) == 0) {
+        madeLockFile = made;
+        return taken;
+    }
     const int failure = errno;
     close(taken);
     // Only a lock that another process holds says that another copy is there.

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -36,11 +37,14 @@ public:
 
     /// From now on, for as long as the runtime lives, every change inside the folder (a write, an append, a
     /// rename or a delete) first checks that the lock held is still the folder's own. A folder or lock that
-    /// was removed is made anew and locked again in that same check, before anything goes into it. When
-    /// another copy has taken it meanwhile, or when no lock was ever held, nothing more is changed there:
+    /// was removed or replaced is made anew or taken again in that same check, before anything goes into it.
+    /// When another copy holds it meanwhile, or when no lock was ever held, nothing more is changed there:
     /// the change fails, and this is logged once.
     /// Without a lock the coming load is refused with the problem, which the window then shows.
     void Guard();
+    /// For a start that was refused after the lock was taken: nothing more is changed in the folder, and a
+    /// lock file that this copy made goes, so that the folder is left as it was found.
+    void Withdraw();
 
 private:
     static constexpr int Taken = -1;
@@ -49,6 +53,8 @@ private:
     /// Throws `IoError` unless `path` lies outside the folder or the folder still holds this copy's lock.
     void CheckWrite(const std::string& path);
     bool IsHeld(const struct stat& found) const;
+    /// Whether `found` is the lock file that another copy was found holding.
+    bool IsRefused(const struct stat& found) const;
     /// Takes the lock of the folder that stands at the path now, or throws `IoError`.
     void TakeAgain();
     [[noreturn]] void RefuseTaken();
@@ -56,7 +62,7 @@ private:
     /// The descriptor that holds the lock, or `Taken` when another copy holds it. Throws `IoError` when the
     /// folder cannot be written or its file system refuses the lock; a lock file made for the attempt is
     /// then removed.
-    int Take() const;
+    int Take();
 
     std::string folder;
     LockCall lockCall;
@@ -64,8 +70,11 @@ private:
     int descriptor = Taken;
     std::optional<std::string> problem;
     bool cannotLock = false;
+    bool blocked = false;  ///< The problem is something in the way: a link at the lock, a file for a folder.
     bool toldTaken = false;
-    bool guarding = false;  ///< Whether the runtime's writes call on this lock.
+    bool madeLockFile = false;                       ///< The lock file held was made by this copy.
+    std::optional<std::pair<dev_t, ino_t>> refused;  ///< The device and inode of that lock file.
+    bool guarding = false;                           ///< Whether the runtime's writes call on this lock.
 };
 
 }  // namespace app

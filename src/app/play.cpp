@@ -73,6 +73,9 @@ int Play(const Options& options, const std::function<void()>& afterFrame) {
     engine::WindowOpening opening(
         {.width = options.window.width, .height = options.window.height, .fullscreen = options.fullscreen});
     Boot();
+    // Refused for its preferences or saves, which only the lock let it read, the game leaves the folder as it
+    // found it.
+    if (game::DataSaver::RefusedLoad()) lock.Withdraw();
     // The first frames bring the station up behind the loading cover and show nothing of it, so they need not
     // wait for the window either.
     FramePacer pacer;

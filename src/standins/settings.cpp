@@ -11,9 +11,11 @@
 namespace standins {
 namespace {
 
-/// The files already reported as no object, so that each stand-in's read does not say it again.
+/// The files already reported as no object, and the failures already reported, so that each stand-in's read
+/// does not say them again.
 struct RefusedSettings {
     std::set<std::string> paths;
+    std::set<std::string> failures;
 };
 
 /// A layer that is valid JSON but no object would replace every shipped setting: it is left out instead.
@@ -44,7 +46,8 @@ bool ReadSettings(std::string_view section, const std::function<void(const engin
         if (settings.Has(section)) read(settings[section]);
         return true;
     } catch (const base::Error& error) {
-        base::LogWarning("Cannot read \"{0}\" from {1}: {2}", section, SettingsFile, error.Message());
+        if (base::Static<RefusedSettings>().failures.insert(error.Message()).second)
+            base::LogWarning("Cannot read \"{0}\" from {1}: {2}", section, SettingsFile, error.Message());
         return false;
     }
 }

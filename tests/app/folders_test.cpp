@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -25,6 +26,9 @@
 #include "framework/tester_overlay/output/log_recording.h"
 #include "framework/tester_overlay/pages/cleanup_foldout.h"
 #include "game/save/data_saver.h"
+#include "game/save/save_database.h"
+#include "game/save/save_format.h"
+#include "game/save/save_keys.h"
 #include "game/save/save_slots.h"
 #include "sdk/plugins.h"
 #include "standins/consent/local_consent_platform.h"
@@ -246,6 +250,19 @@ TEST_F(FoldersTest, ALinkAtTheLockIsNotFollowedAndTheProblemSaysWhatToDo) {
     EXPECT_FALSE(fs::exists(folder + "/elsewhere"));
 }
 
+TEST_F(FoldersTest, SomethingInThePlaceOfTheFolderIsToldToBeMovedRatherThanOtherCopiesClosed) {
+    engine::WriteFileDurably(folder + "/file", "not a folder");
+    for (const std::string& data : {folder + "/file", folder + "/file/data"}) {
+        SCOPED_TRACE(data);
+        RestartRuntime();
+        DataFolderLock(data).Guard();
+        EXPECT_EQ(DataSaver::RefusedLoadKeys().remedy, game::DataFolderBlocked.remedy);
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(AllOf(HasSubstr("move what stands in the way away from"),
+                                               Not(HasSubstr("other copy")))));
+    }
+}
+
 TEST_F(DataFolderTest, ACopyWhoseFolderAnotherCopyTookSavesNothingMoreThereAndSaysSo) {
     const std::string data = settings.paths.data;
     BootTheGame();
@@ -281,6 +298,61 @@ TEST_F(DataFolderTest, ACopyWhoseFolderAnotherCopyTookSavesNothingMoreThereAndSa
                                         return line.find("has taken the data folder") != std::string::npos;
                                     }),
               1);
+}
+
+/// The dollars of the save that the index names as the newest.
+float DollarsOfTheNewestSave() {
+    const auto text = engine::ReadFile(game::save_slots::GetPath(game::save_slots::GetLastSaveIndex()));
+    const float* dollars =
+        game::ReadSave(text.value_or("{}")).Find<float>(game::keys::Player, game::keys::Dollars);
+    return dollars ? *dollars : -1;
+}
+
+/// What each slot holds.
+std::vector<std::optional<std::string>> Slots() {
+    std::vector<std::optional<std::string>> slots;
+    for (int slot = 0; slot < 4; ++slot) slots.push_back(engine::ReadFile(game::save_slots::GetPath(slot)));
+    return slots;
+}
+
+TEST_F(DataFolderTest, ALockFileReplacedWhileTheGameRunsIsTakenAgainAndSavingGoesOn) {
+    const std::string data = settings.paths.data;
+    BootTheGame();
+    player->RunFrames(30);
+    auto& saver = *DataSaver::Instance();
+    ASSERT_TRUE(saver.IsDataLoaded());
+    const std::string backup = folder + "/backup";
+    fs::copy(data, backup, fs::copy_options::recursive);
+    // None of them by another copy of the game.
+    const std::pair<const char*, std::function<void()>> replacements[] = {
+        {"removed and made again",
+         [&] {
+             fs::remove(data + "/.lock");
+             std::ofstream(data + "/.lock").flush();
+         }},
+        {"a copy moved over it",
+         [&] {
+             fs::copy_file(data + "/.lock", folder + "/lock");
+             fs::rename(folder + "/lock", data + "/.lock");
+         }},
+        {"the folder put back from a copy",
+         [&] {
+             fs::remove_all(data);
+             fs::copy(backup, data, fs::copy_options::recursive);
+         }},
+    };
+    for (const auto& [way, replace] : replacements) {
+        SCOPED_TRACE(way);
+        replace();
+        saver.IncreaseDollars(1);
+        EXPECT_FALSE(saver.IsSaveFailing());
+        EXPECT_EQ(DollarsOfTheNewestSave(), saver.GetDollars());
+        EXPECT_TRUE(IsLockHeld(data));
+    }
+    const auto beforeQuit = Slots();
+    Quit();
+    EXPECT_TRUE(Slots() != beforeQuit) << "The save at the quit did not land.";
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>());
 }
 
 /// A data folder that this copy cannot use, and what the window tells of it.
@@ -330,13 +402,23 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](const std::string& folder, const std::string& data) {
                                        fs::create_symlink(folder + "/elsewhere", data + "/.lock");
                                    },
-                                   "it is a link, which the game does not follow: remove the link"},
+                                   "it is a link, which the game does not follow: remove the link",
+                                   false,
+                                   {},
+                                   "The game cannot keep its saves in its folder",
+                                   ", or name another folder with --data-dir",
+                                   "move it away from "},
                     UnusableFolder{"AFileInItsPlace",
                                    [](const std::string&, const std::string& data) {
                                        fs::remove(data);
                                        engine::WriteFileDurably(data, "not a folder");
                                    },
-                                   "Cannot make the data folder"},
+                                   "Cannot make the data folder",
+                                   false,
+                                   {},
+                                   "The game cannot keep its saves in its folder",
+                                   ", or name another folder with --data-dir",
+                                   "move it away from "},
                     UnusableFolder{"TakenByAnotherCopy", [](const std::string&, const std::string&) {},
                                    "Another copy of the game is using", true},
                     UnusableFolder{"OnAFileSystemThatRefusesLocks",

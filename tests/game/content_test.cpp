@@ -108,6 +108,11 @@ Words ArgumentsGivenTo(const std::string& key) {
                                                  {"DATA_FOLDER_UNUSABLE_TEXT", {"0"}},
                                                  {"DATA_FOLDER_UNLOCKABLE_TEXT", {"0"}},
                                                  {"PREFERENCES_UNREADABLE_TEXT", {"0"}},
+                                                 {"PREFERENCES_TOO_LARGE_TEXT", {"0"}},
+                                                 {"SAVE_TOO_LARGE_TEXT", {"0"}},
+                                                 {"SAVE_NO_MEMORY_TEXT", {"0"}},
+                                                 {"SAVE_LOAD_FAILED_TEXT", {"0"}},
+                                                 {"DATA_FOLDER_BLOCKED_TEXT", {"0"}},
                                                  {"AD_REWARD_IN", {"0"}}};
     return arguments.contains(key) ? arguments.at(key) : Words();
 }

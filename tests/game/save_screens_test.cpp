@@ -138,6 +138,7 @@ TEST_F(SaveScreensTest, SavesThatCannotBeReadStopTheStartWithTheReasonOnScreen) 
         AllOf(HasSubstr("Your saved game cannot be read"), HasSubstr(GetPath(1) + ": Permission denied"),
               HasSubstr("Let this user read the save files in " + base::Folders().data)));
     EXPECT_FALSE(DataSaver::Instance()->IsDataLoaded());
+    EXPECT_FALSE(Core::IsInitialized() || Core::IsInitializing()) << "No service starts behind the refusal.";
     EXPECT_FALSE(Screens().WelcomeScreen->IsVisible());
     EXPECT_EQ(engine::ReadFile(GetPath(0)), "{}");
 
@@ -238,6 +239,39 @@ TEST_F(SaveScreensTest, ANewerSaveThatCannotBeReadIsToldOfOnceInEachLanguage) {
     startWithNewestUnreadable(false);
     TakeErrors();
     EXPECT_FALSE(Screens().AcceptOrRejectDialog->IsVisible());
+}
+
+TEST_F(SaveScreensTest, ASaveThatCannotBeReadIsToldUntilThePlayerHasSeenItAndAgainForANewReason) {
+    Start();
+    for (int save = 0; save < 4; ++save) DataSaver::Instance()->IncreaseDollars(1);
+    const int oldest = (save_slots::GetLastSaveIndex() + 1) % 4;
+    engine::App().NotifyQuit();
+    RestartRuntime();
+    // A link's own file stays the same whatever becomes of the file it leads to.
+    const std::string elsewhere = folder + "/elsewhere";
+    std::filesystem::rename(GetPath(oldest), elsewhere);
+    std::filesystem::create_symlink(elsewhere, GetPath(oldest));
+    const auto notice = [&] { return Screens().AcceptOrRejectDialog; };
+    {
+        const tests::UnreadableSlots others(folder, std::vector{elsewhere});
+        BootOnly();
+        Player().WaitUntil("the load", [] { return DataSaver::Instance()->IsDataLoaded(); }, 1);
+        ASSERT_TRUE(GameManager::Instance()->ShouldStart());
+        engine::App().NotifyQuit();
+        RestartRuntime();
+        Start();
+        TakeErrors();
+        ASSERT_TRUE(notice()->IsVisible()) << "The quit during the load lost the notice.";
+        EXPECT_THAT(notice()->messageLabel->Text(), HasSubstr(GetPath(oldest) + ": Permission denied"));
+        Player().Click("AcceptButton");
+        engine::App().NotifyQuit();
+        RestartRuntime();
+    }
+    std::filesystem::resize_file(elsewhere, engine::MaxReadBytes + 1);
+    Start();
+    TakeErrors();
+    ASSERT_TRUE(notice()->IsVisible()) << "The new reason was not told.";
+    EXPECT_THAT(notice()->messageLabel->Text(), HasSubstr(GetPath(oldest) + ": it is larger than"));
 }
 
 }  // namespace

@@ -218,7 +218,10 @@ TEST_F(SaveTest, AThrowingListenerRefusesTheLoadWithoutCondemningTheSlot) {
     EXPECT_FALSE(LoadText(SaveWithDollars(77)).IsDataLoaded());
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(DataSaver::RefusedLoad(), testing::Optional(testing::HasSubstr("listener 1")));
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("listener 1. Nothing was changed")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(AllOf(HasSubstr("listener 1. Nothing was changed: start again"),
+                                           testing::Not(HasSubstr("memory")))));
+    EXPECT_EQ(DataSaver::RefusedLoadKeys().remedy, SaveLoadFailed.remedy);
     EXPECT_EQ(Reload().GetDollars(), 77);
 }
 
@@ -414,9 +417,11 @@ TEST_F(SaveTest, ASlotThatCannotBeReadIsToldOnceWhateverItsFileTime) {
     const auto startAndTell = [&] {
         RestartRuntime();
         const tests::UnreadableSlots others(folder, {3});
-        Load();
+        DataSaver& saver = Load();
         TakeErrors();
-        return save_slots::PassedOver();
+        const auto passedOver = saver.PassedOverSaves();
+        saver.PassedOverSavesTold();
+        return passedOver;
     };
     const std::string told = "Cannot read " + GetPath(3) + ": Permission denied";
     EXPECT_THAT(startAndTell(), ElementsAre(told));

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include "base/log.h"
+#include "base/runtime.h"
 #include "engine/storage/files.h"
 #include "support/runtime_test.h"
 
@@ -36,8 +38,14 @@ TEST_F(SettingsTest, OnlyATestersFileThatHoldsAnObjectLiesOverTheShippedSettings
     // Nor is one that is no regular file waited for.
     std::filesystem::remove(path);
     ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
-    EXPECT_FALSE(ReadSettings("mediation", [](const engine::JsonField&) {}));
+    // Every stand-in reads its settings when it is made: the file is told of once.
+    int warnings = 0;
+    base::Static<base::LogStream>().Logged.Subscribe(
+        nullptr, [&](const base::LogEntry& entry) { warnings += entry.type == base::LogType::Warning; });
+    for (const char* section : {"mediation", "consent"})
+        EXPECT_FALSE(ReadSettings(section, [](const engine::JsonField&) {}));
     EXPECT_TRUE(WasLogged("not a regular file"));
+    EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace

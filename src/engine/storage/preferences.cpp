@@ -1,5 +1,8 @@
 #include "engine/storage/preferences.h"
 
+#include <cerrno>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "base/format.h"
@@ -10,6 +13,13 @@
 #include "engine/storage/keep_aside.h"
 
 namespace engine {
+namespace {
+
+/// Kept free below the largest file that is read, for the few values that the game sets itself, so that
+/// preferences that load can always be written back.
+constexpr std::int64_t RoomForOwnValues = std::int64_t{64} << 10;
+
+}  // namespace
 
 PreferenceStore& Preferences() {
     return base::Static<PreferenceStore>();
@@ -24,6 +34,7 @@ PreferenceStore::PreferenceStore() : path(base::Folders().data + "/preferences.j
             SetAside(error);
         } else {
             unreadable = error.Message();
+            tooLarge = ReadFailureOf(error) == ReadFailure::TooLarge;
         }
     } catch (const base::Error& damage) {
         values.clear();
@@ -54,16 +65,24 @@ void PreferenceStore::Load() {
         if (value.is_number_float()) values[key] = value.get<float>();
         if (value.is_string()) values[key] = value.get<std::string>();
     }
+    if (std::ssize(Serialized()) > MaxReadBytes - RoomForOwnValues) {
+        throw IoError("read", path, EFBIG,
+                      base::Format("it would be larger than {0} MB once written back", MaxReadBytes >> 20));
+    }
+}
+
+std::string PreferenceStore::Serialized() const {
+    auto stored = nlohmann::json::object();
+    for (const auto& [key, value] : values) std::visit([&](const auto& held) { stored[key] = held; }, value);
+    return stored.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool PreferenceStore::Save() {
     const std::lock_guard lock(mutex);
     if (unreadable) return false;
     if (!changed) return true;
-    auto stored = nlohmann::json::object();
-    for (const auto& [key, value] : values) std::visit([&](const auto& held) { stored[key] = held; }, value);
     try {
-        WriteFileDurably(path, stored.dump(1, '\t', false, nlohmann::json::error_handler_t::replace));
+        WriteFileDurably(path, Serialized());
     } catch (const IoError& error) {
         base::LogError(error.Message());
         return false;

@@ -1,10 +1,12 @@
 #include "game/hud/save_views.h"
 
 #include "base/runtime.h"
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/graphics.h"
 #include "engine/canvas/localized_label.h"
 #include "engine/platform/application.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "game/save/data_saver.h"
 #include "game/strings/localization_manager.h"
 
@@ -30,6 +32,8 @@ void SaveProblemView::Show(const std::string& problems) {
     details->SetText(problems);
     remedy->SetText(LocalizationManager::GetLocalizedStringParams(keys.remedy, {base::Folders().data}));
     panel->SetActive(true);
+    // A start refused before the services has none of theirs to take the click that quits.
+    if (!engine::EventSystem::Current()) engine::CreateNode("Event System").Add<engine::EventSystem>();
 }
 
 void SaveProblemView::Quit() {

@@ -127,6 +127,7 @@ void GameManager::InitGame() {
 }
 
 void GameManager::OnDataLoaded() {
+    DataSaver::Instance()->HoldSaves();
     SoundEngine::Instance()->PlayMusic(MusicType::DEFAULT);
     StartRoutine(ScheduledInitGame());
 }
@@ -168,6 +169,7 @@ engine::Routine GameManager::InitData() {
 
     OrdersManager::Instance()->InitOrders();
     worldRestored = true;
+    DataSaver::Instance()->ReleaseSaves();
     UpdateTimePassed();
     WorkerManager::Instance()->Init();
     StoreServicesManager::Instance()->Init();
@@ -206,6 +208,7 @@ void GameManager::OnInitializationDone() {
     } else if (const auto& passedOver = saver->PassedOverSaves(); !passedOver.empty()) {
         TellOfSaves("SAVE_PASSED_OVER_TITLE", LocalizationManager::GetLocalizedStringParams(
                                                   "SAVE_PASSED_OVER_TEXT", {base::Join(passedOver, "\n")}));
+        saver->PassedOverSavesTold();
     } else {
         BeginPlay();
     }

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <new>
+#include <string_view>
+#include <utility>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -24,22 +26,52 @@ struct SaveStatics {
     bool cleared = false;
 };
 
-/// What stopped the load, in words for the player.
-std::string ReasonOf(const std::exception_ptr& failure) {
+/// What stopped the load, in words for the player, and what to do about it.
+struct Failure {
+    std::string reason;
+    RefusalKeys keys;
+    std::string_view remedy;  ///< For the log.
+};
+
+Failure FailureOf(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::bad_alloc&) {
-        return "there was not enough memory for it";
+        return {"there was not enough memory for it", SaveWithoutMemory,
+                "free some memory, or move the save files out of the folder to begin a new game, then start "
+                "again."};
     } catch (...) {
-        return base::Describe(failure);
+        return {base::Describe(failure), SaveLoadFailed,
+                "start again, or move the save files out of the folder to begin a new game."};
     }
 }
 
-/// Ends the load with the refusal that the window shows, for saves that exist but cannot be loaded.
-void Refuse(const std::string& problems) {
-    base::Static<SaveStatics>().refusal = problems;
-    base::Static<SaveStatics>().refusalKeys = {};
-    DataSaver::OnLoadRefused().Raise(problems);
+/// Says why the load stopped, and keeps that as the refusal.
+void RefuseFor(const std::exception_ptr& failure) {
+    const auto [reason, keys, remedy] = FailureOf(failure);
+    const std::string problem =
+        base::Format("Cannot load the saved game from {0}: {1}", base::Folders().data, reason);
+    // Memory that ran out, or any other failure, says nothing of the saves: a new game over them would lose
+    // them, and without a loaded one there is nothing to play.
+    base::LogError("{0}. Nothing was changed: {1}", problem, remedy);
+    DataSaver::RefuseLoad(problem, keys);
+}
+
+/// Whether the data folder or the preferences refuse the start, which is then decided.
+bool RefusedBeforeTheSaves() {
+    if (DataSaver::RefusedLoad()) return true;
+    const auto& problem = engine::Preferences().Unreadable();
+    if (!problem) return false;
+    const bool tooLarge = engine::Preferences().TooLarge();
+    base::LogError(
+        "The preferences could not be read. {0}. Nothing was changed: {1} them out of {2} to go back to the "
+        "usual settings, then start the game again.",
+        *problem,
+        tooLarge ? "they are larger than the game ever writes them, so move"
+                 : "let this user read them, or move",
+        base::Folders().data);
+    DataSaver::RefuseLoad(*problem, tooLarge ? PreferencesTooLarge : PreferencesUnreadable);
+    return true;
 }
 
 }  // namespace
@@ -80,50 +112,50 @@ DataSaver::DataSaver() : data(std::make_unique<SaveDatabase>()) {}
 DataSaver::~DataSaver() = default;
 
 bool DataSaver::MayStart() {
-    if (RefusedLoad()) return false;
-    if (const auto& problem = engine::Preferences().Unreadable()) {
-        base::LogError(
-            "The preferences could not be read. {0}. Nothing was changed: let this user read them, or move "
-            "them out of {1} to go back to the usual settings, then start the game again.",
-            *problem, base::Folders().data);
-        RefuseLoad(*problem, PreferencesUnreadable);
-        return false;
+    if (RefusedBeforeTheSaves()) return false;
+    if (const auto saver = Instance()) saver->ReadSaves();
+    return !RefusedLoad();
+}
+
+void DataSaver::ReadSaves() {
+    if (std::exchange(savesRead, true)) return;
+    try {
+        *data = save_slots::LoadNewest();
+    } catch (const SavesUnreadable& refusal) {
+        base::LogError(refusal.Message());
+        RefuseLoad(refusal.Problems(), refusal.TooLargeOnly() ? SavesTooLarge : RefusalKeys{});
+    } catch (...) {
+        *data = {};
+        RefuseFor(std::current_exception());
     }
-    return true;
 }
 
 void DataSaver::LoadData(bool forceNew) {
-    if (!MayStart()) return OnLoadRefused().Raise(*RefusedLoad());
+    if (forceNew ? RefusedBeforeTheSaves() : !MayStart()) return OnLoadRefused().Raise(*RefusedLoad());
     try {
-        *data = forceNew ? save_slots::CreateInitialSave() : save_slots::LoadNewest();
+        if (forceNew) *data = save_slots::CreateInitialSave();
         base::LogInfo("[DataSaver] OnDatabaseLoaded DataReady");
         dataLoaded = true;
         // What the game makes of the save belongs to the load: it may run out of memory there too.
         OnDataLoaded().Raise();
-    } catch (const SavesUnreadable& refusal) {
-        base::LogError(refusal.Message());
-        return Refuse(refusal.Problems());
     } catch (...) {
         AbandonLoad(std::current_exception());
     }
 }
 
 void DataSaver::AbandonLoad(const std::exception_ptr& failure) {
-    // Memory that ran out, or any other failure, says nothing of the saves: a new game over them would lose
-    // them, and without a loaded one there is nothing to play.
     dataLoaded = false;
     *data = {};
-    const std::string problem =
-        base::Format("Cannot load the saved game from {0}: {1}", base::Folders().data, ReasonOf(failure));
-    base::LogError(
-        "{0}. Nothing was changed: free some memory, or move the save files out of the folder to begin a new "
-        "game, then start again.",
-        problem);
-    Refuse(problem);
+    RefuseFor(failure);
+    OnLoadRefused().Raise(*RefusedLoad());
 }
 
 void DataSaver::SaveData() {
     if (!dataLoaded || base::Static<SaveStatics>().cleared) return;
+    if (holding) {
+        heldSave = needSave = true;
+        return;
+    }
     needSave = !save_slots::WriteNext(*data);
     if (std::exchange(saveFailing, needSave) != needSave) OnSaveFailingChanged().Raise(needSave);
 }
@@ -140,6 +172,10 @@ const std::vector<std::string>& DataSaver::PassedOverSaves() const {
     return save_slots::PassedOver();
 }
 
+void DataSaver::PassedOverSavesTold() {
+    save_slots::PassedOverTold();
+}
+
 void DataSaver::SaveOrMarkPending(bool force) {
     if (force) {
         SaveData();
@@ -148,8 +184,13 @@ void DataSaver::SaveOrMarkPending(bool force) {
     }
 }
 
+void DataSaver::ReleaseSaves() {
+    holding = false;
+    if (std::exchange(heldSave, false)) SaveData();
+}
+
 void DataSaver::OnFrame() {
-    if (needSave && engine::Time().now - lastSaveTime >= saveTimeout) PerformTimedSave();
+    if (!holding && needSave && engine::Time().now - lastSaveTime >= saveTimeout) PerformTimedSave();
 }
 
 void DataSaver::PerformTimedSave() {

@@ -33,11 +33,21 @@ struct RefusalKeys {
 
 /// For a data folder that cannot be made or written, or that another copy of the game holds.
 inline const RefusalKeys DataFolderUnusable{"DATA_FOLDER_UNUSABLE_TITLE", "DATA_FOLDER_UNUSABLE_TEXT"};
+/// For a data folder, or its lock file, whose place holds something that the game does not make there.
+inline const RefusalKeys DataFolderBlocked{"DATA_FOLDER_UNUSABLE_TITLE", "DATA_FOLDER_BLOCKED_TEXT"};
 /// For a data folder whose file system refuses the lock that keeps other copies of the game out.
 inline const RefusalKeys DataFolderUnlockable{"DATA_FOLDER_UNLOCKABLE_TITLE", "DATA_FOLDER_UNLOCKABLE_TEXT"};
 /// For preferences that exist but cannot be read: they hold the index of the newest save and the player's
 /// choices, which a start over them would lose.
 inline const RefusalKeys PreferencesUnreadable{"PREFERENCES_UNREADABLE_TITLE", "PREFERENCES_UNREADABLE_TEXT"};
+/// For preferences larger than the game ever writes them.
+inline const RefusalKeys PreferencesTooLarge{"PREFERENCES_UNREADABLE_TITLE", "PREFERENCES_TOO_LARGE_TEXT"};
+/// For saves that are all larger than the game ever writes one.
+inline const RefusalKeys SavesTooLarge{"SAVE_UNREADABLE_TITLE", "SAVE_TOO_LARGE_TEXT"};
+/// For a load that ran out of memory.
+inline const RefusalKeys SaveWithoutMemory{"SAVE_UNLOADABLE_TITLE", "SAVE_NO_MEMORY_TEXT"};
+/// For a load that failed in some other way, which says nothing of the saves.
+inline const RefusalKeys SaveLoadFailed{"SAVE_UNLOADABLE_TITLE", "SAVE_LOAD_FAILED_TEXT"};
 
 /// The only door to the saved game.
 ///
@@ -64,8 +74,9 @@ public:
     /// that cannot be used: `problems` says what failed, `keys` why and what to do.
     static void RefuseLoad(std::string problems, RefusalKeys keys);
     static const RefusalKeys& RefusedLoadKeys();
-    /// False when the start is refused before any save is read: for a data folder that cannot be used, or
-    /// for preferences that are there but cannot be read, which this then refuses. The game starts no
+    /// Decides, before any service starts, whether the game may start, and reads the saves for the load to
+    /// take in. False for a data folder that cannot be used, for preferences that are there but cannot be
+    /// read, and for saves that exist but cannot be loaded, which this then refuses. The game starts no
     /// service then; it only says why.
     static bool MayStart();
     /// Raised with true when a save fails after the last one succeeded, and with false when one succeeds
@@ -80,7 +91,8 @@ public:
     DataSaver();
     ~DataSaver() override;
 
-    /// Loads the newest usable slot; the initial save when there is none, or with `forceNew`.
+    /// Loads the newest usable slot, as `MayStart` read it; the initial save when there is none, or with
+    /// `forceNew`.
     void LoadData(bool forceNew);
     /// Ends a load that `failure` stopped, while the save was read or while the game took it in, with the
     /// refusal that `OnLoadRefused` announces: nothing is played and nothing is ever saved.
@@ -92,9 +104,16 @@ public:
     const std::vector<std::string>& DamagedLeftInPlace() const;
     /// Saves that could not be read though they may be newer than the one loaded, a file and its reason each.
     const std::vector<std::string>& PassedOverSaves() const;
+    /// The player has been told of them: the next start names only those that fail anew.
+    void PassedOverSavesTold();
     /// Writes everything to the next slot. A failure is logged and leaves the save pending.
     void SaveData();
     bool IsSavePending() const { return needSave; }
+    /// Until `ReleaseSaves`, no save is written, timed or not: the world is being brought up from the record,
+    /// and a save of what stands so far would lose the rest.
+    void HoldSaves() { holding = true; }
+    /// Writes at once a save that was asked for while they were held.
+    void ReleaseSaves();
     /// Whether the last save failed, so that the latest progress is not on disk.
     bool IsSaveFailing() const { return saveFailing; }
 
@@ -222,6 +241,8 @@ public:
     void RemoveWarehouseFurniture(int id, int count);
 
 private:
+    /// Once.
+    void ReadSaves();
     void OnFrame() override;
     void PerformTimedSave();
     void SaveOrMarkPending(bool force);
@@ -234,9 +255,12 @@ private:
     SettingsSaveTable& Settings();
 
     std::unique_ptr<SaveDatabase> data;
+    bool savesRead = false;
     bool dataLoaded = false;
     bool needSave = false;
     bool saveFailing = false;
+    bool holding = false;
+    bool heldSave = false;    ///< A save was asked for while they were held.
     double lastSaveTime = 0;  ///< Game time of the last timed save; other saves do not move it.
 };
 

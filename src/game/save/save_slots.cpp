@@ -8,6 +8,7 @@
 #include <optional>
 #include <ranges>
 #include <tuple>
+#include <utility>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -39,6 +40,8 @@ struct SlotState {
     std::vector<std::string> keptAside;
     std::vector<std::string> leftInPlace;
     std::vector<std::string> passedOver;
+    /// What the record of the unreadable slots told is to name once the player has been told of them.
+    std::optional<std::string> toldRecord;
     /// The slot of the last good save: the one loaded, then the last one written for good.
     int newest = 0;
     /// Slots whose last write failed.
@@ -63,6 +66,7 @@ struct Slot {
     Condition condition = Condition::Missing;
     std::optional<std::string> text;
     std::string problem;  ///< Why it is unreadable, or too large to be read.
+    int code = 0;         ///< The `errno` of that.
     std::optional<SaveDatabase> database;
 };
 
@@ -90,6 +94,7 @@ Slot ReadSlot(int index) {
                              ? Condition::Damaged
                              : Condition::Unreadable;
         slot.problem = error.Message();
+        slot.code = error.Code();
     }
     return slot;
 }
@@ -228,9 +233,14 @@ std::vector<std::string> ProblemsOf(const std::array<Slot, SlotCount>& slots) {
     return problems;
 }
 
+void SetToldRecord(const std::string& record) {
+    engine::Preferences().SetString(std::string(ToldUnreadableKey), record);
+}
+
 /// The unreadable slots that the player has not been told of yet, a line each, as the record of those told
-/// last names them. The record then names all that stand there now, by name and file, so that each is told
-/// once, and again only when another file stands in its place.
+/// last names them. Once they are told, the record names all that stand there now, by name, file and
+/// reason, so that each is told once, and again only when another file stands in its place or it fails for
+/// another reason.
 std::vector<std::string> NotToldYet(const std::array<Slot, SlotCount>& slots) {
     const std::string told = engine::Preferences().GetString(ToldUnreadableKey);
     const std::vector<std::string> toldBefore =
@@ -238,13 +248,18 @@ std::vector<std::string> NotToldYet(const std::array<Slot, SlotCount>& slots) {
     std::vector<std::string> problems, record;
     for (const Slot& slot : slots) {
         if (slot.condition != Condition::Unreadable) continue;
-        std::string seen =
-            std::string(saveNames[slot.index]) + " " + engine::FileIdentity(GetPath(slot.index));
+        std::string seen = base::Format("{0} {1} {2}", saveNames[slot.index],
+                                        engine::FileIdentity(GetPath(slot.index)), slot.code);
         if (!std::ranges::count(toldBefore, seen)) problems.push_back(slot.problem);
         record.push_back(std::move(seen));
     }
-    if (record != toldBefore)
-        engine::Preferences().SetString(std::string(ToldUnreadableKey), base::Join(record, "\n"));
+    if (record == toldBefore) return problems;
+    // Only those told before are left, so nothing waits for the player.
+    if (problems.empty()) {
+        SetToldRecord(base::Join(record, "\n"));
+    } else {
+        State().toldRecord = base::Join(record, "\n");
+    }
     return problems;
 }
 
@@ -297,9 +312,9 @@ Outcome SaveTo(int index, std::string_view text, std::optional<std::string>& fir
 /// Where the save went, or nothing. A save tries the slots other than the newest in turn after the one the
 /// index names, the oldest save first, and passes over those that fail; the index moves only with a write
 /// that is complete, so the next save starts from the same slot again. While every one of them is failing,
-/// each save tries only one of them, each in its turn, as a save that works costs one write. Once every other
-/// slot has failed since the last complete write, the newest slot takes the save: the durable write keeps
-/// the last good save there until the new one is whole.
+/// each save tries only one of them, each in its turn, and then the newest: two writes, where a save that
+/// works costs one. Once every other slot has failed since the last complete write, the newest slot takes
+/// the save: the durable write keeps the last good save there until the new one is whole.
 std::optional<int> SaveInTurn(std::string_view text, std::optional<std::string>& firstFailure) {
     const std::vector<int> others = OthersInTurn(GetLastSaveIndex());
     std::vector<int> tried = others;
@@ -323,11 +338,18 @@ std::optional<int> SaveInTurn(std::string_view text, std::optional<std::string>&
 
 namespace game {
 
-SavesUnreadable::SavesUnreadable(std::string problems)
-    : Error(base::Format("The saved game could not be read. {0}. Nothing was changed: let this user read the "
-                         "save files in {1}, or move them out of it to begin a new game, then start again.",
-                         base::ReplaceAll(problems, "\n", "; "), base::Folders().data)),
-      problems(std::move(problems)) {}
+SavesUnreadable::SavesUnreadable(std::string problems, bool tooLargeOnly)
+    : Error(base::Format(
+          "The saved game could not be read. {0}. Nothing was changed: {1}",
+          base::ReplaceAll(problems, "\n", "; "),
+          base::Format(tooLargeOnly ? "the save files in {0} are larger than the game ever writes "
+                                      "one, so move them out of it to begin a new game, then "
+                                      "start again."
+                                    : "let this user read the save files in {0}, or move them "
+                                      "out of it to begin a new game, then start again.",
+                       base::Folders().data))),
+      problems(std::move(problems)),
+      tooLargeOnly(tooLargeOnly) {}
 
 }  // namespace game
 
@@ -356,8 +378,12 @@ SaveDatabase LoadNewest() {
         return std::move(*slots[order.front()].database);
     }
 
-    if (const std::vector<std::string> problems = ProblemsOf(slots); !problems.empty())
-        throw SavesUnreadable(base::Join(problems, "\n"));
+    if (const std::vector<std::string> problems = ProblemsOf(slots); !problems.empty()) {
+        const bool tooLargeOnly = std::ranges::all_of(slots, [](const Slot& slot) {
+            return slot.condition != Condition::Unreadable || slot.code == EFBIG;
+        });
+        throw SavesUnreadable(base::Join(problems, "\n"), tooLargeOnly);
+    }
     KeepAllAside(slots);
     return CreateInitialSave();
 }
@@ -418,6 +444,10 @@ const std::vector<std::string>& LeftInPlace() {
 
 const std::vector<std::string>& PassedOver() {
     return State().passedOver;
+}
+
+void PassedOverTold() {
+    if (auto record = std::exchange(State().toldRecord, std::nullopt)) SetToldRecord(*record);
 }
 
 }  // namespace game::save_slots

@@ -16,14 +16,17 @@ class SaveDatabase;
 /// right to read it, a failing disk). Starting a new game over them would lose them, so the game stops.
 class SavesUnreadable : public base::Error {
 public:
-    /// `problems` names each file that could not be read, and why, a line each.
-    explicit SavesUnreadable(std::string problems);
+    /// `problems` names each file that could not be read, and why, a line each. `tooLargeOnly` says that
+    /// each of them is larger than a save is ever written, rather than refused.
+    SavesUnreadable(std::string problems, bool tooLargeOnly);
 
     const char* Kind() const override { return "SavesUnreadable"; }
     const std::string& Problems() const { return problems; }
+    bool TooLargeOnly() const { return tooLargeOnly; }
 
 private:
     std::string problems;
+    bool tooLargeOnly;
 };
 
 namespace save_slots {
@@ -57,8 +60,11 @@ const std::vector<std::string>& KeptAside();
 /// The damaged slots that the last `LoadNewest` could not keep aside before a new game, and so never writes.
 const std::vector<std::string>& LeftInPlace();
 /// Saves that the last `LoadNewest` could not read, and passed over for an older one, a file and its reason
-/// each. Each is named at one start only, until another file stands in its place.
+/// each. Each is named until `PassedOverTold`, and then again only once another file stands in its place or
+/// it fails for another reason.
 const std::vector<std::string>& PassedOver();
+/// Records that the player has been told of the saves `PassedOver` names.
+void PassedOverTold();
 
 }  // namespace save_slots
 }  // namespace game
