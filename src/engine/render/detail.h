@@ -12,8 +12,9 @@ struct Detail {
     /// The same for what stands behind others like it.
     float smallestBehindPixels = 3;
     /// A group under a `OneBlockAfar` narrower than so many pixels is drawn as one box, unless it lies within
-    /// `wholeWithinMetres` or holds what is outlined: a player tells goods apart at arm's length on any
-    /// screen, and picks one out by its outline. Those groups are few.
+    /// `wholeWithinMetres` or holds what is outlined. The goods of a shelf span half a metre at most, which a
+    /// small picture sees as narrow from two metres off; a player tells them apart there all the same, and
+    /// picks one out by its outline from anywhere. Those groups are few.
     float blockPixels = 0;
     float wholeWithinMetres = 0;
     /// Loose things narrower than `speckPixels` lose their triangles that cover less than `sliverPixels`, in
