@@ -590,6 +590,46 @@ TEST_F(RenderTest, LowQualityTurnsAFarGroupsBlockWithTheGroup) {
         EXPECT_THAT(Seen(Vec3(corner, Distance - 0.2f) + Vec3(0, 1, 0)), Shows(Black)) << corner.x;
 }
 
+TEST_F(RenderTest, LowQualityDrawsTheGoodsOfANarrowGroupWithinReachOrOutlined) {
+    // Three boxes in a row, as goods on a shelf are: far narrower in the picture than a group drawn whole
+    // from afar, with each box large enough to draw.
+    struct Case {
+        const char* what;
+        float distance;
+        bool outlined;
+        bool behindOthers;
+        bool asGoods;
+    };
+    const Case cases[] = {
+        {"within reach", 3, false, false, true},
+        {"far off", 6, false, false, false},
+        {"far off, with one of them outlined", 6, true, false, true},
+        {"within reach, where only what stands behind others shows", 3, false, true, false},
+    };
+    SetQualityLevel(0);
+    const auto flag = std::make_shared<Material>(Material{.texture = MakeFlag(), .lit = false});
+    constexpr float BoxSize = 0.3f;
+    for (const auto& [what, distance, outlined, behindOthers, asGoods] : cases) {
+        Node& shelf = CreateNode("Shelf");
+        shelf.SetPosition({0, 1, distance});
+        shelf.Add<OneBlockAfar>();
+        for (int i = 0; i < 3; ++i) {
+            Node& box = shelf.AddChild("Box", {(i - 1) * 1.2f * BoxSize, 0, 0});
+            box.SetLocalScale(Vec3(BoxSize));
+            box.Add<MeshRenderer>(cube, std::vector<MaterialPtr>{flag});
+            if (behindOthers) box.Add<BehindOthers>();
+            if (outlined && i == 0) box.Add<Outline>();
+        }
+        Draw();
+        // Each box shows red over blue; their block shows the mean of the two all over, and a bare shelf the
+        // sky.
+        EXPECT_THAT(Seen({0, 1 + BoxSize / 4, distance - BoxSize / 2}),
+                    Shows(asGoods ? Red : Color(0.5f, 0, 0.5f)))
+            << what;
+        shelf.SetActive(false);
+    }
+}
+
 TEST_F(RenderTest, LowQualityKeepsTheThinStrokesOfCutOutLettering) {
     // One column in four is solid, as the strokes of small letters are.
     constexpr int Texels = 64;

@@ -10,6 +10,7 @@ constexpr Detail Levels[] = {
      .smallestPixels = 6,
      .smallestBehindPixels = 24,
      .blockPixels = 48,
+     .wholeWithinMetres = 4,
      .speckPixels = 64,
      .sliverPixels = 2,
      .sunShadows = false,

@@ -11,8 +11,12 @@ struct Detail {
     float smallestPixels = 3;
     /// The same for what stands behind others like it.
     float smallestBehindPixels = 3;
-    /// A group under a `OneBlockAfar` narrower than so many pixels is drawn as one box.
+    /// A group under a `OneBlockAfar` narrower than so many pixels is drawn as one box, unless it lies within
+    /// `wholeWithinMetres` or holds what is outlined. The goods of a shelf span half a metre at most, which a
+    /// small picture sees as narrow from two metres off; a player tells them apart there all the same, and
+    /// picks one out by its outline from anywhere. Those groups are few.
     float blockPixels = 0;
+    float wholeWithinMetres = 0;
     /// Loose things narrower than `speckPixels` lose their triangles that cover less than `sliverPixels`, in
     /// square pixels: the edge-on and the tiny, which paint a pixel here and there. Larger things keep them,
     /// and so do those cut so finely that they are made of little else. Things drawn in their coarser shape

@@ -25,10 +25,6 @@ bool IsFinelyCut(const Patch& patch, float scale, float pixels, float distance, 
            pixels * metresPerPixel * metresPerPixel * static_cast<float>(patch.planes.size());
 }
 
-float NearestDistance(const Bounds& bounds, const View& view) {
-    return glm::distance(view.eye, glm::clamp(view.eye, bounds.min, bounds.max));
-}
-
 /// Too small to hide anything, or to be worth culling patch by patch.
 bool IsSmall(const Model& model) {
     constexpr float LongestDiagonal = 0.5f;
@@ -37,8 +33,7 @@ bool IsSmall(const Model& model) {
 }
 
 bool IsShort(float edge, const Bounds& bounds, const View& view) {
-    return edge < ShortEdgeMetres ||
-           edge * view.focalLength < ShortEdgePixels * NearestDistance(bounds, view);
+    return edge < ShortEdgeMetres || edge * view.focalLength < ShortEdgePixels * view.NearestDistance(bounds);
 }
 
 }  // namespace
@@ -119,7 +114,7 @@ void Culler::Consider(const Model& model, const View& view, const Detail& detail
         }
         // Scenery keeps its fine triangles, which are lettering and trim as often as not. Measured from the
         // nearest point, so that no triangle is taken for smaller than it is.
-        const float nearest = NearestDistance(bounds, view);
+        const float nearest = view.NearestDistance(bounds);
         const float scale = merged ? 1 : model.largestScale;
         const bool sheds = !merged && view.PixelsAcross(bounds) < detail.speckPixels &&
                            !IsFinelyCut(patch, scale, detail.sliverPixels, nearest, view);

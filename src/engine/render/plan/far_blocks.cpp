@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 namespace {
@@ -90,12 +91,21 @@ void FarBlocks::Find(const View& view, const Detail& detail, std::vector<const M
         if (!model->behindOthers)
             group.narrowestInFront = std::min(group.narrowestInFront, view.PixelsAcross(model->bounds));
     }
+    for (const Outline* outline : Listing<Outline>::All()) {
+        if (!outline->IsActiveAndEnabled()) continue;
+        const auto group = groups.find(outline->GetNode().GetInParents<OneBlockAfar>().Get());
+        if (group != groups.end()) group->second.outlined = true;
+    }
     // A group whose front things would be left out for their size is drawn as its block, so that a shelf
-    // in the picture never stands bare.
+    // in the picture never stands bare. Near or outlined, a narrow group keeps its goods only where some of
+    // its front things show, since what stands behind them is left out sooner.
     std::size_t farCount = 0;
     for (auto& [key, group] : groups) {
-        farCount += group.far = view.PixelsAcross(group.bounds) < detail.blockPixels ||
-                                group.narrowestInFront < detail.smallestPixels;
+        const bool showsFront = group.narrowestInFront < std::numeric_limits<float>::infinity();
+        const bool keptWhole =
+            showsFront && (group.outlined || view.NearestDistance(group.bounds) < detail.wholeWithinMetres);
+        farCount += group.far = group.narrowestInFront < detail.smallestPixels ||
+                                (!keptWhole && view.PixelsAcross(group.bounds) < detail.blockPixels);
     }
     if (farCount == 0) return;
 

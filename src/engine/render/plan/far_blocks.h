@@ -14,8 +14,8 @@
 namespace engine {
 
 /// Stands one box in for the models under each `OneBlockAfar` that the view sees narrower than
-/// `Detail::blockPixels`, or whose things at the front are too small to draw, in the mean colour of the first
-/// of them.
+/// `Detail::blockPixels` beyond `Detail::wholeWithinMetres`, or whose things at the front are too small to
+/// draw, in the mean colour of the first of them.
 class FarBlocks {
 public:
     struct Block {
@@ -37,6 +37,7 @@ private:
         const Model* first;
         /// Of those in view that do not stand behind others like them, in pixels.
         float narrowestInFront = std::numeric_limits<float>::infinity();
+        bool outlined = false;  ///< Holds what an enabled `Outline` marks.
         bool far = false;
     };
 

@@ -37,6 +37,10 @@ float View::PixelsAcross(const Bounds& bounds) const {
            std::max(glm::distance(bounds.Center(), eye), nearPlane);
 }
 
+float View::NearestDistance(const Bounds& bounds) const {
+    return glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+}
+
 std::optional<Rect> View::PixelsAround(const Bounds& boundsInView) const {
     const auto [low, high] = boundsInView;
     if (low.z < nearPlane) return std::nullopt;

@@ -18,6 +18,8 @@ public:
     bool MaySee(const Bounds& bounds) const;
     /// How many pixels the box's diagonal would span at its distance.
     float PixelsAcross(const Bounds& bounds) const;
+    /// From the eye to the nearest point of the box, in metres.
+    float NearestDistance(const Bounds& bounds) const;
     /// Holds the whole box; nothing when the box reaches behind the near plane.
     std::optional<Rect> PixelsAround(const Bounds& boundsInView) const;
 
