@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <utility>
 
 #include "app/support/game_process.h"
 #include "base/format.h"
@@ -22,6 +23,13 @@ constexpr int MostLimits = 40;
 /// Refused starts in a row, at limits ever lower, after which lower ones are not tried.
 constexpr int RefusalsEnough = 6;
 
+/// The graphics driver's default compiles its shaders with a library that aborts the process when it finds
+/// no memory, which the game cannot answer; this one draws without.
+GameStart Drawing(std::string output, std::optional<rlim_t> addressSpace = std::nullopt) {
+    return {
+        .output = std::move(output), .addressSpace = addressSpace, .variables = {"GALLIUM_DRIVER=softpipe"}};
+}
+
 // Under an address-space limit somewhat short of what the game reserves at its start, some of its threads
 // cannot start, and a little lower none can. Limits are tried from the top down: each game must either play
 // and quit cleanly or end at once with a message, never by a signal.
@@ -30,7 +38,7 @@ TEST_F(AddressSpaceLimitTest, AGameShortOfMemoryForItsThreadsEndsWithAMessageOrP
     std::int64_t reserved = 0;
     {
         const std::string data = folder + "/free";
-        GameProcess game(data, folder + "/free.txt");
+        GameProcess game(data, Drawing(folder + "/free.txt"));
         ASSERT_TRUE(game.IsRunning());
         ASSERT_TRUE(WaitUntil([&] { return fs::exists(data + "/supermarket_save"); }, Patience));
         reserved = game.PeakAddressSpace();
@@ -41,7 +49,7 @@ TEST_F(AddressSpaceLimitTest, AGameShortOfMemoryForItsThreadsEndsWithAMessageOrP
     for (int step = 1; step <= MostLimits && refusals < RefusalsEnough; ++step) {
         const std::int64_t limit = reserved - step * LimitStep;
         const std::string data = base::Format("{0}/limited {1}", folder, step);
-        GameProcess game(data, {.output = data + ".txt", .addressSpace = static_cast<rlim_t>(limit)});
+        GameProcess game(data, Drawing(data + ".txt", static_cast<rlim_t>(limit)));
         ASSERT_TRUE(game.IsRunning());
         (void)WaitUntil([&] { return game.Ended(); }, PlaySeconds);
         const std::optional<int> status = game.Quit(Patience);

@@ -25,6 +25,7 @@ using QuitWhileLoadingTest = tests::RuntimeTest;
 constexpr int ExtraBoxes = 1000;
 /// How soon the game must end after a quit.
 constexpr double QuitSeconds = 1;
+
 std::string Read(const std::string& path) {
     return engine::ReadFile(path).value_or("");
 }

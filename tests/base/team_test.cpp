@@ -37,6 +37,7 @@ std::uint64_t Status(std::string_view field) {
     std::size_t stack = 0;
     pthread_getattr_default_np(&defaults);
     pthread_attr_getstacksize(&defaults, &stack);
+    pthread_attr_destroy(&defaults);
     const rlim_t room = Status("VmSize") * 1024 + stack * 5 / 2;
     const rlimit limit{room, room};
     if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);

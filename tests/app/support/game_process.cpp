@@ -21,9 +21,12 @@ extern char** environ;
 namespace app {
 namespace {
 
-/// The test's own environment, with no screen, and with no sound device unless `soundDevice`.
-std::vector<std::string> Environment(bool soundDevice) {
-    std::vector<std::string> variables = {"SDL_VIDEODRIVER=offscreen"};
+/// The test's own environment under `start`'s variables, with no screen, and with no sound device unless
+/// `soundDevice`. Where a name is given twice, the first counts.
+std::vector<std::string> Environment(const GameStart& start) {
+    const bool soundDevice = start.soundDevice;
+    std::vector<std::string> variables = start.variables;
+    variables.emplace_back("SDL_VIDEODRIVER=offscreen");
     if (!soundDevice) variables.emplace_back("ALSOFT_DRIVERS=null");
     for (char** variable = environ; *variable; ++variable) {
         if (!std::string_view(*variable).starts_with("ALSOFT_DRIVERS=") || !soundDevice)
@@ -35,7 +38,7 @@ std::vector<std::string> Environment(bool soundDevice) {
 }  // namespace
 
 GameProcess::GameProcess(const std::string& folder, const GameStart& start) : output(start.output) {
-    std::vector<std::string> variables = Environment(start.soundDevice);
+    std::vector<std::string> variables = Environment(start);
     std::vector<char*> environment;
     for (std::string& variable : variables) environment.push_back(variable.data());
     environment.push_back(nullptr);

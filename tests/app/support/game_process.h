@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/types.h>
@@ -18,6 +19,7 @@ struct GameStart {
     std::optional<rlim_t> addressSpace;  ///< The most memory it may have at once, in bytes.
     std::optional<rlim_t> fileSize;  ///< The largest file it may write, in bytes, as `prlimit --fsize` sets.
     bool soundDevice = false;        ///< Plays to the sound library's own choice of device, not to none.
+    std::vector<std::string> variables;  ///< Set over the test's own environment, each as "NAME=value".
 };
 
 /// The game as a process of its own over the data folder `folder`, drawing to no screen. It is killed when
