@@ -83,11 +83,22 @@ unsigned Team::Fitting(unsigned most) {
 }
 
 Team::Team(unsigned size) : size(std::max(size, 1u)), shared(std::make_unique<Shared>()) {
-    for (unsigned member = 1; member < this->size; ++member)
-        shared->threads.emplace_back([this, member] { shared->Serve(member); });
+    try {
+        for (unsigned member = 1; member < this->size; ++member)
+            shared->threads.emplace_back([this, member] { shared->Serve(member); });
+    } catch (...) {
+        // Short of threads, or of memory for their stacks, little is left for the work either: the team is
+        // not made, and the threads that did start end first, so that the error can pass.
+        Stop();
+        throw;
+    }
 }
 
 Team::~Team() {
+    Stop();
+}
+
+void Team::Stop() {
     {
         const std::lock_guard lock(shared->mutex);
         shared->stopping = true;

@@ -15,6 +15,7 @@ public:
     /// As many as there are cores, up to `most`.
     static unsigned Fitting(unsigned most);
 
+    /// Throws `std::system_error` when the system cannot start that many threads; none of them runs on.
     explicit Team(unsigned size);
     ~Team();
     Team(const Team&) = delete;
@@ -61,6 +62,7 @@ private:
     struct Shared;
 
     void Run(const Job& job);
+    void Stop();
 
     unsigned size;
     std::unique_ptr<Shared> shared;

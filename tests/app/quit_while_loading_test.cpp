@@ -1,10 +1,14 @@
 // A quit that comes while the game is still putting a thousand saved boxes back on the lot.
 #include <chrono>
+#include <climits>
 #include <optional>
 #include <thread>
+#include <utility>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "app/support/game_process.h"
-#include "base/text.h"
 #include "driver/saves.h"
 #include "engine/storage/files.h"
 #include "game/save/save_format.h"
@@ -21,13 +25,37 @@ using QuitWhileLoadingTest = tests::RuntimeTest;
 constexpr int ExtraBoxes = 1000;
 /// How soon the game must end after a quit.
 constexpr double QuitSeconds = 1;
-/// Printed as the save is read, just before the world comes up from it, since the station's folder holds a
-/// slot and no note of which slot is the newest.
-constexpr std::string_view LoadBegins = "The index of the newest save was lost";
 
 std::string Read(const std::string& path) {
     return engine::ReadFile(path).value_or("");
 }
+
+/// Hears when a file has been read and closed by anyone, which only the game does here. The world comes up
+/// from the save just after it has been read.
+class ReadWatch {
+public:
+    explicit ReadWatch(const std::string& path) : watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (watch >= 0 && inotify_add_watch(watch, path.c_str(), IN_CLOSE_NOWRITE) < 0) Close();
+    }
+    ReadWatch(const ReadWatch&) = delete;
+    ~ReadWatch() { Close(); }
+
+    bool IsWatching() const { return watch >= 0; }
+    /// Whether the file has been read since the watch began.
+    bool WasRead() {
+        alignas(inotify_event) char events[sizeof(inotify_event) + NAME_MAX + 1];
+        read |= watch >= 0 && ::read(watch, events, sizeof events) > 0;
+        return read;
+    }
+
+private:
+    void Close() {
+        if (watch >= 0) close(std::exchange(watch, -1));
+    }
+
+    int watch;
+    bool read = false;
+};
 
 /// The full station with a thousand boxes more on the lot, in layers, so that a fifth of them lie above the
 /// height at which a single box would rest.
@@ -37,10 +65,14 @@ std::string StationWithBoxes() {
     return game::WriteSave(save);
 }
 
+std::string NewestSlot(const std::string& data) {
+    return data + "/" + std::string(game::save_slots::saveNames.front());
+}
+
 /// A data folder holding that station as its newest slot, with the consent given so that no question holds
 /// the start.
 void MakeStation(const std::string& data, const std::string& save) {
-    engine::WriteFileDurably(data + "/" + std::string(game::save_slots::saveNames.front()), save);
+    engine::WriteFileDurably(NewestSlot(data), save);
     engine::WriteFileDurably(data + "/stand_ins.json", R"({"consent": {"answer": "AcceptAll"}})");
 }
 
@@ -64,9 +96,11 @@ TEST_F(QuitWhileLoadingTest, ASignalWhileTheBoxesComeBackEndsTheGameAtOnceAndCha
         const std::string data = folder + "/measured", output = folder + "/measured.txt";
         MakeStation(data, save);
         const auto unchanged = Slots(data);
+        ReadWatch loading(NewestSlot(data));
+        ASSERT_TRUE(loading.IsWatching());
         GameProcess game(data, output);
         ASSERT_TRUE(game.IsRunning());
-        ASSERT_TRUE(WaitUntil([&] { return base::Contains(Read(output), LoadBegins); }, 120)) << Read(output);
+        ASSERT_TRUE(WaitUntil([&] { return loading.WasRead(); }, 120)) << Read(output);
         const auto begun = Clock::now();
         ASSERT_TRUE(WaitUntil([&] { return Slots(data) != unchanged; }, 120)) << Read(output);
         loadSeconds = std::chrono::duration<double>(Clock::now() - begun).count();
@@ -76,15 +110,18 @@ TEST_F(QuitWhileLoadingTest, ASignalWhileTheBoxesComeBackEndsTheGameAtOnceAndCha
     const std::string data = folder + "/station", output = folder + "/station.txt";
     MakeStation(data, save);
     const auto before = Slots(data);
+    ReadWatch loading(NewestSlot(data));
+    ASSERT_TRUE(loading.IsWatching());
     GameProcess game(data, output);
     ASSERT_TRUE(game.IsRunning());
-    ASSERT_TRUE(WaitUntil([&] { return base::Contains(Read(output), LoadBegins); }, 120)) << Read(output);
+    ASSERT_TRUE(WaitUntil([&] { return loading.WasRead(); }, 120)) << Read(output);
     std::this_thread::sleep_for(std::chrono::duration<double>(loadSeconds / 2));
     EXPECT_TRUE(Slots(data) == before)
         << "A slot was written before the quit: either the load had ended, which took " << loadSeconds
         << " s before, or what was half loaded was saved.";
-    EXPECT_TRUE(game.Quit(QuitSeconds).has_value())
-        << "The game went on for more than a second after the quit.\n"
+    EXPECT_EQ(game.Quit(QuitSeconds), 0)
+        << "The game went on for more than a second after the quit, or did not end well: " << game.Ending()
+        << "\n"
         << Read(output);
     EXPECT_TRUE(Slots(data) == before) << "A quit during the load changed a slot.\n" << Read(output);
 }

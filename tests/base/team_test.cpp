@@ -1,14 +1,58 @@
 #include "base/team.h"
 
 #include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/resource.h>
+
+#include "support/sanitizers.h"
 
 namespace base {
 namespace {
+
+/// A line of what the system says of this process, as a number: "VmSize" or "Threads".
+std::uint64_t Status(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stoull(line.substr(field.size() + 1));
+    }
+    return 0;
+}
+
+/// Makes a team of eight under an address-space limit with room for the stacks of two threads and a half,
+/// and hardly anything more. Ends the process with status 0 when the team was refused and left no thread.
+[[noreturn]] void MakeShortOfRoom() {
+    pthread_attr_t defaults;
+    std::size_t stack = 0;
+    pthread_getattr_default_np(&defaults);
+    pthread_attr_getstacksize(&defaults, &stack);
+    pthread_attr_destroy(&defaults);
+    const rlim_t room = Status("VmSize") * 1024 + stack * 5 / 2;
+    const rlimit limit{room, room};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+    try {
+        const Team team(8);
+    } catch (const std::system_error&) {
+        std::_Exit(Status("Threads") == 1 ? 0 : 3);
+    }
+    std::_Exit(1);
+}
+
+TEST(TeamDeathTest, ATeamWhoseThreadsCannotAllStartIsRefusedAndLeavesNoneRunning) {
+    if (tests::Sanitized) GTEST_SKIP() << "A sanitizer reserves far more than the limit set here.";
+    EXPECT_EXIT(MakeShortOfRoom(), testing::ExitedWithCode(0), "");
+}
 
 TEST(TeamTest, EveryItemIsDoneOnceAndNoMemberWorksTwiceAtOnce) {
     Team team(4);

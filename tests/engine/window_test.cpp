@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,23 @@ TEST_F(WindowTest, HandsALinkToTheSystemAsOneUntouchedArgument) {
     std::string arguments;
     ASSERT_TRUE(WaitUntil([&] { return !!std::getline(std::ifstream(opener + ".txt"), arguments); }));
     EXPECT_EQ(arguments, "1 " + link);
+}
+
+TEST_F(WindowTest, TheLinksOpenerStartsWithTheFileSizeSignalThatTheGameIgnoresAtItsDefault) {
+    const std::string opener = folder + "/xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\ngrep SigIgn /proc/$$/status > \"$0.txt\"\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    SetVariable("PATH", folder + ":/usr/bin:/bin");
+    const auto former = std::signal(SIGXFSZ, SIG_IGN);
+
+    Window window({});
+    App().OpenUrl("https://example.org/");
+    std::signal(SIGXFSZ, former);
+    std::string ignored;
+    ASSERT_TRUE(WaitUntil([&] { return !!std::getline(std::ifstream(opener + ".txt"), ignored); }));
+    ASSERT_TRUE(ignored.starts_with("SigIgn:")) << ignored;
+    const std::uint64_t mask = std::stoull(ignored.substr(7), nullptr, 16);
+    EXPECT_EQ(mask & (std::uint64_t{1} << (SIGXFSZ - 1)), 0u) << ignored;
 }
 
 TEST_F(WindowTest, CopiesToTheSystemsClipboardWhileOpen) {

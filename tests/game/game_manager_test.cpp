@@ -229,5 +229,15 @@ TEST_F(GameManagerTest, DurationsSplitIntoDaysAndReadInThePlayersLanguage) {
     EXPECT_EQ(span.ToLocalizedString(), "1d 2h 3m");
 }
 
+TEST_F(GameManagerTest, TheSecondsOfTheDayStayExactAfterManyDays) {
+    // 2 h 3 m 4 s and a 64th, which a float holds exactly on its own.
+    constexpr float Seconds = 7384.015625f;
+    for (const int days : {0, 3, 100, 10'000, -3}) {
+        const float seconds = days < 0 ? -Seconds : Seconds;
+        const GameTimeSpan span(base::TimeSpan::FromSeconds(days * 86'400.0 + seconds));
+        EXPECT_EQ(span, GameTimeSpan(days, seconds)) << days << " days";
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "engine/window/link_opener.h"
 
+#include <csignal>
 #include <cstring>
 
 #include <spawn.h>
@@ -15,10 +16,16 @@ void LinkOpener::Open(const std::string& url) {
     std::string argument = url;
     char* const arguments[] = {program.data(), argument.data(), nullptr};
 
-    // In a session of its own, so that Ctrl+C in the game's terminal spares the browser.
+    // In a session of its own, so that Ctrl+C in the game's terminal spares the browser. The game ignores
+    // SIGXFSZ for itself only: the opener and the browser start with it at its default, as a shell starts
+    // them.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
     pid_t process = 0;
     const int error = posix_spawnp(&process, program.c_str(), nullptr, &attributes, arguments, environ);
     posix_spawnattr_destroy(&attributes);

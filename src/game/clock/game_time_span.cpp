@@ -5,14 +5,13 @@
 #include "game/strings/localization_manager.h"
 
 namespace game {
-namespace {
 
-constexpr float SecondsPerDay = 86'400;
-
-}  // namespace
-
+// The seconds of the day are taken out in whole ticks first: a float holds the total of many days only to a
+// fraction of a second.
 GameTimeSpan::GameTimeSpan(base::TimeSpan duration)
-    : Day(duration.Days()), DayTime(static_cast<float>(duration.TotalSeconds()) - Day * SecondsPerDay) {}
+    : Day(duration.Days()),
+      DayTime(static_cast<float>(static_cast<double>(duration.ticks % base::TimeSpan::TicksPerDay) /
+                                 base::TimeSpan::TicksPerSecond)) {}
 
 base::TimeSpan GameTimeSpan::AsTimeSpan() const {
     return base::TimeSpan::FromDays(Day) + base::TimeSpan::FromMilliseconds(std::round(DayTime * 1000.0));

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "base/clock.h"
 #include "base/log.h"
@@ -358,6 +360,38 @@ TEST_F(LogFilesTest, ARecordingThatCannotBeWrittenSaysSoAndEnds) {
     EXPECT_THAT(StatusText(), HasSubstr("Recording stopped: Cannot record to"));
     base::LogInfo("m after the stop");
     EXPECT_EQ(engine::ReadFile(base::Folders().data + "/" + name), "m small\n");
+}
+
+TEST_F(LogFilesTest, ARecordingWhoseFileWasTakenAwayEndsAndSaysSo) {
+    Open();
+    const std::string data = base::Folders().data;
+    const std::map<std::string, std::function<void(const std::string& path)>> ways = {
+        {"folder made anew",
+         [&](const std::string&) {
+             std::filesystem::remove_all(data);
+             std::filesystem::create_directories(data);
+         }},
+        {"copy put over it",
+         [&](const std::string& path) {
+             std::filesystem::copy_file(path, path + ".copy");
+             std::filesystem::rename(path + ".copy", path);
+         }},
+    };
+    for (const auto& [way, takeAway] : ways) {
+        Panel().StartRecordingLog(false);
+        base::LogInfo("m before");
+        ASSERT_EQ(LogFiles().size(), 1) << way;
+        const std::string path = LogFiles()[0].string();
+        takeAway(path);
+        const auto left = engine::ReadFile(path);
+        base::LogInfo("m after");
+        EXPECT_FALSE(Panel().IsRecording()) << way;
+        EXPECT_THAT(StatusText(), AllOf(StartsWith("Recording stopped: Cannot record to " + path),
+                                        HasSubstr("removed or replaced")))
+            << way;
+        EXPECT_EQ(engine::ReadFile(path), left) << way;
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(LogFilesTest, AFileThatIsNotAReadableLogIsRefusedWithTheReason) {

@@ -23,11 +23,11 @@ constexpr Span Column = Left(Edge, ColumnWidth);
 
 constexpr int ActionCount = 4;
 constexpr float ActionWidth = 340;
-constexpr float ActionHeight = 96;
+constexpr float ActionHeight = HudActionHeight;
 constexpr float ActionSpacing = 16;
-/// Under the counters, where the end of the day is offered at night.
-constexpr float EndDayTop = 115;
-static_assert(EndDayTop + ActionHeight <= HudRightColumnFoot);
+/// Under the counters, where the end of the day is offered at night, and so the foot of the right column.
+constexpr float EndDayTop = HudEndDayTop;
+static_assert(-Strip.position + Strip.size <= EndDayTop);
 /// The bar's foot, as a share of the screen's height. Seated at the till, the view shows the belt below
 /// it on a screen of any shape, and the goods that land at its right end stay free to tap.
 constexpr float ActionBarFoot = 1.f / 3;

@@ -11,9 +11,13 @@ class MainUIManager;
 // What lies over the world during play. Each adds to the front of `canvas` and fills in `screens`.
 namespace content {
 
-/// How far down from the top of the screen the buttons of the HUD's right column reach, in canvas units;
-/// a panel that opens on the right stays under them.
-constexpr float HudRightColumnFoot = 211;
+/// The top of the button that ends the day, under the counters, and the height of the HUD's action buttons,
+/// in canvas units.
+constexpr float HudEndDayTop = 115;
+constexpr float HudActionHeight = 96;
+/// How far down from the top of the screen the buttons of the HUD's right column reach, the lowest being the
+/// one that ends the day; a panel that opens on the right stays under them.
+constexpr float HudRightColumnFoot = HudEndDayTop + HudActionHeight;
 
 /// The sticks of both layouts. Gives the area over which a drag turns the view.
 engine::Node& AddControls(engine::Node& canvas, game::MainUIManager& screens);

@@ -28,6 +28,14 @@ LogRecording::~LogRecording() {
     if (descriptor >= 0) close(descriptor);
 }
 
+void LogRecording::RequireStillAtPath() const {
+    struct stat held{}, found{};
+    if (fstat(descriptor, &held) != 0) throw engine::IoError("record to", path, errno);
+    if (lstat(path.c_str(), &found) != 0 || found.st_dev != held.st_dev || found.st_ino != held.st_ino)
+        throw engine::IoError("record to", path, ENOENT,
+                              "the file was removed or replaced since it was made");
+}
+
 bool LogRecording::Fits(std::string_view line) const {
     return size + std::ssize(line) + 1 <= engine::MaxReadBytes;
 }
@@ -38,6 +46,7 @@ void LogRecording::Append(std::string_view line) {
                               base::Format("it would be larger than {0} MB", engine::MaxReadBytes >> 20));
     }
     engine::CheckWrite(path);
+    RequireStillAtPath();
     std::string bytes(line);
     bytes += '\n';
     if (!engine::WriteAll(descriptor, bytes)) {

@@ -18,10 +18,13 @@ public:
     /// Whether `line` and a line break still fit.
     bool Fits(std::string_view line) const;
     /// Adds the line and a line break. Throws `engine::IoError` when it cannot be written, when the folder's
-    /// write check refuses, or with `EFBIG` when it does not fit; the file then stays as it was.
+    /// write check refuses, when the file at the path is no longer the one made (the lines would reach no
+    /// one), or with `EFBIG` when it does not fit; the file then stays as it was.
     void Append(std::string_view line);
 
 private:
+    void RequireStillAtPath() const;
+
     std::string path;
     int descriptor = -1;
     std::int64_t size = 0;  ///< Bytes in the file.
