@@ -32,6 +32,8 @@ public:
         object.setUserPointer(&proxy);
         object.setActivationState(ISLAND_SLEEPING);
         world.addCollisionObject(&object, btBroadphaseProxy::StaticFilter, ~btBroadphaseProxy::StaticFilter);
+        // Only this gives the broad phase the bounds by which a body that wakes is paired with it.
+        world.updateSingleAabb(&object);
     }
     ~Obstacle() { world.removeCollisionObject(&object); }
 
@@ -117,16 +119,19 @@ void Dynamics::OnChanged(Proxy& proxy, const Proxy& before) {
     // The solver itself wakes the neighbours of a body that it moves, but not of one that was carried off.
     const bool movedBySolver = staysPart && body && body->IsAwake();
     if (movedBySolver) return;
-    if (before.IsPresent() && !before.trigger) WakeBodiesAround(before.bounds, proxy);
-    if (proxy.IsObstacle()) WakeBodiesAround(proxy.bounds, proxy);
+    if (before.IsPresent() && !before.trigger) WakeBodiesReached(before.solid, proxy);
+    if (proxy.IsObstacle()) WakeBodiesReached(proxy.solid, proxy);
 }
 
-void Dynamics::WakeBodiesAround(const Bounds& bounds, const Proxy& cause) {
+void Dynamics::WakeBodiesReached(const Solid& solid, const Proxy& cause) {
     if (bodies.empty()) return;
+    const Bounds bounds = solid.WorldBounds();
     index.FindIn({bounds.min - TouchDistance, bounds.max + TouchDistance}, nearby);
     for (const Proxy* proxy : nearby) {
         if (!proxy->simulated || proxy == &cause) continue;
-        if (SimulatedBody* body = Find(proxy->body.Get())) body->Wake();
+        // Waking one that is awake would only start its time of rest again.
+        SimulatedBody* body = Find(proxy->body.Get());
+        if (body && !body->IsAwake() && AreWithin(solid, proxy->solid, TouchDistance)) body->Wake();
     }
 }
 
@@ -148,9 +153,48 @@ std::span<const Contact> Dynamics::Step(float seconds) {
     if (!anyAwake) return {};
 
     solver->world.stepSimulation(seconds, 0);
-    for (const auto& body : bodies) body->WriteScene();
+    WakePushed();
+    bool cameToRest = false;
+    for (const auto& body : bodies) {
+        const bool wasHeld = body->IsHeld();
+        body->WriteScene();
+        cameToRest |= !wasHeld && body->IsHeld();
+    }
+    if (cameToRest) ForgetPairsAtRest();
     UpdateContacts();
     return begun;
+}
+
+/// Of two that cannot move, neither gains by the pair.
+void Dynamics::ForgetPairsAtRest() {
+    struct Forgetting final : btOverlapCallback {
+        explicit Forgetting(btOverlappingPairCache& pairs) : pairs(pairs) {}
+        bool processOverlap(btBroadphasePair& pair) override {
+            return !pairs.needsBroadphaseCollision(pair.m_pProxy0, pair.m_pProxy1);
+        }
+        btOverlappingPairCache& pairs;
+    } forgetting(*solver->world.getPairCache());
+    forgetting.pairs.processAllOverlappingPairs(&forgetting, &solver->dispatcher);
+}
+
+/// A held body wakes when an awake one that touches it moves, which may take away its support, or pushes it
+/// harder than a few at rest on it would.
+void Dynamics::WakePushed() {
+    pushed.clear();
+    for (int i = 0; i < solver->dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *solver->dispatcher.getManifoldByIndexInternal(i);
+        SimulatedBody* first = SimulatedBody::Of(*manifold.getBody0());
+        SimulatedBody* second = SimulatedBody::Of(*manifold.getBody1());
+        if (!first || !second || manifold.getNumContacts() == 0) continue;
+        if (second->IsHeld()) std::swap(first, second);
+        if (!first->IsHeld() || !second->IsAwake()) continue;
+        float push = 0;
+        for (int p = 0; p < manifold.getNumContacts(); ++p)
+            push += manifold.getContactPoint(p).m_appliedImpulse;
+        if (second->IsMoving() || push > first->PushToWake()) pushed.push_back(first);
+    }
+    // Only now, as waking changes what the solver pairs.
+    for (SimulatedBody* body : pushed) body->Wake();
 }
 
 void Dynamics::Interpolate(float share) {
