@@ -117,7 +117,7 @@ void Dynamics::OnChanged(Proxy& proxy, const Proxy& before) {
     }
 
     // The solver itself wakes the neighbours of a body that it moves, but not of one that was carried off.
-    const bool movedBySolver = staysPart && body && body->IsAwake();
+    const bool movedBySolver = staysPart && body && (body->IsAwake() || body->IsWhereItPutItself());
     if (movedBySolver) return;
     if (before.IsPresent() && !before.trigger) WakeBodiesReached(before.solid, proxy);
     if (proxy.IsObstacle()) WakeBodiesReached(proxy.solid, proxy);
@@ -143,24 +143,27 @@ void Dynamics::AdmitObstaclesIn(const Bounds& bounds) {
 }
 
 std::span<const Contact> Dynamics::Step(float seconds) {
-    bool anyAwake = false;
+    bool anyAwake = false, anyHeld = false;
     for (const auto& body : bodies) {
+        const bool wasHeld = body->IsHeld();
         body->ReadScene();
+        anyHeld |= !wasHeld && body->IsHeld();
         if (!body->IsAwake()) continue;
         anyAwake = true;
         AdmitObstaclesIn(body->Reach(seconds));
     }
+    if (anyHeld) ForgetPairsAtRest();
     if (!anyAwake) return {};
 
     solver->world.stepSimulation(seconds, 0);
     WakePushed();
-    bool cameToRest = false;
+    anyHeld = false;
     for (const auto& body : bodies) {
         const bool wasHeld = body->IsHeld();
         body->WriteScene();
-        cameToRest |= !wasHeld && body->IsHeld();
+        anyHeld |= !wasHeld && body->IsHeld();
     }
-    if (cameToRest) ForgetPairsAtRest();
+    if (anyHeld) ForgetPairsAtRest();
     UpdateContacts();
     return begun;
 }

@@ -11,8 +11,8 @@ namespace engine::physics {
 namespace {
 
 constexpr float AngularDamping = 0.3f;
-/// Below both for two seconds, a body and all that touch it come to rest. A heap of boxes that deliveries
-/// leave keeps trembling just above lower bounds, and would then be simulated in every frame for good.
+/// Below both for two seconds, a body comes to rest. A heap of boxes that deliveries leave keeps trembling
+/// just above lower bounds, and would then be simulated in every frame for good.
 constexpr float RestingSpeed = 0.3f;
 constexpr float RestingSpin = 1.0f;
 /// Covers gravity, spin and a knock from another body within one step.
@@ -188,14 +188,16 @@ Bounds SimulatedBody::Reach(float seconds) const {
 }
 
 void SimulatedBody::WriteScene() {
+    if (IsAwake()) {
+        stepStart = std::exchange(stepEnd, FromBullet(body.getCenterOfMassTransform()));
+        PlaceNode(stepEnd);
+    }
+    // Each comes to rest on its own, so that one moving at the edge of a heap keeps no more of it awake than
+    // it touches.
+    const bool hasRested = body.getDeactivationTime() > gDeactivationTime;
+    if (!held && (!IsAwake() || hasRested)) Hold();
     owner.velocity = FromBullet(body.getLinearVelocity());
     owner.angularVelocity = FromBullet(body.getAngularVelocity());
-    if (!IsAwake()) {
-        if (!held) Hold();
-        return;
-    }
-    stepStart = std::exchange(stepEnd, FromBullet(body.getCenterOfMassTransform()));
-    PlaceNode(stepEnd);
 }
 
 void SimulatedBody::Interpolate(float share) {

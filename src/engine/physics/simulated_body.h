@@ -42,6 +42,8 @@ public:
     void RemovePart(const Proxy& proxy);
     Proxy& Part(int index) const { return *parts[index].proxy; }
 
+    /// Neither its shape nor its place has changed since it last moved its node.
+    bool IsWhereItPutItself() const { return !shapeIsStale && !WasMovedByScene(); }
     /// Takes over what the scene has changed since the last step.
     void ReadScene();
     /// All that the body may touch within `seconds`.
