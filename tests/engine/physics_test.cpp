@@ -235,6 +235,27 @@ TEST_F(PhysicsTest, AKnockAtTheFootOfAHeapWakesWhatItPushesAndTheHeapRestsSoonAf
     }
 }
 
+TEST_F(PhysicsTest, ACrateAtRestFallsWhenWhatBearsItIsKnockedAway) {
+    AddFloor();
+    Node& lower = AddCrate({0, 0, 0}, "lower");
+    Node& upper = AddCrate({0.1f, 0.5f, 0}, "upper");
+    Step(200);
+    ASSERT_EQ(upper.Get<RigidBody>()->Velocity(), Vec3()) << "it should sleep by now";
+
+    // Too low to reach the upper one, it shoves the lower one out from under it.
+    Node& bumper = AddBlock("bumper", {-1, 0.2f, 0}, {1, 0.4f, 2});
+    for (int step = 1; step <= 30; ++step) {
+        bumper.SetPosition({-1 + static_cast<float>(step) * 0.05f, 0.2f, 0});
+        Step(1);
+    }
+    Step(150);
+    const auto bottom = [](const Node& crate) {
+        return crate.Children()[0]->Get<Collider>()->WorldBounds().min.y;
+    };
+    EXPECT_GT(lower.Position().x, 0.2f);
+    EXPECT_LT(bottom(upper), 0.45f) << VectorText(upper.Position());
+}
+
 TEST_F(PhysicsTest, AForceActsForOneStepAndAThinWallStopsTheThrow) {
     AddFloor();
     AddBlock("wall", {0, 2, 2}, {6, 4, 0.1f});

@@ -21,6 +21,8 @@ constexpr float TouchDistance = 0.02f;
 /// Of the contact solver in each step. Tall heaps of boxes settle with this many; with fewer they tremble
 /// and never come to rest.
 constexpr int SolverIterations = 30;
+/// Of a contact's normal, upwards, for the lower body to bear some of the upper's weight.
+constexpr float LeastBearingSlope = 0.1f;
 
 /// A collider that the solver does not move, for as long as it is in the solver's world.
 class Obstacle {
@@ -180,21 +182,30 @@ void Dynamics::ForgetPairsAtRest() {
     forgetting.pairs.processAllOverlappingPairs(&forgetting, &solver->dispatcher);
 }
 
-/// A held body wakes when an awake one that touches it moves, which may take away its support, or pushes it
-/// harder than a few at rest on it would.
+/// A held body wakes when an awake one that bears it moves, which may take away its support, or when an awake
+/// one pushes it harder than a few at rest on it would. One that only moves beside it leaves it be.
 void Dynamics::WakePushed() {
     pushed.clear();
     for (int i = 0; i < solver->dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *solver->dispatcher.getManifoldByIndexInternal(i);
-        SimulatedBody* first = SimulatedBody::Of(*manifold.getBody0());
-        SimulatedBody* second = SimulatedBody::Of(*manifold.getBody1());
-        if (!first || !second || manifold.getNumContacts() == 0) continue;
-        if (second->IsHeld()) std::swap(first, second);
-        if (!first->IsHeld() || !second->IsAwake()) continue;
+        SimulatedBody* held = SimulatedBody::Of(*manifold.getBody0());
+        SimulatedBody* other = SimulatedBody::Of(*manifold.getBody1());
+        if (!held || !other || manifold.getNumContacts() == 0) continue;
+        // The normals point from the second body to the first.
+        float upwards = 1;
+        if (other->IsHeld()) {
+            std::swap(held, other);
+            upwards = -1;
+        }
+        if (!held->IsHeld() || !other->IsAwake()) continue;
         float push = 0;
-        for (int p = 0; p < manifold.getNumContacts(); ++p)
-            push += manifold.getContactPoint(p).m_appliedImpulse;
-        if (second->IsMoving() || push > first->PushToWake()) pushed.push_back(first);
+        bool borne = false;
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold.getContactPoint(p);
+            push += point.m_appliedImpulse;
+            borne |= upwards * point.m_normalWorldOnB.y() > LeastBearingSlope;
+        }
+        if ((borne && other->IsMoving()) || push > held->PushToWake()) pushed.push_back(held);
     }
     // Only now, as waking changes what the solver pairs.
     for (SimulatedBody* body : pushed) body->Wake();

@@ -6,6 +6,7 @@
 
 #include "engine/physics/bullet.h"
 #include "engine/scene/node.h"
+#include "engine/scene/time.h"
 
 namespace engine::physics {
 namespace {
@@ -47,7 +48,11 @@ SimulatedBody::~SimulatedBody() {
 }
 
 bool SimulatedBody::IsMoving() const {
-    return body.getLinearVelocity().length() > body.getLinearSleepingThreshold() ||
+    // A body that an obstacle shoves aside is moved out of it with little speed.
+    const float shift = glm::distance(FromBullet(body.getCenterOfMassPosition()), stepEnd.position);
+    const float restingSpeed = body.getLinearSleepingThreshold();
+    return shift > restingSpeed * FrameTime::PhysicsStep ||
+           body.getLinearVelocity().length() > restingSpeed ||
            body.getAngularVelocity().length() > body.getAngularSleepingThreshold();
 }
 

@@ -30,7 +30,7 @@ public:
     bool IsAwake() const { return body.isActive(); }
     /// Asleep, and fixed in place for the bodies that are awake until it is woken.
     bool IsHeld() const { return held; }
-    /// Faster than a body at rest, so that it may knock or leave what it touches.
+    /// Faster than a body at rest in the step just taken, so that it may knock or leave what it touches.
     bool IsMoving() const;
     /// The most that a held body takes from an awake one in one step before it wakes, in newton seconds.
     float PushToWake() const;
