@@ -174,6 +174,88 @@ TEST_F(PhysicsTest, ASleepingCrateNoticesATeleportAndALostSupport) {
     EXPECT_TRUE(IsNear(lifted.Position(), {8, 0, 0}, 0.05f));
 }
 
+TEST_F(PhysicsTest, AMovingObstacleWakesNoBodyBeyondItsReach) {
+    AddFloor();
+    // Turned, its bounds take in both crates, while its shape passes a metre and more from them.
+    Node& bar = AddBlock("bar", {0, 0.5f, 0}, {4, 1, 0.4f});
+    bar.SetEulerAngles({0, 45, 0});
+    Node& asleep = AddCrate({1.2f, 0, 1.2f}, "asleep");
+    asleep.Get<RigidBody>()->Sleep();
+    Node& settling = AddCrate({-1.2f, 0.05f, -1.2f}, "settling");
+    const Vec3 restingPlace = asleep.Position();
+
+    for (int step = 0; step < 150; ++step) {
+        bar.SetPosition({static_cast<float>(step % 2) * 0.01f, 0.5f, 0});
+        Step(1);
+    }
+    EXPECT_EQ(asleep.Position(), restingPlace);
+    EXPECT_EQ(asleep.Get<RigidBody>()->Velocity(), Vec3());
+    EXPECT_EQ(settling.Get<RigidBody>()->Velocity(), Vec3()) << "it should have come to rest";
+    EXPECT_TRUE(IsNear(settling.Position(), {-1.2f, 0, -1.2f}, 0.03f));
+}
+
+TEST_F(PhysicsTest, AKnockAtTheFootOfAHeapWakesWhatItPushesAndTheHeapRestsSoonAfter) {
+    constexpr int Side = 10, Layers = 3;
+    constexpr float Pitch = 0.52f;
+    AddFloor();
+    std::vector<Node*> heap;
+    for (int i = 0; i < Side * Side * Layers; ++i) {
+        const int layer = i / (Side * Side), row = i / Side % Side, column = i % Side;
+        heap.push_back(
+            &AddCrate(Vec3(column, 0, row) * Pitch + Vec3(0, layer * 0.51f, 0), std::to_string(i)));
+    }
+    const auto asleep = [](const Node* crate) { return crate->Get<RigidBody>()->Velocity() == Vec3(); };
+    Step(200);
+    ASSERT_TRUE(std::ranges::all_of(heap, asleep));
+    std::vector<Vec3> settled;
+    for (const Node* crate : heap) settled.push_back(crate->Position());
+
+    // A car grazes the heap's western face on its way past.
+    constexpr float Graze = 0.05f;
+    Node& car = AddBlock("car", {-1.25f + Graze, 0.7f, -4}, {2, 1.4f, 4});
+    for (float z = -4; z < Side * Pitch + 4; z += 0.13f) {
+        car.SetPosition({-1.25f + Graze, 0.7f, z});
+        Step(1);
+    }
+    // It shoves the first column across the gaps into the next two, and leaves the rest of the heap alone.
+    for (std::size_t i = 0; i < heap.size(); ++i) {
+        if (i % Side == 0) EXPECT_NE(heap[i]->Position(), settled[i]) << heap[i]->Name();
+        if (i % Side >= 3) EXPECT_EQ(heap[i]->Position(), settled[i]) << heap[i]->Name();
+    }
+
+    Step(150);
+    EXPECT_TRUE(std::ranges::all_of(heap, asleep));
+    for (const Node* crate : heap) {
+        // Shrunk, it reaches into nothing; lowered, it reaches into what it lies on.
+        const Solid solid = crate->Children()[0]->Get<Collider>()->WorldSolid();
+        EXPECT_EQ(physics::OverlapBox(solid.pose, solid.halfSize - 0.02f).size(), 1) << crate->Name();
+        const Pose lowered{solid.pose.position - Vec3(0, 0.03f, 0), solid.pose.rotation};
+        EXPECT_GT(physics::OverlapBox(lowered, solid.halfSize - Vec3(0.02f, 0, 0.02f)).size(), 1)
+            << crate->Name();
+    }
+}
+
+TEST_F(PhysicsTest, ACrateAtRestFallsWhenWhatBearsItIsKnockedAway) {
+    AddFloor();
+    Node& lower = AddCrate({0, 0, 0}, "lower");
+    Node& upper = AddCrate({0.1f, 0.5f, 0}, "upper");
+    Step(200);
+    ASSERT_EQ(upper.Get<RigidBody>()->Velocity(), Vec3()) << "it should sleep by now";
+
+    // Too low to reach the upper one, it shoves the lower one out from under it.
+    Node& bumper = AddBlock("bumper", {-1, 0.2f, 0}, {1, 0.4f, 2});
+    for (int step = 1; step <= 30; ++step) {
+        bumper.SetPosition({-1 + static_cast<float>(step) * 0.05f, 0.2f, 0});
+        Step(1);
+    }
+    Step(150);
+    const auto bottom = [](const Node& crate) {
+        return crate.Children()[0]->Get<Collider>()->WorldBounds().min.y;
+    };
+    EXPECT_GT(lower.Position().x, 0.2f);
+    EXPECT_LT(bottom(upper), 0.45f) << VectorText(upper.Position());
+}
+
 TEST_F(PhysicsTest, AForceActsForOneStepAndAThinWallStopsTheThrow) {
     AddFloor();
     AddBlock("wall", {0, 2, 2}, {6, 4, 0.1f});

@@ -9,14 +9,28 @@ namespace {
 
 constexpr float FlushTolerance = 0.001f;
 
-/// Lets `use` see the solid as a shape that is slightly smaller, without allocating.
+/// Lets `use` see the solid as a shape that is `inset` smaller each way, without allocating.
 template <class Use>
-bool WithInnerShape(const Solid& solid, Use use) {
-    const Vec3 half = glm::max(solid.halfSize - FlushTolerance, solid.halfSize / 2.f);
+bool WithShape(const Solid& solid, float inset, Use use) {
+    const Vec3 half = glm::max(solid.halfSize - inset, solid.halfSize / 2.f);
     if (solid.kind == Solid::Kind::Capsule) return use(btCapsuleShape(half.x, 2 * (half.y - half.x)));
     btBoxShape box(ToBullet(half));
     box.setMargin(0);
     return use(box);
+}
+
+/// True when the two, each `inset` smaller, are nearer than `gap`.
+bool AreNearer(const Solid& a, const Solid& b, float inset, float gap) {
+    return WithShape(a, inset, [&](const btConvexShape& first) {
+        return WithShape(b, inset, [&](const btConvexShape& second) {
+            // The distance is between the shapes' cores, which for a capsule is its axis.
+            btGjkEpaSolver2::sResults result;
+            const btVector3 guess = ToBullet(b.pose.position - a.pose.position);
+            const bool apart =
+                btGjkEpaSolver2::Distance(&first, ToBullet(a.pose), &second, ToBullet(b.pose), guess, result);
+            return !apart || result.distance < first.getMargin() + second.getMargin() + gap;
+        });
+    });
 }
 
 }  // namespace
@@ -28,16 +42,11 @@ std::unique_ptr<btConvexShape> MakeShape(const Solid& solid) {
 }
 
 bool Overlap(const Solid& a, const Solid& b) {
-    return WithInnerShape(a, [&](const btConvexShape& first) {
-        return WithInnerShape(b, [&](const btConvexShape& second) {
-            // The distance is between the shapes' cores, which for a capsule is its axis.
-            btGjkEpaSolver2::sResults result;
-            const btVector3 guess = ToBullet(b.pose.position - a.pose.position);
-            const bool apart =
-                btGjkEpaSolver2::Distance(&first, ToBullet(a.pose), &second, ToBullet(b.pose), guess, result);
-            return !apart || result.distance < first.getMargin() + second.getMargin();
-        });
-    });
+    return AreNearer(a, b, FlushTolerance, 0);
+}
+
+bool AreWithin(const Solid& a, const Solid& b, float distance) {
+    return AreNearer(a, b, 0, distance);
 }
 
 }  // namespace engine::physics

@@ -32,5 +32,7 @@ std::unique_ptr<btConvexShape> MakeShape(const Solid& solid);
 
 /// True when the two reach into each other; lying flush is not enough.
 bool Overlap(const Solid& a, const Solid& b);
+/// True when the two touch, reach into each other or lie less than `distance` apart.
+bool AreWithin(const Solid& a, const Solid& b, float distance);
 
 }  // namespace engine::physics

@@ -21,6 +21,8 @@ constexpr float TouchDistance = 0.02f;
 /// Of the contact solver in each step. Tall heaps of boxes settle with this many; with fewer they tremble
 /// and never come to rest.
 constexpr int SolverIterations = 30;
+/// Of a contact's normal, upwards, for the lower body to bear some of the upper's weight.
+constexpr float LeastBearingSlope = 0.1f;
 
 /// A collider that the solver does not move, for as long as it is in the solver's world.
 class Obstacle {
@@ -32,6 +34,8 @@ public:
         object.setUserPointer(&proxy);
         object.setActivationState(ISLAND_SLEEPING);
         world.addCollisionObject(&object, btBroadphaseProxy::StaticFilter, ~btBroadphaseProxy::StaticFilter);
+        // Only this gives the broad phase the bounds by which a body that wakes is paired with it.
+        world.updateSingleAabb(&object);
     }
     ~Obstacle() { world.removeCollisionObject(&object); }
 
@@ -115,18 +119,21 @@ void Dynamics::OnChanged(Proxy& proxy, const Proxy& before) {
     }
 
     // The solver itself wakes the neighbours of a body that it moves, but not of one that was carried off.
-    const bool movedBySolver = staysPart && body && body->IsAwake();
+    const bool movedBySolver = staysPart && body && (body->IsAwake() || body->IsWhereItPutItself());
     if (movedBySolver) return;
-    if (before.IsPresent() && !before.trigger) WakeBodiesAround(before.bounds, proxy);
-    if (proxy.IsObstacle()) WakeBodiesAround(proxy.bounds, proxy);
+    if (before.IsPresent() && !before.trigger) WakeBodiesReached(before.solid, proxy);
+    if (proxy.IsObstacle()) WakeBodiesReached(proxy.solid, proxy);
 }
 
-void Dynamics::WakeBodiesAround(const Bounds& bounds, const Proxy& cause) {
+void Dynamics::WakeBodiesReached(const Solid& solid, const Proxy& cause) {
     if (bodies.empty()) return;
+    const Bounds bounds = solid.WorldBounds();
     index.FindIn({bounds.min - TouchDistance, bounds.max + TouchDistance}, nearby);
     for (const Proxy* proxy : nearby) {
         if (!proxy->simulated || proxy == &cause) continue;
-        if (SimulatedBody* body = Find(proxy->body.Get())) body->Wake();
+        // Waking one that is awake would only start its time of rest again.
+        SimulatedBody* body = Find(proxy->body.Get());
+        if (body && !body->IsAwake() && AreWithin(solid, proxy->solid, TouchDistance)) body->Wake();
     }
 }
 
@@ -138,19 +145,70 @@ void Dynamics::AdmitObstaclesIn(const Bounds& bounds) {
 }
 
 std::span<const Contact> Dynamics::Step(float seconds) {
-    bool anyAwake = false;
+    bool anyAwake = false, anyHeld = false;
     for (const auto& body : bodies) {
+        const bool wasHeld = body->IsHeld();
         body->ReadScene();
+        anyHeld |= !wasHeld && body->IsHeld();
         if (!body->IsAwake()) continue;
         anyAwake = true;
         AdmitObstaclesIn(body->Reach(seconds));
     }
+    if (anyHeld) ForgetPairsAtRest();
     if (!anyAwake) return {};
 
     solver->world.stepSimulation(seconds, 0);
-    for (const auto& body : bodies) body->WriteScene();
+    WakePushed();
+    anyHeld = false;
+    for (const auto& body : bodies) {
+        const bool wasHeld = body->IsHeld();
+        body->WriteScene();
+        anyHeld |= !wasHeld && body->IsHeld();
+    }
+    if (anyHeld) ForgetPairsAtRest();
     UpdateContacts();
     return begun;
+}
+
+/// Of two that cannot move, neither gains by the pair.
+void Dynamics::ForgetPairsAtRest() {
+    struct Forgetting final : btOverlapCallback {
+        explicit Forgetting(btOverlappingPairCache& pairs) : pairs(pairs) {}
+        bool processOverlap(btBroadphasePair& pair) override {
+            return !pairs.needsBroadphaseCollision(pair.m_pProxy0, pair.m_pProxy1);
+        }
+        btOverlappingPairCache& pairs;
+    } forgetting(*solver->world.getPairCache());
+    forgetting.pairs.processAllOverlappingPairs(&forgetting, &solver->dispatcher);
+}
+
+/// A held body wakes when an awake one that bears it moves, which may take away its support, or when an awake
+/// one pushes it harder than a few at rest on it would. One that only moves beside it leaves it be.
+void Dynamics::WakePushed() {
+    pushed.clear();
+    for (int i = 0; i < solver->dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *solver->dispatcher.getManifoldByIndexInternal(i);
+        SimulatedBody* held = SimulatedBody::Of(*manifold.getBody0());
+        SimulatedBody* other = SimulatedBody::Of(*manifold.getBody1());
+        if (!held || !other || manifold.getNumContacts() == 0) continue;
+        // The normals point from the second body to the first.
+        float upwards = 1;
+        if (other->IsHeld()) {
+            std::swap(held, other);
+            upwards = -1;
+        }
+        if (!held->IsHeld() || !other->IsAwake()) continue;
+        float push = 0;
+        bool borne = false;
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold.getContactPoint(p);
+            push += point.m_appliedImpulse;
+            borne |= upwards * point.m_normalWorldOnB.y() > LeastBearingSlope;
+        }
+        if ((borne && other->IsMoving()) || push > held->PushToWake()) pushed.push_back(held);
+    }
+    // Only now, as waking changes what the solver pairs.
+    for (SimulatedBody* body : pushed) body->Wake();
 }
 
 void Dynamics::Interpolate(float share) {

@@ -13,7 +13,9 @@ class ColliderIndex;
 class SimulatedBody;
 
 /// Moves the bodies. The solver learns of a static collider only when a moving body comes near it, so the
-/// thousands of items on the shelves cost it nothing, and while all bodies sleep it does not run at all.
+/// thousands of items on the shelves cost it nothing, and while all bodies sleep it does not run at all. A
+/// body at rest holds still for the others until one of them pushes it, so that a touch at the foot of a heap
+/// wakes what it moves and not the whole heap.
 class Dynamics {
 public:
     explicit Dynamics(ColliderIndex& index);
@@ -33,8 +35,10 @@ private:
     struct Solver;
 
     SimulatedBody* Find(const RigidBody* body) const;
-    void WakeBodiesAround(const Bounds& bounds, const Proxy& cause);
+    void WakeBodiesReached(const Solid& solid, const Proxy& cause);
     void AdmitObstaclesIn(const Bounds& bounds);
+    void WakePushed();
+    void ForgetPairsAtRest();
     void UpdateContacts();
 
     ColliderIndex& index;
@@ -43,6 +47,7 @@ private:
     std::unordered_map<const RigidBody*, SimulatedBody*> byOwner;
     std::vector<Contact> touching, previous, begun;
     std::vector<Proxy*> nearby;
+    std::vector<SimulatedBody*> pushed;
 };
 
 }  // namespace engine::physics

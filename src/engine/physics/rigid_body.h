@@ -26,8 +26,10 @@ public:
     void SetAngularVelocity(Vec3 radiansPerSecond);
     /// Newtons, for the next physics step only.
     void AddForce(Vec3 newtons);
-    /// Stops the body and leaves it still where it is, costing the solver nothing, until a moving body comes
-    /// near it or it is pushed. For a body known to lie at rest, such as one put back where it was saved.
+    /// Stops the body and leaves it still where it is, costing the solver nothing, until something that moves
+    /// reaches it, a body that touches it moves or pushes it hard, or the scene moves it. For a body known to
+    /// lie at rest, such as one put back where it was saved. A body that has come to rest by itself sleeps
+    /// the same way.
     void Sleep();
     /// Lets the body move again after `Sleep`.
     void Wake();

@@ -6,17 +6,22 @@
 
 #include "engine/physics/bullet.h"
 #include "engine/scene/node.h"
+#include "engine/scene/time.h"
 
 namespace engine::physics {
 namespace {
 
 constexpr float AngularDamping = 0.3f;
-/// Below both for two seconds, a body and all that touch it come to rest. A heap of boxes that deliveries
-/// leave keeps trembling just above lower bounds, and would then be simulated in every frame for good.
+/// Below both for two seconds, a body comes to rest. A heap of boxes that deliveries leave keeps trembling
+/// just above lower bounds, and would then be simulated in every frame for good.
 constexpr float RestingSpeed = 0.3f;
 constexpr float RestingSpin = 1.0f;
 /// Covers gravity, spin and a knock from another body within one step.
 constexpr float ReachMargin = 0.25f;
+/// Metres a second that a push within one step would give a held body. In each step a body at rest passes on
+/// the weight of those awake on it, some 0.2 m/s for each of its own mass, so that only a stack of them wakes
+/// it.
+constexpr float WakingSpeed = 1;
 
 /// Allows for the rounding of a pose that went through world space.
 bool AreAlike(const Solid& a, const Solid& b) {
@@ -40,6 +45,63 @@ SimulatedBody::SimulatedBody(RigidBody& owner, btDiscreteDynamicsWorld& world)
 
 SimulatedBody::~SimulatedBody() {
     if (body.isInWorld()) world.removeRigidBody(&body);
+}
+
+bool SimulatedBody::IsMoving() const {
+    // A body that an obstacle shoves aside is moved out of it with little speed.
+    const float shift = glm::distance(FromBullet(body.getCenterOfMassPosition()), stepEnd.position);
+    const float restingSpeed = body.getLinearSleepingThreshold();
+    return shift > restingSpeed * FrameTime::PhysicsStep ||
+           body.getLinearVelocity().length() > restingSpeed ||
+           body.getAngularVelocity().length() > body.getAngularSleepingThreshold();
+}
+
+float SimulatedBody::PushToWake() const {
+    return owner.mass * WakingSpeed;
+}
+
+void SimulatedBody::Wake() {
+    if (held) Release();
+    body.activate();
+}
+
+// The solver would put all that touch each other into one island, which sleeps only when all of it has come
+// to rest and wakes whole when any of it moves: a heap would then be simulated whole for a touch at its foot.
+// A held body has no mass for the solver and so joins no island, and the broad phase pairs it only with
+// bodies that can move.
+void SimulatedBody::Hold() {
+    body.setActivationState(ISLAND_SLEEPING);
+    body.setLinearVelocity({0, 0, 0});
+    body.setAngularVelocity({0, 0, 0});
+    body.setMassProps(0, {0, 0, 0});
+    body.updateInertiaTensor();
+    world.updateSingleAabb(&body);
+    btBroadphaseProxy& handle = *body.getBroadphaseHandle();
+    pairing = {handle.m_collisionFilterGroup, handle.m_collisionFilterMask};
+    handle.m_collisionFilterGroup = btBroadphaseProxy::StaticFilter;
+    handle.m_collisionFilterMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+    held = true;
+}
+
+void SimulatedBody::Release() {
+    body.setMassProps(owner.mass, inertia);
+    body.updateInertiaTensor();
+    body.setGravity(owner.usesGravity ? world.getGravity() : btVector3(0, 0, 0));
+    btBroadphaseProxy& handle = *body.getBroadphaseHandle();
+    std::tie(handle.m_collisionFilterGroup, handle.m_collisionFilterMask) = pairing;
+    held = false;
+
+    // The broad phase pairs two only when they come to overlap, which those lying still never do.
+    struct Pairing final : btBroadphaseAabbCallback {
+        Pairing(btBroadphaseProxy& own, btOverlappingPairCache& pairs) : own(own), pairs(pairs) {}
+        bool process(const btBroadphaseProxy* other) override {
+            if (other != &own) pairs.addOverlappingPair(&own, const_cast<btBroadphaseProxy*>(other));
+            return true;
+        }
+        btBroadphaseProxy& own;
+        btOverlappingPairCache& pairs;
+    } pairs(handle, *world.getPairCache());
+    world.getBroadphase()->aabbTest(handle.m_aabbMin, handle.m_aabbMax, pairs);
 }
 
 SimulatedBody* SimulatedBody::Of(const btCollisionObject& object) {
@@ -85,8 +147,7 @@ void SimulatedBody::ReadScene() {
     body.setAngularVelocity(ToBullet(owner.angularVelocity));
     body.applyCentralForce(ToBullet(std::exchange(owner.force, {})));
     if (std::exchange(owner.sleepy, false)) {
-        // The solver wakes the whole heap that a sleeping body lies in as soon as anything moves in it.
-        body.setActivationState(ISLAND_SLEEPING);
+        if (!held) Hold();
     } else {
         Wake();
     }
@@ -104,10 +165,11 @@ void SimulatedBody::Reshape() {
         shape->addChildShape(ToBullet(Pose{pose.position - centerOfMass, pose.rotation}),
                              partShapes.emplace_back(MakeShape(part.local)).get());
     }
-    btVector3 inertia(0, 0, 0);
+    inertia.setZero();
     if (!parts.empty()) shape->calculateLocalInertia(owner.mass, inertia);
     body.setCollisionShape(shape.get());
     body.setMassProps(owner.mass, inertia);
+    held = false;
 }
 
 void SimulatedBody::Teleport(const Pose& pose) {
@@ -131,11 +193,16 @@ Bounds SimulatedBody::Reach(float seconds) const {
 }
 
 void SimulatedBody::WriteScene() {
+    if (IsAwake()) {
+        stepStart = std::exchange(stepEnd, FromBullet(body.getCenterOfMassTransform()));
+        PlaceNode(stepEnd);
+    }
+    // Each comes to rest on its own, so that one moving at the edge of a heap keeps no more of it awake than
+    // it touches.
+    const bool hasRested = body.getDeactivationTime() > gDeactivationTime;
+    if (!held && (!IsAwake() || hasRested)) Hold();
     owner.velocity = FromBullet(body.getLinearVelocity());
     owner.angularVelocity = FromBullet(body.getAngularVelocity());
-    if (!IsAwake()) return;
-    stepStart = std::exchange(stepEnd, FromBullet(body.getCenterOfMassTransform()));
-    PlaceNode(stepEnd);
 }
 
 void SimulatedBody::Interpolate(float share) {
