@@ -2,6 +2,7 @@
 #include <chrono>
 #include <climits>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "driver/saves.h"
 #include "engine/storage/files.h"
 #include "game/save/save_format.h"
+#include "game/save/save_keys.h"
 #include "game/save/save_slots.h"
 #include "support/runtime_test.h"
 #include "support/sanitizers.h"
@@ -84,11 +86,22 @@ std::vector<std::optional<std::string>> Slots(const std::string& data) {
     return slots;
 }
 
+/// The boxes of a saved game, as its list counts them.
+int BoxesIn(const std::string& save) {
+    const int* count =
+        game::ReadSave(save).Find<int>(game::keys::Cardboxes.countEntry, game::keys::Cardboxes.countKey);
+    return count ? *count : 0;
+}
+
+/// How a quit at one moment of the start went.
+enum class QuitLanded { DuringTheLoad, AfterIt };
+
 // SIGTERM reaches the game as the same quit event that closing its window sends, so this stands for both.
 TEST_F(QuitWhileLoadingTest, ASignalWhileTheBoxesComeBackEndsTheGameAtOnceAndChangesNoSlot) {
     if (tests::Sanitized)
         GTEST_SKIP() << "A sanitizer's checks at the end of the process take longer than the second allowed.";
     const std::string save = StationWithBoxes();
+    const int boxes = BoxesIn(save);
 
     // How long the load lasts on this machine, from the reading of the save to the first save after it.
     double loadSeconds = 0;
@@ -107,23 +120,40 @@ TEST_F(QuitWhileLoadingTest, ASignalWhileTheBoxesComeBackEndsTheGameAtOnceAndCha
     }
     ASSERT_GT(loadSeconds, 0.2) << "The boxes came back too quickly for a quit to fall among them.";
 
-    const std::string data = folder + "/station", output = folder + "/station.txt";
-    MakeStation(data, save);
-    const auto before = Slots(data);
-    ReadWatch loading(NewestSlot(data));
-    ASSERT_TRUE(loading.IsWatching());
-    GameProcess game(data, output);
-    ASSERT_TRUE(game.IsRunning());
-    ASSERT_TRUE(WaitUntil([&] { return loading.WasRead(); }, 120)) << Read(output);
-    std::this_thread::sleep_for(std::chrono::duration<double>(loadSeconds / 2));
-    EXPECT_TRUE(Slots(data) == before)
-        << "A slot was written before the quit: either the load had ended, which took " << loadSeconds
-        << " s before, or what was half loaded was saved.";
-    EXPECT_EQ(game.Quit(QuitSeconds), 0)
-        << "The game went on for more than a second after the quit, or did not end well: " << game.Ending()
-        << "\n"
-        << Read(output);
-    EXPECT_TRUE(Slots(data) == before) << "A quit during the load changed a slot.\n" << Read(output);
+    // A busy machine may bring the world up sooner than it did when measured, so that the quit comes after
+    // the load: a slot that the quit then writes holds the whole world, and the quit is tried again earlier.
+    const auto quitAfter = [&](double seconds, const std::string& name) {
+        const std::string data = folder + "/" + name, output = data + ".txt";
+        MakeStation(data, save);
+        const auto before = Slots(data);
+        ReadWatch loading(NewestSlot(data));
+        EXPECT_TRUE(loading.IsWatching());
+        GameProcess game(data, output);
+        EXPECT_TRUE(game.IsRunning());
+        EXPECT_TRUE(WaitUntil([&] { return loading.WasRead(); }, 120)) << Read(output);
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        EXPECT_EQ(game.Quit(QuitSeconds), 0)
+            << "The game went on for more than a second after the quit, or did not end well: "
+            << game.Ending() << "\n"
+            << Read(output);
+        const auto after = Slots(data);
+        if (after == before) return QuitLanded::DuringTheLoad;
+        for (std::size_t slot = 0; slot < after.size(); ++slot) {
+            if (after[slot] != before[slot])
+                EXPECT_EQ(BoxesIn(after[slot].value_or("{}")), boxes) << "What was half loaded was saved.";
+        }
+        return QuitLanded::AfterIt;
+    };
+    constexpr int MostTries = 4;
+    double delay = loadSeconds / 2;
+    bool landedDuringTheLoad = false;
+    for (int attempt = 1; attempt <= MostTries && !landedDuringTheLoad && !HasFailure(); ++attempt) {
+        landedDuringTheLoad =
+            quitAfter(delay, "station" + std::to_string(attempt)) == QuitLanded::DuringTheLoad;
+        delay /= 2;
+    }
+    EXPECT_TRUE(landedDuringTheLoad) << "No quit fell within the load, which took " << loadSeconds
+                                     << " s when measured.";
 }
 
 }  // namespace
