@@ -26,15 +26,16 @@ namespace {
 
 constexpr float LowestRestingHeight = -2;
 constexpr float HighestRestingHeight = 1.5f;
-constexpr int StepsToSettleAll = 50;
+constexpr std::size_t StepsToSettleAll = 50;
 /// A box with its goods takes about a millisecond to make, so a frame of this many still answers a quit.
 constexpr int BoxesPerFrame = 100;
 /// Finding what holds a box takes a few rays.
 constexpr int BoxesSortedPerFrame = 1000;
 /// A box laid in the save area looks through the boxes that lie there already, which may be thousands.
 constexpr int BoxesPlacedPerFrame = 50;
-/// A step costs the more the more boxes there are, so the settling is spread too.
-constexpr int SettlingStepsPerFrame = 2;
+/// A step costs the more the more boxes there are, so the settling of many is spread over frames, each
+/// taking as many steps as makes this many boxes stepped.
+constexpr std::size_t BoxStepsPerFrame = 20000;
 
 bool IsOnGroundsAboveFloor(engine::Vec3 position) {
     return DataSaver::Instance()->IsOnGrounds(position) && position.y > LowestRestingHeight;
@@ -180,8 +181,9 @@ engine::Routine Environment::LoadCardboxes() {
         if (index > 0 && index % BoxesPlacedPerFrame == 0) co_await engine::NextFrame();
         if (const auto& box = displaced[index]; box && !box->IsPendingDestroy()) PutInSaveArea(*box, heap);
     }
-    for (int step = 0; step < StepsToSettleAll; ++step) {
-        if (step > 0 && step % SettlingStepsPerFrame == 0) co_await engine::NextFrame();
+    const std::size_t stepsPerFrame = std::max<std::size_t>(1, BoxStepsPerFrame / records.size());
+    for (std::size_t step = 0; step < StepsToSettleAll; ++step) {
+        if (step > 0 && step % stepsPerFrame == 0) co_await engine::NextFrame();
         engine::physics::Step();
     }
     // A box that rolled into the warehouse meanwhile has saved a list that was not yet complete.
