@@ -100,9 +100,10 @@ std::vector<const CardboxGeneral*> FindHolders(const CardboxGeneral& box) {
                                                              engine::AllLayers, Triggers::Ignore)) {
             const CardboxGeneral* owner = OwnerOf(*other);
             if (owner == &box) continue;
-            // A box whose middle is inside another, as a burst leaves some, is stuck to it.
+            // A box whose middle is inside another, as a burst leaves some, is stuck to it. One inside a wall
+            // or a door is pushed out when it moves, and held by nothing.
             const engine::Vec3 way = middle - other->WorldSolid().ClosestPoint(middle);
-            const bool stuck = way == engine::Vec3();
+            const bool stuck = owner && way == engine::Vec3();
             if (stuck || way.y > LevelTolerance) holders.push_back(owner);
         }
     }

@@ -21,7 +21,8 @@ struct CardboxHeap {
 /// The space that the box's solid colliders fill; none while it has none.
 std::optional<engine::Bounds> BoundsOf(const CardboxGeneral& box);
 
-/// Whether another box fills a good part of the space of this one, so that the two cannot both lie there.
+/// Whether another box has its middle close to the middle of this one, as where both were saved on one spot,
+/// so that the two cannot both lie there.
 bool IsPlaceTaken(const CardboxGeneral& box);
 
 /// What lies under the box, within the depth at which saved boxes rest, and below its middle rather than
