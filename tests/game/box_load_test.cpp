@@ -23,6 +23,8 @@ using engine::Vec3;
 
 /// The size of a box of goods.
 constexpr Vec3 ItemBox{0.5f, 0.29f, 0.36f};
+/// Between boxes saved as a heap at rest leaves them.
+constexpr float TouchingGap = 0.005f;
 
 /// Items by product, in the boxes and in the warehouse.
 std::map<int, int> Goods() {
@@ -165,25 +167,32 @@ TEST_F(ManyBoxesTest, TenThousandBoxesSavedOnOneSpotAllComeBackAndNoFrameOfTheLo
     if (!tests::Sanitized) EXPECT_LT(load.longestFrame, QuitSeconds);
 }
 
-TEST_F(ManyBoxesTest, TenThousandBoxesSavedInABlockComeBackAsTheyLayAndNoFrameOfTheLoadHoldsAQuit) {
+/// Boxes in a block, the gap between neighbours apart.
+class BlockOfBoxesTest : public ManyBoxesTest, public testing::WithParamInterface<float> {};
+
+/// Boxes that touch rest where they lay; those that hang a little apart all fall at once.
+TEST_P(BlockOfBoxesTest, AllComeBackAndNoFrameOfTheLoadHoldsAQuit) {
     constexpr int Wide = 20, Deep = 50;
-    constexpr float Gap = 0.005f;
+    const float gap = GetParam();
     const Vec3 corner{-18, ItemBox.y / 2, -23};
     std::vector<Vec3> places;
     for (int index = 0; index < Boxes; ++index) {
         const int layer = index / (Wide * Deep), row = index / Wide % Deep, column = index % Wide;
-        places.push_back(corner + (ItemBox + Gap) * Vec3(column, layer, row));
+        places.push_back(corner + (ItemBox + gap) * Vec3(column, layer, row));
     }
     SaveBoxes(places);
     const TimedLoad load = LoadTimed();
     ASSERT_EQ(load.boxes, Boxes);
     EXPECT_EQ(load.goods, Goods(firstSave));
     if (!tests::Sanitized) EXPECT_LT(load.longestFrame, QuitSeconds);
+    if (gap > TouchingGap) return;
     const std::vector<Vec3> now = Places();
     EXPECT_EQ(std::ranges::count_if(std::views::iota(0, Boxes),
                                     [&](int box) { return glm::distance(now[box], places[box]) > 0.01f; }),
               0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Gaps, BlockOfBoxesTest, testing::Values(TouchingGap, 0.03f));
 
 }  // namespace
 }  // namespace game
