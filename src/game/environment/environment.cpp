@@ -29,7 +29,7 @@ constexpr float HighestRestingHeight = 1.5f;
 constexpr std::size_t StepsToSettleAll = 50;
 /// A box with its goods takes about a millisecond to make, so a frame of this many still answers a quit.
 constexpr int BoxesPerFrame = 100;
-/// Finding what holds a box takes a few rays.
+/// Finding what holds a box takes a ray and a query of what lies about it.
 constexpr int BoxesSortedPerFrame = 1000;
 /// A box laid in the save area looks through the boxes that lie there already, which may be thousands.
 constexpr int BoxesPlacedPerFrame = 50;
