@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/numbers.h"
 #include "content/site_plan.h"
 #include "driver/saves.h"
 #include "engine/physics/collider.h"
@@ -107,7 +108,9 @@ TEST_F(BoxLoadTest, BoxesSavedBeyondTheRangeOfAFloatComeBackInTheSaveAreaWithThe
                                                                      .Position = {-3, ItemBox.y / 2, -4},
                                                                      .Rotation = {0, Marker, 0}}});
     std::string text = WriteSave(firstSave);
-    for (std::size_t at; (at = text.find("12345.5")) != std::string::npos;) text.replace(at, 7, "2e39");
+    const std::string marker = base::ExactText(Marker);
+    for (std::size_t at; (at = text.find(marker)) != std::string::npos;)
+        text.replace(at, marker.size(), "2e39");
     engine::WriteFileDurably(save_slots::GetPath(0), text);
     const std::map<int, int> goods{{Crisps, 4}, {Cookies, 4}};
     for (int run = 0; run < 2; ++run) {
