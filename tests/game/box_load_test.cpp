@@ -7,8 +7,6 @@
 #include "base/numbers.h"
 #include "content/site_plan.h"
 #include "driver/saves.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/storage/files.h"
 #include "game/boxes/cardbox_general.h"
 #include "game/save/save_format.h"
@@ -69,9 +67,9 @@ protected:
 };
 
 TEST_F(BoxLoadTest, BoxesRestoredInTheAirFallWhileThoseOnTheGroundStayWhereTheyLay) {
-    constexpr float InTheAir = 1, Gap = 0.01f;
+    constexpr float InTheAir = 1, Gap = 0.01f, WallThickness = 0.2f;
     // Outside the shop's east wall, which runs along z from the front.
-    const Vec3 besideTheWall{site::ShopHalfWidth + 0.2f + ItemBox.x / 2 + Gap, InTheAir, 3};
+    const Vec3 besideTheWall{site::ShopHalfWidth + WallThickness + ItemBox.x / 2 + Gap, InTheAir, 3};
     const std::vector<Vec3> saved{
         {3, InTheAir, -4}, {3, InTheAir + ItemBox.y + Gap, -4}, besideTheWall, {-3, ItemBox.y / 2, -4}};
     SaveBoxes(saved);
@@ -90,10 +88,16 @@ TEST_F(BoxLoadTest, ASaveWithBoxesInTheWarehouseZoneLoadsWithEveryItemKept) {
     for (const float x : {-2.f, -1.f, 0.f, 1.f, 2.f})
         boxes.emplace_back(Box(site::Warehouse.position + Vec3(x, ItemBox.y / 2, 2.65f), Cookies));
     SaveList(keys::Cardboxes, boxes);
+    // Enough for the load to last longer than a stored box takes to vanish.
     driver::LayOutRowsOfBoxes(firstSave, 1200);
     const auto goods = Goods(firstSave);
     Start();
     RunSeconds(1);
+    constexpr int Stored = 5 * 4;
+    EXPECT_THAT(
+        Save().GetWarehouseProducts(),
+        testing::Contains(testing::AllOf(testing::Field(&WarehouseProductSaveTable::ProductId, Cookies),
+                                         testing::Field(&WarehouseProductSaveTable::ProductCount, Stored))));
     EXPECT_EQ(Goods(), goods);
     Restart();
     EXPECT_EQ(Goods(), goods);
