@@ -35,7 +35,7 @@ constexpr int BoxesSortedPerFrame = 1000;
 constexpr int BoxesPlacedPerFrame = 50;
 /// A step costs the more the more boxes there are, so the settling of many is spread over frames, each
 /// taking as many steps as makes this many boxes stepped.
-constexpr std::size_t BoxStepsPerFrame = 20000;
+constexpr std::size_t BoxStepsPerFrame = 10000;
 
 bool IsOnGroundsAboveFloor(engine::Vec3 position) {
     return DataSaver::Instance()->IsOnGrounds(position) && position.y > LowestRestingHeight;
