@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/site_plan.h"
 #include "driver/saves.h"
 #include "engine/platform/application.h"
 #include "engine/storage/files.h"
@@ -93,8 +94,11 @@ TEST_F(DeliveryPileTest, APileThatDeliveriesLeftComesBackAsItLayQuicklyAndAQuitW
         EXPECT_EQ(Goods(), goods);
         const auto now = Places();
         ASSERT_EQ(now.size(), places.size());
-        for (std::size_t box = 0; box < now.size(); ++box)
-            EXPECT_LT(glm::distance(now[box], places[box]), 0.01f) << box;
+        for (std::size_t box = 0; box < now.size(); ++box) {
+            // One that the deliveries threw onto a roof is off the grounds, and comes back in the save area.
+            if (content::site::Grounds.Contains(places[box]))
+                EXPECT_LT(glm::distance(now[box], places[box]), 0.01f) << box;
+        }
     }
 
     engine::App().NotifyQuit();

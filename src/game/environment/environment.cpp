@@ -26,15 +26,16 @@ namespace {
 
 constexpr float LowestRestingHeight = -2;
 constexpr float HighestRestingHeight = 1.5f;
-constexpr int StepsToSettleAll = 50;
+constexpr std::size_t StepsToSettleAll = 50;
 /// A box with its goods takes about a millisecond to make, so a frame of this many still answers a quit.
 constexpr int BoxesPerFrame = 100;
-constexpr int MostLiftTries = 20;
-constexpr float MostLiftPerTry = 0.5f;
-
-void RunSimulation(int steps) {
-    for (int step = 0; step < steps; ++step) engine::physics::Step();
-}
+/// Finding what holds a box takes a ray and a query of what lies about it.
+constexpr int BoxesSortedPerFrame = 1000;
+/// A box laid in the save area looks through the boxes that lie there already, which may be thousands.
+constexpr int BoxesPlacedPerFrame = 50;
+/// A step costs the more the more boxes there are, so the settling of many is spread over frames, each
+/// taking as many steps as makes this many boxes stepped.
+constexpr std::size_t BoxStepsPerFrame = 10000;
 
 bool IsOnGroundsAboveFloor(engine::Vec3 position) {
     return DataSaver::Instance()->IsOnGrounds(position) && position.y > LowestRestingHeight;
@@ -161,19 +162,30 @@ void Environment::SaveData(bool force) {
 engine::Routine Environment::LoadCardboxes() {
     const auto records = DataSaver::Instance()->LoadCardboxes();
     if (records.empty()) co_return;
-    std::vector<engine::Ref<CardboxGeneral>> inPlace, lost;
+    // Every box is held by a reference that reads empty once it is gone, since the warehouse's zone may
+    // store and destroy any box that lies in it while the load goes on over frames.
+    std::vector<engine::Ref<CardboxGeneral>> inPlace, displaced;
     for (std::size_t index = 0; index < records.size(); ++index) {
         if (index > 0 && index % BoxesPerFrame == 0) co_await engine::NextFrame();
-        const CardboxSaveTable& record = records[index];
-        const auto box = RestoreCardbox(record);
+        const auto box = RestoreCardbox(records[index]);
         if (!box) continue;
-        (IsOnGroundsAboveFloor(record.Position) ? inPlace : lost).push_back(box);
+        (box->GetNode().IsActiveSelf() ? inPlace : displaced).push_back(box);
     }
-    CardboxHeap heap = SortOutHeap(inPlace, HighestRestingHeight);
-    lost.insert(lost.end(), heap.lost.begin(), heap.lost.end());
-    for (const auto& box : heap.loose) box->GetNode().Get<engine::RigidBody>()->Wake();
-    for (const auto& box : lost) PutInSaveArea(*box);
-    RunSimulation(StepsToSettleAll);
+    CardboxHeapSorter heap(std::move(inPlace), HighestRestingHeight);
+    while (heap.SortOut(BoxesSortedPerFrame)) co_await engine::NextFrame();
+    for (const auto& box : heap.Heap().loose) {
+        if (box) box->GetNode().Get<engine::RigidBody>()->Wake();
+    }
+    displaced.insert(displaced.end(), heap.Heap().lost.begin(), heap.Heap().lost.end());
+    for (std::size_t index = 0; index < displaced.size(); ++index) {
+        if (index > 0 && index % BoxesPlacedPerFrame == 0) co_await engine::NextFrame();
+        if (const auto& box = displaced[index]; box && !box->IsPendingDestroy()) PutInSaveArea(*box, heap);
+    }
+    const std::size_t stepsPerFrame = std::max<std::size_t>(1, BoxStepsPerFrame / records.size());
+    for (std::size_t step = 0; step < StepsToSettleAll; ++step) {
+        if (step > 0 && step % stepsPerFrame == 0) co_await engine::NextFrame();
+        engine::physics::Step();
+    }
     // A box that rolled into the warehouse meanwhile has saved a list that was not yet complete.
     SaveCardboxes(false);
 }
@@ -187,24 +199,36 @@ engine::Ref<CardboxGeneral> Environment::RestoreCardbox(const CardboxSaveTable& 
     }
     CardboxGeneral& box = SpawnCardbox(product->cardboxTemplate, product, record.ProductsNumber);
     engine::Node& node = box.GetNode();
-    // One that is to go to the save area waits there until the others lie where they were.
-    const bool inPlace = IsOnGroundsAboveFloor(record.Position);
-    node.SetWorldPose({inPlace ? record.Position : CardboxSpawner->GetSaveAreaPosition(),
-                       engine::FromEuler(record.Rotation)});
-    node.Get<engine::RigidBody>()->Sleep();
+    const engine::Quat rotation = engine::FromEuler(record.Rotation);
+    if (IsOnGroundsAboveFloor(record.Position)) {
+        node.SetWorldPose({record.Position, rotation});
+        node.Get<engine::RigidBody>()->Sleep();
+        if (!IsPlaceTaken(box)) return box;
+    } else {
+        node.SetWorldPose({node.Position(), rotation});
+    }
+    // It waits out of the world until the others lie where they were, so that no number of boxes saved on
+    // one spot or far away piles up anywhere meanwhile.
+    node.SetActive(false);
     return box;
 }
 
-/// At a random place of the save area, lifted clear of what lies there already, to fall from there.
-void Environment::PutInSaveArea(CardboxGeneral& box) const {
+/// At a random place of the save area, laid on what lies there already, so that neither a drop nor a
+/// box in another wakes the heap there. One that comes to lie on something at rest rests too.
+void Environment::PutInSaveArea(CardboxGeneral& box, CardboxHeapSorter& heap) const {
     engine::Node& node = box.GetNode();
-    const engine::Vec3 start = CardboxSpawner->GetSaveAreaPosition();
-    node.SetPosition(start);
-    const auto collider = node.Get<engine::Collider>();
-    const float lift = collider ? 2 * collider->WorldSolid().halfSize.y : MostLiftPerTry;
-    for (int tries = 1; tries <= MostLiftTries && !FindTouching(box, 0).empty(); ++tries)
-        node.SetPosition(start + engine::Vec3(0, lift * static_cast<float>(tries), 0));
-    node.Get<engine::RigidBody>()->Wake();
+    node.SetActive(true);
+    node.SetPosition(CardboxSpawner->GetSaveAreaPosition());
+    node.SetPosition(node.Position() + engine::Vec3(0, DropOntoTop(box), 0));
+    const auto holders = FindHolders(box);
+    engine::RigidBody& body = *node.Get<engine::RigidBody>();
+    if (std::ranges::any_of(
+            holders, [&](const CardboxGeneral* holder) { return !holder || heap.IsAtRest(*holder); })) {
+        body.Sleep();
+        heap.AddAtRest(box);
+    } else {
+        body.Wake();
+    }
 }
 
 }  // namespace game

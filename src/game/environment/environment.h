@@ -17,6 +17,7 @@ class PointLight;
 namespace game {
 
 class CardboxGeneral;
+class CardboxHeapSorter;
 class Furniture;
 class GeneralProduct;
 class Info3dObject;
@@ -68,9 +69,11 @@ public:
     std::vector<engine::Ref<CardboxGeneral>> GetAllCardboxes() const;
     void SaveCardboxes(bool force);
     void SaveData(bool force) override;
-    /// Restores the saved boxes, a batch a frame, and lets them settle by its last frame. Boxes that lie
-    /// where they were saved are left at rest, so that a heap costs nothing until it is disturbed. Until it
-    /// ends the boxes are not saved, so that a quit meanwhile leaves the saved list as it was.
+    /// Restores the saved boxes and lets them settle by its last frame, each frame doing a bounded share of
+    /// the work whatever the number of boxes, so that a quit is answered meanwhile. Boxes that lie where
+    /// they were saved, held from below, are left at rest, so that a heap costs nothing until it is
+    /// disturbed; those that hang in the air fall. Until it ends the boxes are not saved, so that a quit
+    /// meanwhile leaves the saved list as it was.
     engine::Routine LoadCardboxes();
 
 private:
@@ -78,8 +81,9 @@ private:
     void OnNewFurniturePlaced(Furniture& furniture);
     CardboxGeneral& SpawnCardboxAt(ObjectSpawner& spawner, const engine::Template& cardboxTemplate,
                                    GeneralProduct* product, int count);
+    /// A box at its saved place, or out of the world when it cannot lie there.
     engine::Ref<CardboxGeneral> RestoreCardbox(const CardboxSaveTable& record);
-    void PutInSaveArea(CardboxGeneral& box) const;
+    void PutInSaveArea(CardboxGeneral& box, CardboxHeapSorter& heap) const;
 
     std::map<const ProductData*, std::vector<engine::Ref<PriceLabel>>> priceLabels;
 };

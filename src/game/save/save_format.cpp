@@ -138,11 +138,13 @@ private:
 struct Reader {
     template <class Number>
     static bool ReadNumber(const Json& json, Number& value) {
-        const double number = json.get<double>();
+        double number = json.get<double>();
         using Limits = std::numeric_limits<Number>;
-        // Rounding may carry the text of the largest float a little beyond it.
-        if (!std::isfinite(static_cast<float>(number))) return false;
+        if (!std::isfinite(number)) return false;
         if (Limits::is_integer && (number < Limits::lowest() || number > Limits::max())) return false;
+        // A number beyond a float reads as the farthest one, so that the rules for far places and wild
+        // amounts take it as they take that one, rather than the whole record being lost with it.
+        if (!Limits::is_integer) number = std::clamp(number, double{Limits::lowest()}, double{Limits::max()});
         value = static_cast<Number>(number);
         return true;
     }

@@ -1,0 +1,205 @@
+// Saved boxes coming back on the lot: where they rest, where they fall, and what a load of many costs.
+#include <chrono>
+#include <ranges>
+
+#include <gmock/gmock.h>
+
+#include "base/numbers.h"
+#include "content/site_plan.h"
+#include "driver/saves.h"
+#include "engine/storage/files.h"
+#include "game/boxes/cardbox_general.h"
+#include "game/save/save_format.h"
+#include "game/save/save_slots.h"
+#include "game/support/shop_test.h"
+#include "support/sanitizers.h"
+
+namespace game {
+namespace {
+
+namespace site = content::site;
+using engine::Vec3;
+
+/// The size of a box of goods.
+constexpr Vec3 ItemBox{0.5f, 0.29f, 0.36f};
+/// Between boxes saved as a heap at rest leaves them.
+constexpr float TouchingGap = 0.005f;
+
+/// Items by product, in the boxes and in the warehouse.
+std::map<int, int> Goods() {
+    std::map<int, int> goods;
+    for (const auto& box : Environment::Instance()->GetAllCardboxes())
+        goods[box->GetProductData()->ProductId()] += box->GetProductsNumber();
+    for (const auto& stock : DataSaver::Instance()->GetWarehouseProducts())
+        goods[stock.ProductId] += stock.ProductCount;
+    return goods;
+}
+
+/// Items by product in the boxes and the warehouse of `save`.
+std::map<int, int> Goods(const SaveDatabase& save) {
+    std::map<int, int> goods;
+    const int* count = save.Find<int>(keys::Cardboxes.countEntry, keys::Cardboxes.countKey);
+    for (int index = 0; count && index < *count; ++index) {
+        const auto* box = save.Find<CardboxSaveTable>(
+            keys::Cardboxes.entry, std::string(keys::Cardboxes.prefix) + std::to_string(index));
+        goods[box->ProductTypeId] += box->ProductsNumber;
+    }
+    return goods;
+}
+
+class BoxLoadTest : public tests::ShopTest {
+protected:
+    void SaveBoxes(const std::vector<Vec3>& places) {
+        std::vector<SaveValue> records;
+        for (const Vec3& at : places) records.emplace_back(Box(at));
+        SaveList(keys::Cardboxes, records);
+    }
+
+    static CardboxSaveTable Box(Vec3 at, int product = Crisps) {
+        return {.ProductTypeId = product, .ProductsNumber = 4, .Position = at};
+    }
+
+    static std::vector<Vec3> Places() {
+        std::vector<Vec3> places;
+        for (const auto& box : Store().GetAllCardboxes()) places.push_back(box->GetNode().Position());
+        return places;
+    }
+};
+
+TEST_F(BoxLoadTest, BoxesRestoredInTheAirFallWhileThoseOnTheGroundStayWhereTheyLay) {
+    constexpr float InTheAir = 1, Gap = 0.01f, WallThickness = 0.2f;
+    // Outside the shop's east wall, which runs along z from the front.
+    const Vec3 besideTheWall{site::ShopHalfWidth + WallThickness + ItemBox.x / 2 + Gap, InTheAir, 3};
+    const std::vector<Vec3> saved{
+        {3, InTheAir, -4}, {3, InTheAir + ItemBox.y + Gap, -4}, besideTheWall, {-3, ItemBox.y / 2, -4}};
+    SaveBoxes(saved);
+    Start();
+    RunSeconds(3);
+    const std::vector<Vec3> now = Places();
+    ASSERT_EQ(now.size(), saved.size());
+    for (int box = 0; box < 3; ++box) EXPECT_LT(now[box].y, saved[box].y - InTheAir / 2) << box;
+    EXPECT_LT(glm::distance(now[3], saved[3]), 0.01f);
+}
+
+TEST_F(BoxLoadTest, ASaveWithBoxesInTheWarehouseZoneLoadsWithEveryItemKept) {
+    firstSave = driver::FullStationSave();
+    std::vector<SaveValue> boxes;
+    // On the stockroom's floor, first in the list, so that they are stored while the others still come.
+    for (const float x : {-2.f, -1.f, 0.f, 1.f, 2.f})
+        boxes.emplace_back(Box(site::Warehouse.position + Vec3(x, ItemBox.y / 2, 2.65f), Cookies));
+    SaveList(keys::Cardboxes, boxes);
+    // Enough for the load to last longer than a stored box takes to vanish.
+    driver::LayOutRowsOfBoxes(firstSave, 1200);
+    const auto goods = Goods(firstSave);
+    Start();
+    RunSeconds(1);
+    constexpr int Stored = 5 * 4;
+    EXPECT_THAT(
+        Save().GetWarehouseProducts(),
+        testing::Contains(testing::AllOf(testing::Field(&WarehouseProductSaveTable::ProductId, Cookies),
+                                         testing::Field(&WarehouseProductSaveTable::ProductCount, Stored))));
+    EXPECT_EQ(Goods(), goods);
+    Restart();
+    EXPECT_EQ(Goods(), goods);
+}
+
+TEST_F(BoxLoadTest, BoxesSavedBeyondTheRangeOfAFloatComeBackInTheSaveAreaWithTheirGoodsAndStay) {
+    // Written as a float can hold it, then made larger in the text.
+    constexpr float Marker = 12345.5f;
+    SaveList(keys::Cardboxes,
+             {Box({Marker, ItemBox.y / 2, Marker}), CardboxSaveTable{.ProductTypeId = Cookies,
+                                                                     .ProductsNumber = 4,
+                                                                     .Position = {-3, ItemBox.y / 2, -4},
+                                                                     .Rotation = {0, Marker, 0}}});
+    std::string text = WriteSave(firstSave);
+    const std::string marker = base::ExactText(Marker);
+    for (std::size_t at; (at = text.find(marker)) != std::string::npos;)
+        text.replace(at, marker.size(), "2e39");
+    engine::WriteFileDurably(save_slots::GetPath(0), text);
+    const std::map<int, int> goods{{Crisps, 4}, {Cookies, 4}};
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first start" : "restart");
+        if (run == 0) {
+            Start();
+        } else {
+            Restart();
+        }
+        EXPECT_EQ(Goods(), goods);
+        for (const Vec3& at : Places()) EXPECT_TRUE(site::Grounds.Contains(at));
+    }
+}
+
+/// The longest frame of a load of the saved boxes, up to the player having the controls, with the goods and
+/// number of boxes that the game then has.
+struct TimedLoad {
+    double longestFrame = 0;
+    std::size_t boxes = 0;
+    std::map<int, int> goods;
+};
+
+class ManyBoxesTest : public BoxLoadTest {
+protected:
+    static constexpr int Boxes = 10000;
+    /// How soon a quit is answered, so the longest that any frame of the load may take.
+    static constexpr double QuitSeconds = 1;
+
+    TimedLoad LoadTimed() {
+        BootOnly();
+        // The first frame reads the save; the boxes come back from the third on.
+        RunFrames();
+        TimedLoad load;
+        for (int frame = 0; frame < MostFrames && Game().ShouldStart(); ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            RunFrames();
+            load.longestFrame =
+                std::max(load.longestFrame,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        EXPECT_FALSE(Game().ShouldStart()) << "The load did not end.";
+        load.boxes = Store().GetAllCardboxes().size();
+        load.goods = Goods();
+        return load;
+    }
+
+private:
+    static constexpr int MostFrames = 10000;
+};
+
+TEST_F(ManyBoxesTest, TenThousandBoxesSavedOnOneSpotAllComeBackAndNoFrameOfTheLoadHoldsAQuit) {
+    SaveBoxes(std::vector<Vec3>(Boxes, Vec3(-12, ItemBox.y / 2, -15)));
+    const TimedLoad load = LoadTimed();
+    EXPECT_EQ(load.boxes, Boxes);
+    EXPECT_EQ(load.goods, Goods(firstSave));
+    // Under a sanitizer every frame takes several times as long.
+    if (!tests::Sanitized) EXPECT_LT(load.longestFrame, QuitSeconds);
+}
+
+/// Boxes in a block, the gap between neighbours apart.
+class BlockOfBoxesTest : public ManyBoxesTest, public testing::WithParamInterface<float> {};
+
+/// Boxes that touch rest where they lay; those that hang a little apart all fall at once.
+TEST_P(BlockOfBoxesTest, AllComeBackAndNoFrameOfTheLoadHoldsAQuit) {
+    constexpr int Wide = 20, Deep = 50;
+    const float gap = GetParam();
+    const Vec3 corner{-18, ItemBox.y / 2, -23};
+    std::vector<Vec3> places;
+    for (int index = 0; index < Boxes; ++index) {
+        const int layer = index / (Wide * Deep), row = index / Wide % Deep, column = index % Wide;
+        places.push_back(corner + (ItemBox + gap) * Vec3(column, layer, row));
+    }
+    SaveBoxes(places);
+    const TimedLoad load = LoadTimed();
+    ASSERT_EQ(load.boxes, Boxes);
+    EXPECT_EQ(load.goods, Goods(firstSave));
+    if (!tests::Sanitized) EXPECT_LT(load.longestFrame, QuitSeconds);
+    if (gap > TouchingGap) return;
+    const std::vector<Vec3> now = Places();
+    EXPECT_EQ(std::ranges::count_if(std::views::iota(0, Boxes),
+                                    [&](int box) { return glm::distance(now[box], places[box]) > 0.01f; }),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, BlockOfBoxesTest, testing::Values(TouchingGap, 0.03f));
+
+}  // namespace
+}  // namespace game
