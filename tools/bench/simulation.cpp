@@ -54,7 +54,7 @@ Samples CountIdleAllocations(driver::Player& player) {
     return allocations;
 }
 
-Day PlayDay(int items, const Settings& settings, int boxes = 0) {
+Day PlayDay(int items, const Settings& settings, bool boxes = false) {
     Station station(items, boxes);
     PhysicsFloor floor;
     Day day;
@@ -98,9 +98,10 @@ void MeasureSimulation(const Settings& settings, Report& report) {
     report.Add({fmt::format("sim_ratio_{}", ManyItems), many.MedianRatio(),
                 few.MedianRatio() * many.ItemRatioTo(few), Describe(many)});
 
-    const Day boxes = PlayDay(Station::UsualItems, settings, Station::ExtraBoxes);
+    const Day boxes = PlayDay(Station::UsualItems, settings, true);
     report.Add({"sim_boxes_ratio", boxes.MedianRatio(), 3,
-                fmt::format("with a thousand boxes more at rest: {}", Describe(boxes))});
+                fmt::format("with the pile of {} deliveries and {} boxes in rows: {}", Station::Deliveries,
+                            Station::BoxesInRows, Describe(boxes))});
     report.Add(
         {"sim_boxes_p999_ratio", boxes.frames.Percentile(0.999) / boxes.floorSteps.Median(), 30,
          fmt::format("the longest of {} frames {:.1f} ms", boxes.frames.Count(), boxes.frames.Most())});

@@ -89,7 +89,8 @@ void MeasureStart(const Settings& settings, Report& report) {
     report.Add({"start_ratio", game / floor, 8,
                 fmt::format("{:.0f} ms (the first time {:.0f}) over {:.0f} ms", game, first, floor)});
     report.Add({"start_boxes_ratio", boxes / floor, 2 * game / floor,
-                fmt::format("{:.0f} ms with a thousand boxes more, half of them in a heap", boxes)});
+                fmt::format("{:.0f} ms with the pile of {} deliveries and {} boxes in rows", boxes,
+                            Station::Deliveries, Station::BoxesInRows)});
 }
 
 }  // namespace bench

@@ -20,6 +20,8 @@ public:
 
     /// Those still to come, in the order of delivery.
     const std::vector<CartEntry>& Orders() const { return orders; }
+    /// Whether boxes of an order that has come are still to land.
+    bool IsLanding() const { return !landing.empty(); }
     /// Null without orders. Valid until the orders next change.
     const CartEntry* GetFirstOrder() const { return orders.empty() ? nullptr : &orders.front(); }
 
