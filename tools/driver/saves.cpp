@@ -201,16 +201,12 @@ int ItemsInCupboards() {
 void LayOutRowsOfBoxes(game::SaveDatabase& save, int boxes) {
     constexpr int PerRow = 31, Rows = 5, PerLayer = PerRow * Rows;
     /// Between the middles of boxes side by side, and of one behind the other.
-    constexpr float Across = 0.6f, Along = 0.45f;
-    /// From the fence on the lot's south side to the first box's middle.
-    constexpr float FromTheFence = 0.5f;
+    constexpr float Across = 0.55f, Along = 0.45f;
+    /// From the exit lane's middle to the rows, and from the fence on the lot's south side to the first box's
+    /// middle. A car that turns to the westmost pump swings out to about 0.6 m from the rows' far side.
+    constexpr float FromTheLane = 1.5f, FromTheFence = 0.5f;
     const Vec3 box = content::ItemBoxSize;
-    // Midway between the exit lane and the approach to the westmost pump, where a car stops at the end of
-    // its way in.
-    const site::Spot& westmost =
-        std::ranges::min(site::Pumps, {}, [](const site::Spot& pump) { return pump.position.x; });
-    const float middle = (site::ExitLaneX + site::PumpRoutes(westmost).in.back().x) / 2;
-    const Vec3 corner{middle - Across * (Rows - 1) / 2, box.y / 2, site::Lot.min.z + FromTheFence};
+    const Vec3 corner{site::ExitLaneX + FromTheLane + box.x / 2, box.y / 2, site::Lot.min.z + FromTheFence};
     const game::ProductData& product = content::TheCatalogue().products.front();
     const int* saved = save.Find<int>(game::keys::Cardboxes.countEntry, game::keys::Cardboxes.countKey);
     int count = saved ? *saved : 0;
