@@ -69,7 +69,8 @@ void MeasureStart(const Settings& settings, Report& report) {
     const std::string bareWindow = self.parent_path() / "bare_window";
     const ScratchFolder folder, boxesFolder;
     Station::SaveInto(folder.Path());
-    Station::SaveWithBoxesInto(boxesFolder.Path());
+    const int deliveries = settings.quick ? Station::QuickDeliveries : Station::Deliveries;
+    Station::SaveWithBoxesInto(boxesFolder.Path(), deliveries);
 
     struct Medians {
         double game, boxes, floor;
@@ -90,7 +91,7 @@ void MeasureStart(const Settings& settings, Report& report) {
                 fmt::format("{:.0f} ms (the first time {:.0f}) over {:.0f} ms", game, first, floor)});
     report.Add({"start_boxes_ratio", boxes / floor, 2 * game / floor,
                 fmt::format("{:.0f} ms with the pile of {} deliveries and {} boxes in rows", boxes,
-                            Station::Deliveries, Station::BoxesInRows)});
+                            deliveries, Station::BoxesInRows)});
 }
 
 }  // namespace bench

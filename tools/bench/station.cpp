@@ -58,11 +58,12 @@ void OrderDueDeliveries(game::SaveDatabase& save, int deliveries) {
     save.Set(game::keys::Orders.countEntry, game::keys::Orders.countKey, deliveries);
 }
 
-game::SaveDatabase SaveWithBoxes(int items, bool boxes) {
+/// With deliveries, the rows are laid out and the deliveries are due when the game starts.
+game::SaveDatabase SaveWithBoxes(int items, int deliveries) {
     game::SaveDatabase save = driver::FullStationSave(items);
-    if (!boxes) return save;
+    if (deliveries == 0) return save;
     driver::LayOutRowsOfBoxes(save, Station::BoxesInRows);
-    OrderDueDeliveries(save, Station::Deliveries);
+    OrderDueDeliveries(save, deliveries);
     return save;
 }
 
@@ -96,12 +97,12 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
-Station::Station(int items, bool boxes) : runtime({app::ChooseFolders(folder.Path()), Seed, clock}) {
+Station::Station(int items, int deliveries) : runtime({app::ChooseFolders(folder.Path()), Seed, clock}) {
     base::Static<base::LogStream>().Logged.Subscribe(nullptr, [this](const base::LogEntry& entry) {
         if (entry.IsError()) NoteError(entry.text);
     });
     ConsentInAdvance();
-    driver::UseAsFirstSave(SaveWithBoxes(items, boxes));
+    driver::UseAsFirstSave(SaveWithBoxes(items, deliveries));
     app::Boot();
     BeginRushHour();
     WaitForTheLot(player);
@@ -116,11 +117,11 @@ void Station::SaveInto(const std::string& dataFolder) {
                              game::WriteSave(driver::FullStationSave(UsualItems)));
 }
 
-void Station::SaveWithBoxesInto(const std::string& dataFolder) {
+void Station::SaveWithBoxesInto(const std::string& dataFolder, int deliveries) {
     const auto clock = std::make_shared<base::SteppedClock>();
     const base::Runtime runtime({app::ChooseFolders(dataFolder), Seed, clock});
     ConsentInAdvance();
-    driver::UseAsFirstSave(SaveWithBoxes(UsualItems, true));
+    driver::UseAsFirstSave(SaveWithBoxes(UsualItems, deliveries));
     app::Boot();
     driver::Player player(*clock);
     WaitForTheLot(player);

@@ -37,14 +37,17 @@ public:
     /// a hundred boxes that came at once, as after a night away, and rows of boxes put out of the cars' way.
     static constexpr int Deliveries = 10;
     static constexpr int BoxesInRows = 500;
+    /// Enough of a pile to show that it lands and is played beside, while it lands and settles in seconds.
+    static constexpr int QuickDeliveries = 1;
 
-    /// With `boxes`, that lot, its pile landed by the game and at rest.
-    explicit Station(int items = UsualItems, bool boxes = false);
+    /// With `deliveries`, the lot with boxes: the rows, and the pile of that many deliveries, landed by the
+    /// game and at rest.
+    explicit Station(int items = UsualItems, int deliveries = 0);
 
     /// Leaves the station's save in a data folder. No runtime may exist.
     static void SaveInto(const std::string& dataFolder);
-    /// The same with that lot, as play leaves it. No runtime may exist.
-    static void SaveWithBoxesInto(const std::string& dataFolder);
+    /// The same with the lot with boxes, as play leaves it. No runtime may exist.
+    static void SaveWithBoxesInto(const std::string& dataFolder, int deliveries);
 
     driver::Player& Player() { return player; }
     /// Fills the tanks and closes what has popped up, either of which would bring trade to a halt.

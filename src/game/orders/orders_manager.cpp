@@ -14,9 +14,8 @@
 namespace game {
 namespace {
 
-/// Boxes land in waves, so that each wave has fallen some way before the next is made above it. Fewer at a
-/// time would leave a steeper pile but take longer; a box with its goods takes about a millisecond to make,
-/// and each wave saves the list of boxes.
+/// Boxes land in waves, so that each wave has fallen some way before the next is made above it. A box with
+/// its goods takes about a millisecond to make, and each wave saves the list of boxes.
 constexpr double SecondsBetweenLandings = 0.25;
 constexpr int MostBoxesPerLanding = 12;
 
