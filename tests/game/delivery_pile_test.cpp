@@ -1,5 +1,7 @@
-// A lot that has taken many deliveries at once: starting with it, and quitting while it loads.
+// Deliveries landing on the pad, and a lot that has taken many of them at once: starting with it, and
+// quitting while it loads.
 #include <chrono>
+#include <unordered_set>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +10,7 @@
 #include "engine/platform/application.h"
 #include "engine/storage/files.h"
 #include "game/boxes/cardbox_general.h"
+#include "game/environment/cardbox_heap.h"
 #include "game/orders/cart_entry.h"
 #include "game/save/save_slots.h"
 #include "game/support/shop_test.h"
@@ -121,6 +124,75 @@ TEST_F(DeliveryPileTest, APileThatDeliveriesLeftComesBackAsItLayQuicklyAndAQuitW
     engine::App().RequestQuit();
     engine::App().NotifyQuit();
     EXPECT_EQ(Slots(), slots) << "A quit during the load wrote a slot.";
+}
+
+/// A returning player's lot, which holds no boxes.
+class DeliveryTest : public tests::ShopTest {
+protected:
+    static constexpr float DueSeconds = 2;
+
+    void SaveDueOrder(int boxes) {
+        CartEntry order;
+        order.productId = Crisps;
+        order.amount = boxes;
+        order.remainingOrderTime = DueSeconds;
+        SaveList(keys::Orders, {order});
+    }
+
+    static int Boxes() { return static_cast<int>(Store().GetAllCardboxes().size()); }
+
+    /// Until the boxes on the lot are more than `after` but not yet `all`.
+    void RunUntilPartlyLanded(int after, int all) {
+        Player().WaitUntil("boxes landing", [=] { return Boxes() > after && Boxes() < all; }, 10);
+    }
+
+    /// How far the box lies out from the pad's edge along x or z; less than nothing on the pad.
+    static float BeyondThePad(const CardboxGeneral& box) {
+        const engine::Vec3 from = box.GetNode().Position() - content::site::DeliveryPad;
+        return std::max(std::abs(from.x), std::abs(from.z)) - content::site::DeliveryPadSize.x / 2;
+    }
+};
+
+TEST_F(DeliveryTest, AHundredBoxesLandEachClearOfTheOthersAndStayOnAndAboutThePad) {
+    /// A box is made inside another when the two overlap by more than this.
+    constexpr float Sunk = 0.01f;
+    constexpr float AboutThePad = 1.25f;
+    constexpr double SecondsToLand = 10, SecondsToSettle = 10;
+    SaveDueOrder(CartEntry::MostBoxes);
+    Start();
+    std::unordered_set<const CardboxGeneral*> seen;
+    int madeInside = 0;
+    const auto watch = [&] {
+        for (const auto& box : Store().GetAllCardboxes())
+            if (seen.insert(box.Get()).second && !FindTouching(*box, -Sunk).empty()) ++madeInside;
+        return std::ssize(seen) == CartEntry::MostBoxes;
+    };
+    ASSERT_TRUE(Player().TryWaitUntil(watch, DueSeconds + SecondsToLand)) << seen.size() << " boxes landed";
+    EXPECT_EQ(madeInside, 0) << "boxes were made inside others, and burst out of them";
+
+    RunSeconds(SecondsToSettle);
+    for (const auto& box : Store().GetAllCardboxes())
+        EXPECT_LE(BeyondThePad(*box), AboutThePad) << engine::VectorText(box->GetNode().Position());
+}
+
+// A slot is written at once for money, and when the game quits.
+TEST_F(DeliveryTest, AnOrderSavedWhileItLandsComesBackWithEachBoxOnce) {
+    constexpr int Ordered = CartEntry::MostBoxes;
+    SaveDueOrder(Ordered);
+    Start();
+    RunUntilPartlyLanded(0, Ordered);
+    Save().SaveData();
+    RestartAfterCrash();
+    RunUntilPartlyLanded(Boxes(), Ordered);
+    Restart();
+    Player().WaitUntil("the rest of the order", [] { return Boxes() >= Ordered; }, 10);
+    RunSeconds(1);
+
+    EXPECT_EQ(Boxes(), Ordered);
+    for (const auto& box : Store().GetAllCardboxes())
+        EXPECT_EQ(box->GetProductsNumber(), Product(Crisps)->AmountInBox());
+    EXPECT_EQ(CountOnDisk(keys::Orders), 0);
+    EXPECT_EQ(CountOnDisk(keys::Cardboxes), Ordered);
 }
 
 }  // namespace

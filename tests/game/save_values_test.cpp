@@ -254,7 +254,8 @@ TEST_F(SavedStationTest, OrdersFromTheSaveOrTheCartBringNoMoreBoxesThanOneDelive
                             dueOrder(ProductType::Furniture, RackKind, MostCount),
                             dueOrder(ProductType::StoreProduct, Cookies, -5)});
     Start();
-    RunSeconds(2);
+    // Two hundred boxes land in about four seconds, a wave at a time.
+    RunSeconds(6);
     EXPECT_EQ(boxesOf(ProductType::StoreProduct), savedBoxes + CartEntry::MostBoxes);
     EXPECT_EQ(boxesOf(ProductType::Furniture), CartEntry::MostBoxes);
     EXPECT_EQ(CountOnDisk(keys::Orders), 0);

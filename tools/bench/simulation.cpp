@@ -54,8 +54,8 @@ Samples CountIdleAllocations(driver::Player& player) {
     return allocations;
 }
 
-Day PlayDay(int items, const Settings& settings, int boxes = 0) {
-    Station station(items, boxes);
+Day PlayDay(int items, const Settings& settings, int deliveries = 0) {
+    Station station(items, deliveries);
     PhysicsFloor floor;
     Day day;
     for (int turn = 0; game::GameTimeManager::Instance()->DayFraction() < 1; ++turn) {
@@ -98,9 +98,11 @@ void MeasureSimulation(const Settings& settings, Report& report) {
     report.Add({fmt::format("sim_ratio_{}", ManyItems), many.MedianRatio(),
                 few.MedianRatio() * many.ItemRatioTo(few), Describe(many)});
 
-    const Day boxes = PlayDay(Station::UsualItems, settings, Station::ExtraBoxes);
+    const int deliveries = settings.quick ? Station::QuickDeliveries : Station::Deliveries;
+    const Day boxes = PlayDay(Station::UsualItems, settings, deliveries);
     report.Add({"sim_boxes_ratio", boxes.MedianRatio(), 3,
-                fmt::format("with a thousand boxes more at rest: {}", Describe(boxes))});
+                fmt::format("with the pile of {} deliveries and {} boxes in rows: {}", deliveries,
+                            Station::BoxesInRows, Describe(boxes))});
     report.Add(
         {"sim_boxes_p999_ratio", boxes.frames.Percentile(0.999) / boxes.floorSteps.Median(), 30,
          fmt::format("the longest of {} frames {:.1f} ms", boxes.frames.Count(), boxes.frames.Most())});

@@ -69,7 +69,8 @@ void MeasureStart(const Settings& settings, Report& report) {
     const std::string bareWindow = self.parent_path() / "bare_window";
     const ScratchFolder folder, boxesFolder;
     Station::SaveInto(folder.Path());
-    Station::SaveWithBoxesInto(boxesFolder.Path());
+    const int deliveries = settings.quick ? Station::QuickDeliveries : Station::Deliveries;
+    Station::SaveWithBoxesInto(boxesFolder.Path(), deliveries);
 
     struct Medians {
         double game, boxes, floor;
@@ -89,7 +90,8 @@ void MeasureStart(const Settings& settings, Report& report) {
     report.Add({"start_ratio", game / floor, 8,
                 fmt::format("{:.0f} ms (the first time {:.0f}) over {:.0f} ms", game, first, floor)});
     report.Add({"start_boxes_ratio", boxes / floor, 2 * game / floor,
-                fmt::format("{:.0f} ms with a thousand boxes more, half of them in a heap", boxes)});
+                fmt::format("{:.0f} ms with the pile of {} deliveries and {} boxes in rows", boxes,
+                            deliveries, Station::BoxesInRows)});
 }
 
 }  // namespace bench

@@ -16,6 +16,7 @@
 #include "game/fuel/fuel_cistern.h"
 #include "game/manager/game_manager.h"
 #include "game/orders/cart_entry.h"
+#include "game/orders/orders_manager.h"
 #include "game/save/save_format.h"
 #include "game/save/save_keys.h"
 #include "game/save/save_slots.h"
@@ -57,14 +58,27 @@ void OrderDueDeliveries(game::SaveDatabase& save, int deliveries) {
     save.Set(game::keys::Orders.countEntry, game::keys::Orders.countKey, deliveries);
 }
 
-/// Half of the boxes in rows, and the other half due in deliveries of a hundred that come at once.
-game::SaveDatabase SaveWithBoxes(int items, int boxes) {
+/// With deliveries, the rows are laid out and the deliveries are due when the game starts.
+game::SaveDatabase SaveWithBoxes(int items, int deliveries) {
     game::SaveDatabase save = driver::FullStationSave(items);
-    if (boxes == 0) return save;
-    const int deliveries = boxes / 2 / game::CartEntry::MostBoxes;
-    driver::LayOutRowsOfBoxes(save, boxes - deliveries * game::CartEntry::MostBoxes);
+    if (deliveries == 0) return save;
+    driver::LayOutRowsOfBoxes(save, Station::BoxesInRows);
     OrderDueDeliveries(save, deliveries);
     return save;
+}
+
+/// Waits for the start-up, and then for the orders due in the save, if any, to land on the pad and come to
+/// rest.
+void WaitForTheLot(driver::Player& player) {
+    constexpr double MostSecondsToLand = 120, SecondsToRest = 15;
+    player.WaitUntil("the start-up", [] { return !game::GameManager::Instance()->ShouldStart(); });
+    const auto landed = [] {
+        const game::OrdersManager& orders = *game::OrdersManager::Instance();
+        return orders.Orders().empty() && !orders.IsLanding();
+    };
+    if (landed()) return;
+    player.WaitUntil("the deliveries", landed, MostSecondsToLand);
+    player.Wait(SecondsToRest);
 }
 
 template <class T>
@@ -83,15 +97,15 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
-Station::Station(int items, int boxes) : runtime({app::ChooseFolders(folder.Path()), Seed, clock}) {
+Station::Station(int items, int deliveries) : runtime({app::ChooseFolders(folder.Path()), Seed, clock}) {
     base::Static<base::LogStream>().Logged.Subscribe(nullptr, [this](const base::LogEntry& entry) {
         if (entry.IsError()) NoteError(entry.text);
     });
     ConsentInAdvance();
-    driver::UseAsFirstSave(SaveWithBoxes(items, boxes));
+    driver::UseAsFirstSave(SaveWithBoxes(items, deliveries));
     app::Boot();
     BeginRushHour();
-    player.WaitUntil("the start-up", [] { return !game::GameManager::Instance()->ShouldStart(); });
+    WaitForTheLot(player);
     player.Wait(WarmUpSeconds);
     KeepBusy();
 }
@@ -103,16 +117,14 @@ void Station::SaveInto(const std::string& dataFolder) {
                              game::WriteSave(driver::FullStationSave(UsualItems)));
 }
 
-void Station::SaveWithBoxesInto(const std::string& dataFolder) {
-    constexpr double SecondsToSettle = 20;
+void Station::SaveWithBoxesInto(const std::string& dataFolder, int deliveries) {
     const auto clock = std::make_shared<base::SteppedClock>();
     const base::Runtime runtime({app::ChooseFolders(dataFolder), Seed, clock});
     ConsentInAdvance();
-    driver::UseAsFirstSave(SaveWithBoxes(UsualItems, ExtraBoxes));
+    driver::UseAsFirstSave(SaveWithBoxes(UsualItems, deliveries));
     app::Boot();
     driver::Player player(*clock);
-    player.WaitUntil("the start-up", [] { return !game::GameManager::Instance()->ShouldStart(); });
-    player.Wait(SecondsToSettle);
+    WaitForTheLot(player);
     engine::App().NotifyQuit();
 }
 

@@ -33,17 +33,21 @@ public:
     static constexpr std::uint64_t Seed = 1;
     /// Enough that 3,000 are left after a day's sales.
     static constexpr int UsualItems = 3400;
-    /// What a player who orders much may have on the lot beside the usual 30.
-    static constexpr int ExtraBoxes = 1000;
+    /// What a player who orders much may have on the lot beside the usual 30: the pile of ten deliveries of
+    /// a hundred boxes that came at once, as after a night away, and rows of boxes put out of the cars' way.
+    static constexpr int Deliveries = 10;
+    static constexpr int BoxesInRows = 500;
+    /// Enough of a pile to show that it lands and is played beside, while it lands and settles in seconds.
+    static constexpr int QuickDeliveries = 1;
 
-    /// With `boxes` more at rest on the lot: half in rows, and half in a heap that deliveries left.
-    explicit Station(int items = UsualItems, int boxes = 0);
+    /// With `deliveries`, the lot with boxes: the rows, and the pile of that many deliveries, landed by the
+    /// game and at rest.
+    explicit Station(int items = UsualItems, int deliveries = 0);
 
     /// Leaves the station's save in a data folder. No runtime may exist.
     static void SaveInto(const std::string& dataFolder);
-    /// The same with `ExtraBoxes` more, as play leaves them: half in rows on the lot, and half piled up on
-    /// the pad by deliveries that came at once. No runtime may exist.
-    static void SaveWithBoxesInto(const std::string& dataFolder);
+    /// The same with the lot with boxes, as play leaves it. No runtime may exist.
+    static void SaveWithBoxesInto(const std::string& dataFolder, int deliveries);
 
     driver::Player& Player() { return player; }
     /// Fills the tanks and closes what has popped up, either of which would bring trade to a halt.

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "content/catalogue/catalogue.h"
+#include "content/models/goods/boxes.h"
 #include "content/models/goods/cupboards.h"
 #include "content/site_plan.h"
 #include "engine/storage/resources.h"
@@ -198,16 +199,22 @@ int ItemsInCupboards() {
 }
 
 void LayOutRowsOfBoxes(game::SaveDatabase& save, int boxes) {
-    constexpr int PerRow = 20, PerLayer = 260;
-    constexpr float Pitch = 0.72f, Layer = 0.5f;
-    const engine::Vec3 corner{-17, 0.25f, -23.5f};
+    constexpr int PerRow = 31, Rows = 5, PerLayer = PerRow * Rows;
+    /// Between the middles of boxes side by side, and of one behind the other.
+    constexpr float Across = 0.55f, Along = 0.45f;
+    /// From the exit lane's middle to the rows, and from the fence on the lot's south side to the first box's
+    /// middle. A car that turns to the westmost pump swings out to about 0.6 m from the rows' far side.
+    constexpr float FromTheLane = 1.5f, FromTheFence = 0.5f;
+    const Vec3 box = content::ItemBoxSize;
+    const Vec3 corner{site::ExitLaneX + FromTheLane + box.x / 2, box.y / 2, site::Lot.min.z + FromTheFence};
     const game::ProductData& product = content::TheCatalogue().products.front();
     const int* saved = save.Find<int>(game::keys::Cardboxes.countEntry, game::keys::Cardboxes.countKey);
     int count = saved ? *saved : 0;
     for (int index = 0; index < boxes; ++index, ++count) {
         const int spot = index % PerLayer;
-        const engine::Vec3 at = corner + engine::Vec3(Pitch * (spot % PerRow), Layer * (index / PerLayer),
-                                                      Pitch * (spot / PerRow));
+        const Vec3 at = corner + Vec3(Across * static_cast<float>(spot % Rows),
+                                      box.y * static_cast<float>(index / PerLayer),
+                                      Along * static_cast<float>(spot / Rows));
         save.Set(game::keys::Cardboxes.entry,
                  std::string(game::keys::Cardboxes.prefix) + std::to_string(count),
                  game::CardboxSaveTable{.ProductTypeId = product.ProductId(),

@@ -13,8 +13,9 @@ game::SaveDatabase ReturningPlayerSave();
 /// hold exactly `items`; more than about 6,400 do not fit, and throw.
 game::SaveDatabase FullStationSave(int items = 3000);
 
-/// Adds `boxes` boxes of one product to the lot of `save`, each as the game saves a box at rest: in rows of
-/// twenty to the west of the pumps, 260 to a layer, each layer on the one before.
+/// Adds `boxes` boxes of one product to the lot of `save`, each as the game saves a box at rest, where a
+/// player keeps them out of the cars' way: in five rows of 31 from the south fence, between the exit lane and
+/// the approach to the westmost pump, each layer of 155 resting on the one before.
 void LayOutRowsOfBoxes(game::SaveDatabase& save, int boxes);
 
 /// The goods in the shop's cupboards as the running game has them: what `FullStationSave` filled them with.

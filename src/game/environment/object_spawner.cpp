@@ -29,8 +29,11 @@ engine::Ref<ObjectSpawner> ObjectSpawner::GetPlayerClosestSpawner() {
 }
 
 engine::Node& ObjectSpawner::SpawnObject(const engine::Template& recipe) {
-    const engine::Vec3 position = SpawnCenter->Position() + engine::RandomInsideUnitSphere() * SpawnRadius;
-    return engine::Instantiate(recipe, engine::Pose{position}, &GetNode());
+    return engine::Instantiate(recipe, engine::Pose{RandomPoint()}, &GetNode());
+}
+
+engine::Vec3 ObjectSpawner::RandomPoint() const {
+    return SpawnCenter->Position() + engine::RandomInsideUnitSphere() * SpawnRadius;
 }
 
 engine::Vec3 ObjectSpawner::GetSaveAreaPosition() const {

@@ -17,8 +17,9 @@ public:
     /// Empty when no spawner has started.
     static engine::Ref<ObjectSpawner> GetPlayerClosestSpawner();
 
-    /// A new child, somewhere in the sphere.
+    /// A new child, at a random point of the sphere.
     engine::Node& SpawnObject(const engine::Template& recipe);
+    engine::Vec3 RandomPoint() const;
     engine::Vec3 GetSaveAreaPosition() const;
 
 private:

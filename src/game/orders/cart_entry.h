@@ -9,8 +9,7 @@ class GeneralProduct;
 /// A line of the cart and, once that is bought, a pending order.
 struct CartEntry {
     /// The most boxes one line or order holds. Nothing in the shop limits a line, but a hundred boxes fill
-    /// several cupboards with one product, and they all come in one frame: a hundred take about a tenth of a
-    /// second to arrive, a thousand several seconds and then slow every frame after.
+    /// several cupboards with one product, take a few seconds to land and pile up over the delivery pad.
     static constexpr int MostBoxes = 100;
 
     GeneralProduct* product = nullptr;  ///< Not saved: `SetProduct` finds it again.

@@ -7,19 +7,17 @@
 #include "engine/scene/time.h"
 #include "game/environment/environment.h"
 #include "game/manager/game_manager.h"
+#include "game/orders/delivery_drop.h"
 #include "game/save/data_saver.h"
 #include "game/screens/main_ui_manager.h"
 
 namespace game {
 namespace {
 
-void Deliver(const CartEntry& order) {
-    base::LogInfo("Spawning ordered products {0}", engine::Time().now);
-    Environment& environment = *Environment::Instance();
-    for (int box = 0; box < order.Amount(); ++box) environment.SpawnSingleCardbox(order.Product());
-    environment.SaveCardboxes(false);
-    MainUi().ShowDeliveryReady();
-}
+/// Boxes land in waves, so that each wave has fallen some way before the next is made above it. A box with
+/// its goods takes about a millisecond to make, and each wave saves the list of boxes.
+constexpr double SecondsBetweenLandings = 0.25;
+constexpr int MostBoxesPerLanding = 12;
 
 }  // namespace
 
@@ -60,13 +58,21 @@ void OrdersManager::SpeedupOrders() {
 }
 
 void OrdersManager::SaveData(bool force) {
-    DataSaver::Instance()->SaveOrders(orders, force);
+    std::vector<CartEntry> saved = landing;
+    saved.insert(saved.end(), orders.begin(), orders.end());
+    DataSaver::Instance()->SaveOrders(saved, force);
 }
 
 void OrdersManager::OnFrame() {
-    if (engine::Time().now - lastUpdateChange <= updateTimeout) return;
-    lastUpdateChange = engine::Time().now;
-    CountDown();
+    const double now = engine::Time().now;
+    if (now - lastUpdateChange > updateTimeout) {
+        lastUpdateChange = now;
+        CountDown();
+    }
+    if (!landing.empty() && now - lastLanding >= SecondsBetweenLandings) {
+        lastLanding = now;
+        LandBoxes();
+    }
 }
 
 void OrdersManager::CountDown() {
@@ -75,8 +81,35 @@ void OrdersManager::CountDown() {
         (order.DecreaseTime(updateTimeout) ? due : orders).push_back(order);
     }
     if (due.empty()) return AnnounceNextDelivery();
-    std::ranges::for_each(due, Deliver);
-    SaveData(true);
+    for (const CartEntry& order : due) Deliver(order);
+}
+
+void OrdersManager::Deliver(const CartEntry& order) {
+    base::LogInfo("Spawning ordered products {0}", engine::Time().now);
+    // Onto a pad where nothing is landing, the first boxes come in this frame.
+    if (landing.empty()) lastLanding = engine::Time().now - SecondsBetweenLandings;
+    landing.push_back(order);
+    MainUi().ShowDeliveryReady();
+}
+
+/// Each box made is saved on the lot as it leaves its order, so that the save never holds it twice or not
+/// at all. The file is written as each order ends.
+void OrdersManager::LandBoxes() {
+    Environment& environment = *Environment::Instance();
+    bool delivered = false;
+    for (int made = 0; made < MostBoxesPerLanding && !landing.empty(); ++made) {
+        CartEntry& order = landing.front();
+        if (order.amount > 0) {
+            DropClearOfOthers(environment.SpawnSingleCardbox(order.Product()), *environment.CardboxSpawner);
+            --order.amount;
+        }
+        if (order.amount <= 0) {
+            landing.erase(landing.begin());
+            delivered = true;
+        }
+    }
+    environment.SaveCardboxes(false);
+    SaveData(delivered);
 }
 
 void OrdersManager::AnnounceNextDelivery() const {

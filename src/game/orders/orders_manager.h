@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// Counts down the bought goods and delivers them as boxes. All times are in seconds.
+/// Counts down the bought goods and delivers them as boxes, which land in waves so that each falls clear of
+/// the others. All times are in seconds.
 class OrdersManager final : public Singleton<OrdersManager>, public ISavable {
 public:
     float nextOrderAwaitTimeMin = 5;
@@ -17,8 +18,10 @@ public:
     float maxAwait = 180;
     float updateTimeout = 1;
 
-    /// In the order of delivery.
+    /// Those still to come, in the order of delivery.
     const std::vector<CartEntry>& Orders() const { return orders; }
+    /// Whether boxes of an order that has come are still to land.
+    bool IsLanding() const { return !landing.empty(); }
     /// Null without orders. Valid until the orders next change.
     const CartEntry* GetFirstOrder() const { return orders.empty() ? nullptr : &orders.front(); }
 
@@ -29,15 +32,21 @@ public:
     void UpdateOrders(float timePassed);
     /// Makes the first order due and moves the others up by as much.
     void SpeedupOrders();
+    /// Saves the orders still to come and, before them, the boxes of those that are landing.
     void SaveData(bool force) override;
 
 private:
     void OnFrame() override;
     void CountDown();
+    void Deliver(const CartEntry& order);
+    void LandBoxes();
     void AnnounceNextDelivery() const;
 
     std::vector<CartEntry> orders;
+    /// Due orders, each with the boxes of it that have still to land.
+    std::vector<CartEntry> landing;
     double lastUpdateChange = 0;
+    double lastLanding = 0;
 };
 
 }  // namespace game

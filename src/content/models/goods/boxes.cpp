@@ -11,7 +11,6 @@ using namespace palette;
 
 constexpr Color Cardboard = Lighter(Wood, 0.12f);
 constexpr float WallThickness = 0.01f;
-const Vec3 ItemBoxSize{0.5f, 0.29f, 0.36f};
 const Vec3 FurnitureBoxSize{0.62f, 0.42f, 0.42f};
 
 /// Frames on the front and the back of a box, for flat shapes.

@@ -8,6 +8,9 @@
 
 namespace content {
 
+/// The box that items come in: its length along x, its height and its depth along z.
+inline const Vec3 ItemBoxSize{0.5f, 0.29f, 0.36f};
+
 /// The origin is the box's middle, and the node has its one collider.
 struct BoxModel {
     Vec3 size;
