@@ -60,6 +60,18 @@ std::optional<const CardboxGeneral*> FirstBelow(const CardboxGeneral& box, engin
 
 }  // namespace
 
+std::vector<const CardboxGeneral*> FindTouching(const CardboxGeneral& box, float distance) {
+    std::vector<const CardboxGeneral*> touching;
+    for (const auto& collider : SolidColliders(box)) {
+        const engine::Solid solid = collider->WorldSolid();
+        for (const auto& other : engine::physics::OverlapBox(solid.pose, solid.halfSize + distance,
+                                                             engine::AllLayers, Triggers::Ignore)) {
+            if (const CardboxGeneral* owner = OwnerOf(*other); owner != &box) touching.push_back(owner);
+        }
+    }
+    return touching;
+}
+
 std::optional<engine::Bounds> BoundsOf(const CardboxGeneral& box) {
     std::optional<engine::Bounds> bounds;
     for (const auto& collider : SolidColliders(box)) {

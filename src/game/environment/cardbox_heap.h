@@ -18,6 +18,10 @@ struct CardboxHeap {
     std::vector<engine::Ref<CardboxGeneral>> loose;  ///< Kept, but nothing holds them from below.
 };
 
+/// What the box's solid colliders meet within `distance`, or reach into by more than `-distance` where it is
+/// negative: other boxes, and null for anything else.
+std::vector<const CardboxGeneral*> FindTouching(const CardboxGeneral& box, float distance);
+
 /// The space that the box's solid colliders fill; none while it has none.
 std::optional<engine::Bounds> BoundsOf(const CardboxGeneral& box);
 
