@@ -23,6 +23,9 @@ constexpr float TouchDistance = 0.02f;
 constexpr int SolverIterations = 30;
 /// Of a contact's normal, upwards, for the lower body to bear some of the upper's weight.
 constexpr float LeastBearingSlope = 0.1f;
+/// Metres between a body at rest and one that bore it and has since crept or sunk away from under it, too
+/// slowly in each step to count as moving.
+constexpr float OpenedGap = 0.005f;
 
 /// A collider that the solver does not move, for as long as it is in the solver's world.
 class Obstacle {
@@ -199,13 +202,15 @@ void Dynamics::WakePushed() {
         }
         if (!held->IsHeld() || !other->IsAwake()) continue;
         float push = 0;
-        bool borne = false;
+        bool borne = false, leftBehind = false;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             push += point.m_appliedImpulse;
-            borne |= upwards * point.m_normalWorldOnB.y() > LeastBearingSlope;
+            const bool bearing = upwards * point.m_normalWorldOnB.y() > LeastBearingSlope;
+            borne |= bearing;
+            leftBehind |= bearing && point.getDistance() > OpenedGap;
         }
-        if ((borne && other->IsMoving()) || push > held->PushToWake()) pushed.push_back(held);
+        if ((borne && other->IsMoving()) || leftBehind || push > held->PushToWake()) pushed.push_back(held);
     }
     // Only now, as waking changes what the solver pairs.
     for (SimulatedBody* body : pushed) body->Wake();

@@ -28,6 +28,9 @@ constexpr float IntoOwnSide = 0.001f;
 constexpr float LevelTolerance = 0.001f;
 /// The gap left under a box laid onto others, so that it starts clear of them and still rests on them.
 constexpr float LiftGap = 0.005f;
+/// Of the way down from the bounds of what lies under a box laid onto them to the first thing that it meets:
+/// enough to leave it within half a millimetre of that.
+constexpr int LoweringHalvings = 12;
 
 float Height(const CardboxGeneral& box) {
     return box.GetNode().Position().y;
@@ -56,6 +59,33 @@ std::optional<const CardboxGeneral*> FirstBelow(const CardboxGeneral& box, engin
         from = hit->point - engine::axis::Up * IntoOwnSide;
     }
     return std::nullopt;
+}
+
+/// Whether `box`, raised by `lift`, would overlap nothing but itself.
+bool IsClearAt(const CardboxGeneral& box, float lift) {
+    for (const auto& collider : SolidColliders(box)) {
+        engine::Solid solid = collider->WorldSolid();
+        solid.pose.position.y += lift;
+        for (const auto& other :
+             engine::physics::OverlapBox(solid.pose, solid.halfSize, engine::AllLayers, Triggers::Ignore)) {
+            if (OwnerOf(*other) != &box) return false;
+        }
+    }
+    return true;
+}
+
+/// The bounds of a tilted box reach above its faces, so a box laid onto them would hang in the air over it,
+/// fall and knock the heap awake. From `clear`, a lift at which `box` meets nothing, the lowest lift at which
+/// it still meets nothing, within its own height; `clear` itself where it would pass that far through
+/// whatever lies under it, as through a board.
+float LowerOntoSurface(const CardboxGeneral& box, float clear, float height) {
+    float blocked = clear - height;
+    if (!IsClearAt(box, clear) || IsClearAt(box, blocked)) return clear;
+    for (int halving = 0; halving < LoweringHalvings; ++halving) {
+        const float middle = (clear + blocked) / 2;
+        (IsClearAt(box, middle) ? clear : blocked) = middle;
+    }
+    return clear;
 }
 
 }  // namespace
@@ -142,7 +172,7 @@ float DropOntoTop(const CardboxGeneral& box) {
         if (!ground) return 0;
         top = ground->point.y;
     }
-    return top + LiftGap - bounds->min.y;
+    return LowerOntoSurface(box, top + LiftGap - bounds->min.y, bounds->Size().y);
 }
 
 CardboxHeapSorter::CardboxHeapSorter(std::vector<engine::Ref<CardboxGeneral>> boxes, float highestResting)

@@ -35,7 +35,8 @@ bool IsPlaceTaken(const CardboxGeneral& box);
 std::vector<const CardboxGeneral*> FindHolders(const CardboxGeneral& box);
 
 /// How far the box must move up, or down where negative, to lie on the highest box in its column, or on what
-/// lies under its middle where no box is in its column; 0 when nothing lies under it.
+/// lies under its middle where no box is in its column, touching it without overlapping it; 0 when nothing
+/// lies under it.
 float DropOntoTop(const CardboxGeneral& box);
 
 /// Sorts out the boxes lowest first. Boxes below `highestResting` stand; one above it stands only where a

@@ -33,6 +33,8 @@ constexpr int BoxesPerFrame = 100;
 constexpr int BoxesSortedPerFrame = 1000;
 /// A box laid in the save area looks through the boxes that lie there already, which may be thousands.
 constexpr int BoxesPlacedPerFrame = 50;
+/// Random places of the save area looked at for a box, for one where it lies on something.
+constexpr int SaveAreaPlacesTried = 4;
 /// A step costs the more the more boxes there are, so the settling of many is spread over frames, each
 /// taking as many steps as makes this many boxes stepped.
 constexpr std::size_t BoxStepsPerFrame = 10000;
@@ -214,16 +216,22 @@ engine::Ref<CardboxGeneral> Environment::RestoreCardbox(const CardboxSaveTable& 
 }
 
 /// At a random place of the save area, laid on what lies there already, so that neither a drop nor a
-/// box in another wakes the heap there. One that comes to lie on something at rest rests too.
+/// box in another wakes the heap there. One that comes to lie on something at rest rests too; where the
+/// place leaves it caught on the side of another over a gap, a few others are tried, since its fall would
+/// knock the heap about it awake.
 void Environment::PutInSaveArea(CardboxGeneral& box, CardboxHeapSorter& heap) const {
     engine::Node& node = box.GetNode();
     node.SetActive(true);
-    node.SetPosition(CardboxSpawner->GetSaveAreaPosition());
-    node.SetPosition(node.Position() + engine::Vec3(0, DropOntoTop(box), 0));
-    const auto holders = FindHolders(box);
+    bool rests = false;
+    for (int place = 0; place < SaveAreaPlacesTried && !rests; ++place) {
+        node.SetPosition(CardboxSpawner->GetSaveAreaPosition());
+        node.SetPosition(node.Position() + engine::Vec3(0, DropOntoTop(box), 0));
+        rests = std::ranges::any_of(FindHolders(box), [&](const CardboxGeneral* holder) {
+            return !holder || heap.IsAtRest(*holder);
+        });
+    }
     engine::RigidBody& body = *node.Get<engine::RigidBody>();
-    if (std::ranges::any_of(
-            holders, [&](const CardboxGeneral* holder) { return !holder || heap.IsAtRest(*holder); })) {
+    if (rests) {
         body.Sleep();
         heap.AddAtRest(box);
     } else {
