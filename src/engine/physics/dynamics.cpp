@@ -182,8 +182,10 @@ void Dynamics::ForgetPairsAtRest() {
     forgetting.pairs.processAllOverlappingPairs(&forgetting, &solver->dispatcher);
 }
 
-/// A held body wakes when an awake one that bears it moves, which may take away its support, or when an awake
-/// one pushes it harder than a few at rest on it would. One that only moves beside it leaves it be.
+/// A held body wakes when an awake one that bears it moves, which may take away its support, or when a moving
+/// one pushes it harder than a few at rest on it would. One that only moves beside it leaves it be, and so
+/// does one that has all but come to rest: in a heap its weight, or that of the stack it bears, would wake
+/// the lighter box under it each time it settled anew, and the two would keep each other awake for good.
 void Dynamics::WakePushed() {
     pushed.clear();
     for (int i = 0; i < solver->dispatcher.getNumManifolds(); ++i) {
@@ -197,7 +199,7 @@ void Dynamics::WakePushed() {
             std::swap(held, other);
             upwards = -1;
         }
-        if (!held->IsHeld() || !other->IsAwake()) continue;
+        if (!held->IsHeld() || !other->IsAwake() || !other->IsMoving()) continue;
         float push = 0;
         bool borne = false;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
@@ -205,7 +207,7 @@ void Dynamics::WakePushed() {
             push += point.m_appliedImpulse;
             borne |= upwards * point.m_normalWorldOnB.y() > LeastBearingSlope;
         }
-        if ((borne && other->IsMoving()) || push > held->PushToWake()) pushed.push_back(held);
+        if (borne || push > held->PushToWake()) pushed.push_back(held);
     }
     // Only now, as waking changes what the solver pairs.
     for (SimulatedBody* body : pushed) body->Wake();
