@@ -182,10 +182,10 @@ void Dynamics::ForgetPairsAtRest() {
     forgetting.pairs.processAllOverlappingPairs(&forgetting, &solver->dispatcher);
 }
 
-/// A held body wakes when an awake one that bears it moves, which may take away its support, or when a moving
+/// A held body wakes when an awake one that bears it moves, which may take away its support, or when an awake
 /// one pushes it harder than a few at rest on it would. One that only moves beside it leaves it be, and so
-/// does one that has all but come to rest: in a heap its weight, or that of the stack it bears, would wake
-/// the lighter box under it each time it settled anew, and the two would keep each other awake for good.
+/// does one lying on it that has all but come to rest: in a heap its weight, or that of the stack it bears,
+/// would wake the lighter box under it each time it settled anew, and the two would keep waking each other.
 void Dynamics::WakePushed() {
     pushed.clear();
     for (int i = 0; i < solver->dispatcher.getNumManifolds(); ++i) {
@@ -199,15 +199,18 @@ void Dynamics::WakePushed() {
             std::swap(held, other);
             upwards = -1;
         }
-        if (!held->IsHeld() || !other->IsAwake() || !other->IsMoving()) continue;
+        if (!held->IsHeld() || !other->IsAwake()) continue;
         float push = 0;
-        bool borne = false;
+        bool borne = false, bearing = false;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             push += point.m_appliedImpulse;
-            borne |= upwards * point.m_normalWorldOnB.y() > LeastBearingSlope;
+            const float rise = upwards * point.m_normalWorldOnB.y();
+            borne |= rise > LeastBearingSlope;
+            bearing |= rise < -LeastBearingSlope;
         }
-        if (borne || push > held->PushToWake()) pushed.push_back(held);
+        const bool moving = other->IsMoving();
+        if ((borne && moving) || (push > held->PushToWake() && (moving || !bearing))) pushed.push_back(held);
     }
     // Only now, as waking changes what the solver pairs.
     for (SimulatedBody* body : pushed) body->Wake();
