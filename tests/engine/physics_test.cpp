@@ -29,11 +29,11 @@ struct Witness final : Component {
 class PhysicsTest : public tests::EngineTest {
 protected:
     /// Half a metre each way, with its node at the bottom.
-    static Node& AddCrate(Vec3 position, std::string name = "crate") {
+    static Node& AddCrate(Vec3 position, std::string name = "crate", float mass = 1) {
         Node& crate = CreateNode(std::move(name));
         crate.SetPosition(position);
         crate.AddChild(crate.Name()).Add<BoxCollider>(Vec3(0.5f), Vec3(0, 0.25f, 0));
-        crate.Add<RigidBody>();
+        crate.Add<RigidBody>(mass);
         return crate;
     }
 
@@ -233,6 +233,23 @@ TEST_F(PhysicsTest, AKnockAtTheFootOfAHeapWakesWhatItPushesAndTheHeapRestsSoonAf
         EXPECT_GT(physics::OverlapBox(lowered, solid.halfSize - Vec3(0.02f, 0, 0.02f)).size(), 1)
             << crate->Name();
     }
+}
+
+TEST_F(PhysicsTest, AHeavyCrateSettlingOnALightOneAtRestLeavesItBe) {
+    AddFloor();
+    Node& light = AddCrate({0, 0, 0}, "light");
+    light.Get<RigidBody>()->Sleep();
+    Node& heavy = AddCrate({0.1f, 0.5f, 0}, "heavy", 20);
+    const Vec3 restingPlace = light.Position();
+
+    // Still, the heavy one presses on it with its weight in every step, which is no push.
+    for (int step = 0; step < 150; ++step) {
+        Step(1);
+        ASSERT_EQ(light.Get<RigidBody>()->Velocity(), Vec3()) << "step " << step;
+    }
+    EXPECT_EQ(light.Position(), restingPlace);
+    EXPECT_EQ(heavy.Get<RigidBody>()->Velocity(), Vec3()) << "it should have come to rest";
+    EXPECT_TRUE(IsNear(heavy.Position(), {0.1f, 0.5f, 0}, 0.01f));
 }
 
 TEST_F(PhysicsTest, ACrateAtRestFallsWhenWhatBearsItIsKnockedAway) {

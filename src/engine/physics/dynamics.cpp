@@ -185,8 +185,11 @@ void Dynamics::ForgetPairsAtRest() {
     forgetting.pairs.processAllOverlappingPairs(&forgetting, &solver->dispatcher);
 }
 
-/// A held body wakes when an awake one that bears it moves, which may take away its support, or when an awake
-/// one pushes it harder than a few at rest on it would. One that only moves beside it leaves it be.
+/// A held body wakes when an awake one that bears it moves or has sunk or crept away from under it, which may
+/// take away its support, or when an awake one pushes it harder than a few at rest on it would. One that only
+/// moves beside it leaves it be, and so does one lying on it that has all but come to rest: in a heap its
+/// weight, or that of the stack it bears, would wake the lighter box under it each time it settled anew, and
+/// the two would keep waking each other.
 void Dynamics::WakePushed() {
     pushed.clear();
     for (int i = 0; i < solver->dispatcher.getNumManifolds(); ++i) {
@@ -202,15 +205,19 @@ void Dynamics::WakePushed() {
         }
         if (!held->IsHeld() || !other->IsAwake()) continue;
         float push = 0;
-        bool borne = false, leftBehind = false;
+        bool borne = false, bearing = false, leftBehind = false;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             push += point.m_appliedImpulse;
-            const bool bearing = upwards * point.m_normalWorldOnB.y() > LeastBearingSlope;
-            borne |= bearing;
-            leftBehind |= bearing && point.getDistance() > OpenedGap;
+            const float rise = upwards * point.m_normalWorldOnB.y();
+            const bool below = rise > LeastBearingSlope;
+            borne |= below;
+            bearing |= rise < -LeastBearingSlope;
+            leftBehind |= below && point.getDistance() > OpenedGap;
         }
-        if ((borne && other->IsMoving()) || leftBehind || push > held->PushToWake()) pushed.push_back(held);
+        const bool moving = other->IsMoving();
+        if ((borne && moving) || leftBehind || (push > held->PushToWake() && (moving || !bearing)))
+            pushed.push_back(held);
     }
     // Only now, as waking changes what the solver pairs.
     for (SimulatedBody* body : pushed) body->Wake();
