@@ -22,7 +22,13 @@ namespace app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using QuitWhileLoadingTest = tests::RuntimeTest;
+class QuitWhileLoadingTest : public tests::RuntimeTest {
+protected:
+    /// Starts the game over `save` in a new data folder `name`, hands it to `loading` once it has read the
+    /// save, with the slots as they were before, and answers what the game printed.
+    template <class Loading>
+    std::string StartAndWaitForTheRead(const std::string& name, const std::string& save, Loading loading);
+};
 
 constexpr int ExtraBoxes = 1000;
 /// How soon the game must end after a quit.
@@ -86,6 +92,24 @@ std::vector<std::optional<std::string>> Slots(const std::string& data) {
     return slots;
 }
 
+template <class Loading>
+std::string QuitWhileLoadingTest::StartAndWaitForTheRead(const std::string& name, const std::string& save,
+                                                         Loading loading) {
+    const std::string data = folder + "/" + name, output = data + ".txt";
+    MakeStation(data, save);
+    const auto before = Slots(data);
+    ReadWatch read(NewestSlot(data));
+    EXPECT_TRUE(read.IsWatching());
+    GameProcess game(data, output);
+    EXPECT_TRUE(game.IsRunning());
+    if (WaitUntil([&] { return read.WasRead(); }, 120)) {
+        loading(game, data, before);
+    } else {
+        ADD_FAILURE() << "The game never read its save.";
+    }
+    return Read(output);
+}
+
 /// The boxes of a saved game, as its list counts them.
 int BoxesIn(const std::string& save) {
     const int* count =
@@ -105,44 +129,35 @@ TEST_F(QuitWhileLoadingTest, ASignalWhileTheBoxesComeBackEndsTheGameAtOnceAndCha
 
     // How long the load lasts on this machine, from the reading of the save to the first save after it.
     double loadSeconds = 0;
-    {
-        const std::string data = folder + "/measured", output = folder + "/measured.txt";
-        MakeStation(data, save);
-        const auto unchanged = Slots(data);
-        ReadWatch loading(NewestSlot(data));
-        ASSERT_TRUE(loading.IsWatching());
-        GameProcess game(data, output);
-        ASSERT_TRUE(game.IsRunning());
-        ASSERT_TRUE(WaitUntil([&] { return loading.WasRead(); }, 120)) << Read(output);
-        const auto begun = Clock::now();
-        ASSERT_TRUE(WaitUntil([&] { return Slots(data) != unchanged; }, 120)) << Read(output);
-        loadSeconds = std::chrono::duration<double>(Clock::now() - begun).count();
-    }
+    const std::string measured = StartAndWaitForTheRead(
+        "measured", save, [&](GameProcess&, const std::string& data, const auto& before) {
+            const auto begun = Clock::now();
+            EXPECT_TRUE(WaitUntil([&] { return Slots(data) != before; }, 120));
+            loadSeconds = std::chrono::duration<double>(Clock::now() - begun).count();
+        });
+    ASSERT_FALSE(HasFailure()) << measured;
     ASSERT_GT(loadSeconds, 0.2) << "The boxes came back too quickly for a quit to fall among them.";
 
     // A busy machine may bring the world up sooner than it did when measured, so that the quit comes after
     // the load: a slot that the quit then writes holds the whole world, and the quit is tried again earlier.
     const auto quitAfter = [&](double seconds, const std::string& name) {
-        const std::string data = folder + "/" + name, output = data + ".txt";
-        MakeStation(data, save);
-        const auto before = Slots(data);
-        ReadWatch loading(NewestSlot(data));
-        EXPECT_TRUE(loading.IsWatching());
-        GameProcess game(data, output);
-        EXPECT_TRUE(game.IsRunning());
-        EXPECT_TRUE(WaitUntil([&] { return loading.WasRead(); }, 120)) << Read(output);
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        EXPECT_EQ(game.Quit(QuitSeconds), 0)
-            << "The game went on for more than a second after the quit, or did not end well: "
-            << game.Ending() << "\n"
-            << Read(output);
-        const auto after = Slots(data);
-        if (after == before) return QuitLanded::DuringTheLoad;
-        for (std::size_t slot = 0; slot < after.size(); ++slot) {
-            if (after[slot] != before[slot])
-                EXPECT_EQ(BoxesIn(after[slot].value_or("{}")), boxes) << "What was half loaded was saved.";
-        }
-        return QuitLanded::AfterIt;
+        QuitLanded landed = QuitLanded::AfterIt;
+        const std::string printed = StartAndWaitForTheRead(
+            name, save, [&](GameProcess& game, const std::string& data, const auto& before) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+                EXPECT_EQ(game.Quit(QuitSeconds), 0)
+                    << "The game went on for more than a second after the quit, or did not end well: "
+                    << game.Ending();
+                const auto after = Slots(data);
+                if (after == before) landed = QuitLanded::DuringTheLoad;
+                for (std::size_t slot = 0; slot < after.size(); ++slot) {
+                    if (after[slot] != before[slot])
+                        EXPECT_EQ(BoxesIn(after[slot].value_or("{}")), boxes)
+                            << "What was half loaded was saved.";
+                }
+            });
+        if (HasFailure()) ADD_FAILURE() << printed;
+        return landed;
     };
     constexpr int MostTries = 4;
     double delay = loadSeconds / 2;
