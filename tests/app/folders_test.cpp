@@ -303,8 +303,8 @@ TEST_F(DataFolderTest, ACopyWhoseFolderAnotherCopyTookSavesNothingMoreThereAndSa
 /// The dollars of the save that the index names as the newest.
 float DollarsOfTheNewestSave() {
     const auto text = engine::ReadFile(game::save_slots::GetPath(game::save_slots::GetLastSaveIndex()));
-    const float* dollars =
-        game::ReadSave(text.value_or("{}")).Find<float>(game::keys::Player, game::keys::Dollars);
+    const game::SaveDatabase save = game::ReadSave(text.value_or("{}"));
+    const float* dollars = save.Find<float>(game::keys::Player, game::keys::Dollars);
     return dollars ? *dollars : -1;
 }
 

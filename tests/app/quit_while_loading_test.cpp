@@ -112,8 +112,8 @@ std::string QuitWhileLoadingTest::StartAndWaitForTheRead(const std::string& name
 
 /// The boxes of a saved game, as its list counts them.
 int BoxesIn(const std::string& save) {
-    const int* count =
-        game::ReadSave(save).Find<int>(game::keys::Cardboxes.countEntry, game::keys::Cardboxes.countKey);
+    const game::SaveDatabase database = game::ReadSave(save);
+    const int* count = database.Find<int>(game::keys::Cardboxes.countEntry, game::keys::Cardboxes.countKey);
     return count ? *count : 0;
 }
 
