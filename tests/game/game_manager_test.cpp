@@ -5,10 +5,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/time.h"
+#include "engine/storage/files.h"
 #include "game/ads/advertising_manager.h"
 #include "game/clock/game_time_manager.h"
 #include "game/environment/open_shop.h"
 #include "game/orders/orders_manager.h"
+#include "game/save/save_format.h"
+#include "game/save/save_keys.h"
+#include "game/save/save_slots.h"
 #include "game/screens/actions_screen.h"
 #include "game/screens/dialogs/accept_or_reject_generic_dialog.h"
 #include "game/screens/dialogs/level_up_window_screen.h"
@@ -153,6 +157,31 @@ TEST_F(GameManagerTest, CheckoutsRaiseOneLevelAtATimeAndPayItsReward) {
     Game().OnCheckoutCompleted(0, {}, false);
     EXPECT_EQ(Save().GetDollars(), dollars + 402.5f);
     EXPECT_EQ(changes, 2);
+}
+
+SaveDatabase NewestSave() {
+    return ReadSave(engine::ReadFile(save_slots::GetPath(save_slots::GetLastSaveIndex())).value());
+}
+
+/// Each write of the save numbers it anew.
+int NumberOf(const SaveDatabase& save) {
+    const int* number = save.Find<int>(keys::SaveCount, keys::SaveNumber);
+    return number ? *number : 0;
+}
+
+TEST_F(GameManagerTest, ASaleThatRaisesTheLevelIsWrittenInOneSaveWithAllItChanged) {
+    Start();
+    Game().levelUpDatas = {{1, 100, 3}};
+    const float dollars = Save().GetDollars();
+    const int premium = Save().GetPremium();
+    const int before = NumberOf(NewestSave());
+
+    Game().OnCheckoutCompleted(2.5f, {}, false);
+    const SaveDatabase written = NewestSave();
+    EXPECT_EQ(NumberOf(written), before + 1) << "The money, the count, the level and its reward each wrote";
+    EXPECT_EQ(*written.Find<float>(keys::Player, keys::Dollars), dollars + 102.5f);
+    EXPECT_EQ(*written.Find<int>(keys::Player, keys::Premium), premium + 3);
+    EXPECT_EQ(*written.Find<int>(keys::Player, keys::StoreLevel), 1);
 }
 
 TEST_F(GameManagerTest, FailedVideoGrantsNothingAndSaysSo) {

@@ -636,6 +636,21 @@ TEST_F(SaveTest, NothingIsWrittenBeforeTheLoadOrAfterClearing) {
     for (int slot = 0; slot < 4; ++slot) EXPECT_FALSE(std::filesystem::exists(GetPath(slot)));
 }
 
+TEST_F(SaveTest, HeldSavesNestAndTheLastReleaseWritesOnceWhatWasAskedMeanwhile) {
+    DataSaver& saver = Load();
+    const int newest = GetLastSaveIndex();
+    saver.HoldSaves();
+    {
+        const SavesHeld sale;
+        saver.IncreaseDollars(1);
+        saver.IncreaseCheckouts(1);
+    }
+    EXPECT_EQ(GetLastSaveIndex(), newest) << "The sale's release let go of the hold around it";
+    saver.ReleaseSaves();
+    EXPECT_EQ(GetLastSaveIndex(), (newest + 1) % 4);
+    EXPECT_EQ(Reload().GetCheckouts(), 1);
+}
+
 TEST_F(SaveTest, PendingWritesWaitForTheTimedSaveWhichImmediateOnesDoNotDelay) {
     DataSaver& saver = Load();
     RunSeconds(20);

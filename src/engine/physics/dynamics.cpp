@@ -21,6 +21,11 @@ constexpr float TouchDistance = 0.02f;
 /// Of the contact solver in each step. Tall heaps of boxes settle with this many; with fewer they tremble
 /// and never come to rest.
 constexpr int SolverIterations = 30;
+/// With more awake than this, as where a car has driven into the foot of a pile, the rounds fall as their
+/// number grows, down to the fewest, so that a step costs about what one with these few does. Those awake
+/// then lie on and against bodies at rest, which hold as firm as the ground, and settle in fewer rounds.
+constexpr int FewAwake = 64;
+constexpr int FewestSolverIterations = 10;
 /// Of a contact's normal, upwards, for the lower body to bear some of the upper's weight.
 constexpr float LeastBearingSlope = 0.1f;
 /// Metres between a body at rest and one that bore it and has since crept or sunk away from under it, too
@@ -81,7 +86,6 @@ struct Dynamics::Solver {
 Dynamics::Dynamics(ColliderIndex& index) : index(index), solver(std::make_unique<Solver>()) {
     solver->world.setGravity({0, -Gravity, 0});
     solver->world.setForceUpdateAllAabbs(false);
-    solver->world.getSolverInfo().m_numIterations = SolverIterations;
 }
 
 Dynamics::~Dynamics() = default;
@@ -148,18 +152,21 @@ void Dynamics::AdmitObstaclesIn(const Bounds& bounds) {
 }
 
 std::span<const Contact> Dynamics::Step(float seconds) {
-    bool anyAwake = false, anyHeld = false;
+    bool anyHeld = false;
+    int awake = 0;
     for (const auto& body : bodies) {
         const bool wasHeld = body->IsHeld();
         body->ReadScene();
         anyHeld |= !wasHeld && body->IsHeld();
         if (!body->IsAwake()) continue;
-        anyAwake = true;
+        ++awake;
         AdmitObstaclesIn(body->Reach(seconds));
     }
     if (anyHeld) ForgetPairsAtRest();
-    if (!anyAwake) return {};
+    if (awake == 0) return {};
 
+    solver->world.getSolverInfo().m_numIterations =
+        std::clamp(SolverIterations * FewAwake / awake, FewestSolverIterations, SolverIterations);
     solver->world.stepSimulation(seconds, 0);
     WakePushed();
     anyHeld = false;

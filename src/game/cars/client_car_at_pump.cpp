@@ -64,6 +64,7 @@ void ClientCar::FuelWithoutHelp(float available) {
     }
     if (FueledFuelPrice <= 0) return DelayedAction(SelfServiceSeconds, [this] { LeaveWithoutFuel(); });
 
+    const SavesHeld oneWrite;
     DataSaver::Instance()->IncreaseFuelingWithoutHelp();
     WantedCistern->Draw(FueledFuelAmount);
     SendDriverToShopAfter(SelfServiceSeconds);
@@ -111,6 +112,7 @@ void ClientCar::OnPutInFuelingPistolToFuelFiller() {
 
 void ClientCar::OnPlayerHelpFuelingComplete(const FuelingResult& result) {
     RateMyApp::Instance()->ShowRateMyAppPopup();
+    const SavesHeld oneWrite;
     DataSaver::Instance()->IncreaseFuelingHelp();
     StopCallingForHelp();
     RegisterFuelingHelp();

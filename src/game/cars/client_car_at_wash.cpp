@@ -71,6 +71,7 @@ void ClientCar::WashWithoutHelp() {
 }
 
 void ClientCar::OnAutoWashingCompleted() {
+    const SavesHeld oneWrite;
     DataSaver::Instance()->IncreaseWashingWithoutHelp();
     DidWashing = true;
     UseCleaningFluid();
@@ -110,6 +111,7 @@ void ClientCar::PutWashingGunBack() {
 }
 
 void ClientCar::OnPlayerHelpWashingComplete() {
+    const SavesHeld oneWrite;
     DataSaver::Instance()->IncreaseWashingHelp();
     UseCleaningFluid();
     PutWashingGunBack();

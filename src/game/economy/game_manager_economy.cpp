@@ -72,6 +72,7 @@ void GameManager::AddExp(int amount) {
 }
 
 void GameManager::OnCheckoutCompleted(float income, const ActionList& actions, bool playerInCheckout) {
+    const SavesHeld oneWrite;
     IncreaseDollars(income);
     if (playerInCheckout) {
         mainUIManager->HideInteractionInfo();

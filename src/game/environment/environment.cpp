@@ -145,8 +145,14 @@ engine::Ref<CardboxGeneral> Environment::SpawnClosestSpawnerCardbox(const engine
     return box;
 }
 
+// Every loose box is a child of the spawner, and no box holds another: a search of the whole tree would also
+// go through each box's goods, flaps and labels, which with a thousand boxes costs more than the save itself.
 std::vector<engine::Ref<CardboxGeneral>> Environment::GetAllCardboxes() const {
-    auto boxes = CardboxSpawner->GetNode().GetAllInChildren<CardboxGeneral>();
+    std::vector<engine::Ref<CardboxGeneral>> boxes;
+    for (const engine::Node* child : CardboxSpawner->GetNode().Children()) {
+        if (!child->IsActiveSelf()) continue;
+        if (const auto box = child->Get<CardboxGeneral>()) boxes.push_back(box);
+    }
     if (const auto carried = InteractionSystem::Instance()->GetGrabbedCardbox()) boxes.push_back(carried);
     std::erase_if(boxes, [](const auto& box) { return box->IsPendingDestroy(); });
     return boxes;

@@ -10,6 +10,7 @@
 #include "game/fuel/fuel_cistern.h"
 #include "game/fuel/fuel_labels.h"
 #include "game/fuel/fuel_type.h"
+#include "game/save/data_saver.h"
 #include "game/shoppers/store_client.h"
 
 namespace game {
@@ -108,6 +109,7 @@ void GasPump::AutoProceedWithPayment() {
     FuelCistern& cistern = *clientCar->WantedCistern;
     const auto units = static_cast<float>(base::Random().Range(LeastAttendantUnits, MostAttendantUnits + 1));
     clientCar->FueledFuelPrice = cistern.FuelType->MyStorePrice() * units;
+    const SavesHeld oneWrite;
     cistern.Draw(units);
     clientCar->StoreClient()->PaymentObject()->OnInteraction(false);
     Release();

@@ -152,7 +152,7 @@ void DataSaver::AbandonLoad(const std::exception_ptr& failure) {
 
 void DataSaver::SaveData() {
     if (!dataLoaded || base::Static<SaveStatics>().cleared) return;
-    if (holding) {
+    if (holds > 0) {
         heldSave = needSave = true;
         return;
     }
@@ -185,19 +185,30 @@ void DataSaver::SaveOrMarkPending(bool force) {
 }
 
 void DataSaver::ReleaseSaves() {
-    holding = false;
+    if (holds > 0 && --holds > 0) return;
     if (std::exchange(heldSave, false)) SaveData();
 }
 
-void DataSaver::OnFrame() {
-    if (!holding && needSave && engine::Time().now - lastSaveTime >= saveTimeout) PerformTimedSave();
+SavesHeld::~SavesHeld() {
+    base::Guarded([] { DataSaver::Instance()->ReleaseSaves(); });
 }
 
+void DataSaver::OnFrame() {
+    if (std::exchange(timedWriteDue, false)) {
+        // Unless a save since has written it already.
+        if (needSave) SaveData();
+    } else if (holds == 0 && needSave && engine::Time().now - lastSaveTime >= saveTimeout) {
+        PerformTimedSave();
+    }
+}
+
+// With a thousand boxes on the lot, gathering them and writing them are each a good part of a frame, so the
+// write follows in the next one. Whatever changes in between is in the record already, and goes with it.
 void DataSaver::PerformTimedSave() {
     lastSaveTime = engine::Time().now;
     if (const auto orders = OrdersManager::Instance()) orders->SaveData(false);
     if (const auto environment = Environment::Instance()) environment->SaveData(false);
-    SaveData();
+    timedWriteDue = true;
 }
 
 }  // namespace game

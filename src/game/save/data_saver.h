@@ -110,9 +110,9 @@ public:
     void SaveData();
     bool IsSavePending() const { return needSave; }
     /// Until `ReleaseSaves`, no save is written, timed or not: the world is being brought up from the record,
-    /// and a save of what stands so far would lose the rest.
-    void HoldSaves() { holding = true; }
-    /// Writes at once a save that was asked for while they were held.
+    /// and a save of what stands so far would lose the rest. Holds nest: each `HoldSaves` takes a release.
+    void HoldSaves() { ++holds; }
+    /// Writes at once, with the last release, a save that was asked for while they were held.
     void ReleaseSaves();
     /// Whether the last save failed, so that the latest progress is not on disk.
     bool IsSaveFailing() const { return saveFailing; }
@@ -259,9 +259,20 @@ private:
     bool dataLoaded = false;
     bool needSave = false;
     bool saveFailing = false;
-    bool holding = false;
-    bool heldSave = false;    ///< A save was asked for while they were held.
-    double lastSaveTime = 0;  ///< Game time of the last timed save; other saves do not move it.
+    int holds = 0;
+    bool heldSave = false;       ///< A save was asked for while they were held.
+    bool timedWriteDue = false;  ///< The timed save has gathered the world, and writes in the next frame.
+    double lastSaveTime = 0;     ///< Game time of the last timed save; other saves do not move it.
+};
+
+/// Holds the saves while it lives, so that all that one event changes, a sale's money and its count say, goes
+/// out in one write: each would write the whole save, some hundreds of kilobytes with many boxes on the lot.
+class [[nodiscard]] SavesHeld {
+public:
+    SavesHeld() { DataSaver::Instance()->HoldSaves(); }
+    ~SavesHeld();
+    SavesHeld(const SavesHeld&) = delete;
+    SavesHeld& operator=(const SavesHeld&) = delete;
 };
 
 }  // namespace game

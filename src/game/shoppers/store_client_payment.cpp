@@ -140,6 +140,7 @@ void StoreClient::BookMobilePayment(bool isUser) {
     const auto income = static_cast<float>(base::RoundHalfEven(MobileBill(clientCar), 2));
     // A player who took the cash from the seat at the counter needs to keep that seat's buttons.
     const bool inPerson = isUser && !InteractionSystem::Instance()->CurrentCheckout();
+    const SavesHeld oneWrite;
     GameManager::Instance()->OnCheckoutCompleted(income, {}, inPerson);
     if (clientCar) clientCar->OnMobilePaymentDone();
 }
