@@ -97,11 +97,10 @@ TEST_F(DeliveryPileTest, APileThatDeliveriesLeftComesBackAsItLayQuicklyAndAQuitW
         EXPECT_EQ(Goods(), goods);
         const auto now = Places();
         ASSERT_EQ(now.size(), places.size());
-        for (std::size_t box = 0; box < now.size(); ++box) {
-            // One that the deliveries threw onto a roof is off the grounds, and comes back in the save area.
-            if (content::site::Grounds.Contains(places[box]))
-                EXPECT_LT(glm::distance(now[box], places[box]), 0.01f) << box;
-        }
+        // The top of the pile among them, which stands higher than a storey.
+        for (std::size_t box = 0; box < now.size(); ++box)
+            EXPECT_LT(glm::distance(now[box], places[box]), 0.01f)
+                << box << " lay at " << places[box].y << " m";
     }
 
     engine::App().NotifyQuit();

@@ -25,6 +25,8 @@ namespace game {
 namespace {
 
 constexpr float LowestRestingHeight = -2;
+/// No pile that deliveries or a player make reaches this high: a box saved above it hangs over nothing.
+constexpr float HighestPileHeight = 10;
 constexpr float HighestRestingHeight = 1.5f;
 constexpr std::size_t StepsToSettleAll = 50;
 /// A box with its goods takes about a millisecond to make, so a frame of this many still answers a quit.
@@ -39,8 +41,11 @@ constexpr int SaveAreaPlacesTried = 4;
 /// taking as many steps as makes this many boxes stepped.
 constexpr std::size_t BoxStepsPerFrame = 10000;
 
+/// Boxes stand higher than the grounds reach for furniture, a storey: a thousand that deliveries left on the
+/// pad pile some three and a half metres high.
 bool IsOnGroundsAboveFloor(engine::Vec3 position) {
-    return DataSaver::Instance()->IsOnGrounds(position) && position.y > LowestRestingHeight;
+    return DataSaver::Instance()->IsOnGrounds({position.x, 0, position.z}) &&
+           position.y > LowestRestingHeight && position.y < HighestPileHeight;
 }
 
 }  // namespace
