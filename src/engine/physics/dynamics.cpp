@@ -22,7 +22,7 @@ constexpr float TouchDistance = 0.02f;
 /// and never come to rest.
 constexpr int SolverIterations = 30;
 /// With more awake than this, as where a car has driven into the foot of a pile, the rounds fall as their
-/// number grows, down to the fewest, so that a step costs about what one with these few does. Those awake
+/// number grows, down to the fewest, so that the solver costs a step no more than with these few. Those awake
 /// then lie on and against bodies at rest, which hold as firm as the ground, and settle in fewer rounds.
 constexpr int FewAwake = 64;
 constexpr int FewestSolverIterations = 10;

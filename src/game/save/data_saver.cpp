@@ -190,7 +190,9 @@ void DataSaver::ReleaseSaves() {
 }
 
 SavesHeld::~SavesHeld() {
-    base::Guarded([] { DataSaver::Instance()->ReleaseSaves(); });
+    base::Guarded([] {
+        if (const auto saver = DataSaver::Instance()) saver->ReleaseSaves();
+    });
 }
 
 void DataSaver::OnFrame() {
