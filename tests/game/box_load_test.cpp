@@ -119,11 +119,7 @@ TEST_F(BoxLoadTest, BoxesSavedBeyondTheRangeOfAFloatComeBackInTheSaveAreaWithThe
     const std::map<int, int> goods{{Crisps, 4}, {Cookies, 4}};
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "first start" : "restart");
-        if (run == 0) {
-            Start();
-        } else {
-            Restart();
-        }
+        StartOrRestart(run);
         EXPECT_EQ(Goods(), goods);
         for (const Vec3& at : Places()) EXPECT_TRUE(site::Grounds.Contains(at));
     }

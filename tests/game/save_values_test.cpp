@@ -218,11 +218,7 @@ TEST_F(SavedStationTest, PiecesAndBoxesSavedFarOffTheGroundsStayOutOfTheWorldAnd
 
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "first start" : "restart");
-        if (run == 0) {
-            Start();
-        } else {
-            Restart();
-        }
+        StartOrRestart(run);
         RunSeconds(PastATimedSave);
         EXPECT_EQ(Shop().GetCupboards().size(), cupboards - 2);
         EXPECT_EQ(Store().GetAllCardboxes().size(), boxes);

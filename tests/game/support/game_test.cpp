@@ -47,6 +47,14 @@ void GameTest::Restart(double secondsAway) {
     Start();
 }
 
+void GameTest::StartOrRestart(int run) {
+    if (run == 0) {
+        Start();
+    } else {
+        Restart();
+    }
+}
+
 void GameTest::RestartAfterCrash() {
     RestartRuntime();
     Start();

@@ -20,6 +20,8 @@ protected:
     void StartAsNewPlayer();
     /// Quits in good order and starts again.
     void Restart(double secondsAway = 0);
+    /// `Start` in the first run of a test that plays twice, `Restart` in the second.
+    void StartOrRestart(int run);
     /// Starts again with only what had reached the files.
     void RestartAfterCrash();
     /// Boots without running a frame: the save is loaded in the next one.
