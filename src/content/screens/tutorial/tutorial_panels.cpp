@@ -1,5 +1,6 @@
 #include "content/screens/tutorial/tutorial.h"
 #include "content/ui/kit.h"
+#include "engine/canvas/localized_label.h"
 #include "game/screens/main_ui_manager.h"
 #include "game/tutorial/controls_tutorial_screen.h"
 #include "game/tutorial/tutorial_message_screen.h"
@@ -31,6 +32,8 @@ game::ControlsTutorialScreen& AddControlsLesson(Node& canvas) {
     screen.MoveScreen = screen.MoveCheckmark->Parent();
     screen.DragCheckmark = AddLesson(node, "LookLesson", 304, "visibility", "LESSON_LOOK");
     screen.DragScreen = screen.DragCheckmark->Parent();
+    screen.LookHow =
+        screen.DragScreen->Find(game::ControlsTutorialScreen::LookByDragging)->Get<engine::LocalizedLabel>();
     return screen;
 }
 
