@@ -12,8 +12,9 @@ using namespace ui;
 
 /// Gives its tick.
 Node& AddLesson(Node& screen, std::string name, float shift, std::string icon, const std::string& key) {
+    // Tall enough for three lines of the longest language at full size.
     engine::Image& card =
-        AddPanel(screen, std::move(name), {Middle(580, shift), Bottom(120, 170)}, color::Glass);
+        AddPanel(screen, std::move(name), {Middle(580, shift), Bottom(120, 196)}, color::Glass);
     Node& node = card.GetNode();
     const ui::Place tile{Left(Gap, 122), Middle(122)};
     AddBadge(node, tile, std::move(icon));
