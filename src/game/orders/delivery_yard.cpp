@@ -4,16 +4,15 @@
 #include <cmath>
 
 #include "base/random.h"
-#include "engine/physics/rigid_body.h"
 #include "game/boxes/cardbox_general.h"
 #include "game/environment/cardbox_heap.h"
 
 namespace game {
 namespace {
 
-/// A box that moved less than this since the last survey, and is slower than this, lies still.
+/// A box that moved less than this since the last survey lies still. Its place is what tells, as the speed
+/// that physics last gave a body stays as it was once the body sleeps.
 constexpr float StillDistance = 0.005f;
-constexpr float StillSpeed = 0.05f;
 /// A new box starts this far above what it lands on, so that it touches nothing when it is made.
 constexpr float DropGap = 0.01f;
 /// Tops closer than this count as one level: a box is put down only where all under it is level.
@@ -37,7 +36,7 @@ std::pair<int, int> CellsOf(float low, float high, float origin, float size) {
 }
 
 int CellsFor(float length, float cell) {
-    return std::max(1, static_cast<int>(std::ceil((length - 2 * Overlap) / cell)));
+    return std::max(1, static_cast<int>(std::ceil(length / cell)));
 }
 
 float Shift(float room) {
@@ -100,9 +99,7 @@ void DeliveryYard::Survey(const std::vector<engine::Ref<CardboxGeneral>>& boxes)
         const auto [firstZ, endZ] = CellsOf(bounds->min.z, bounds->max.z, origin.y, CellSize().y);
         if (endX <= 0 || endZ <= 0 || firstX >= CellsX() || firstZ >= CellsZ()) continue;
         const auto last = lastPlaces.find(box.Get());
-        const auto body = box->GetNode().Get<engine::RigidBody>();
-        const bool still = last != lastPlaces.end() && glm::distance(last->second, place) < StillDistance &&
-                           (!body || glm::length(body->Velocity()) < StillSpeed);
+        const bool still = last != lastPlaces.end() && glm::distance(last->second, place) < StillDistance;
         // A box that reaches into the area from outside takes up the cells at its edge.
         for (int z = std::max(0, firstZ); z < std::min(endZ, CellsZ()); ++z) {
             for (int x = std::max(0, firstX); x < std::min(endX, CellsX()); ++x) {

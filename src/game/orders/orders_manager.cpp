@@ -121,9 +121,9 @@ void OrdersManager::LandBoxes() {
     }
     if (made > 0 || landing.empty()) {
         SetWaitingForRoom(false);
-    } else if (const auto size = boxSizes.find(&landing.front().Product()->cardboxTemplate);
-               size != boxSizes.end()) {
-        SetWaitingForRoom(!Yard->HasRoom(size->second));
+    } else if (const auto shape = boxShapes.find(&landing.front().Product()->cardboxTemplate);
+               shape != boxShapes.end()) {
+        SetWaitingForRoom(!Yard->HasRoom(shape->second.Size()));
     }
     if (made == 0 && !delivered) return;
     environment.SaveCardboxes(false);
@@ -132,22 +132,26 @@ void OrdersManager::LandBoxes() {
 
 bool OrdersManager::LandBox(GeneralProduct* product) {
     const engine::Template* recipe = &product->cardboxTemplate;
-    if (const auto known = boxSizes.find(recipe); known != boxSizes.end() && !Yard->FindSpot(known->second))
+    if (const auto known = boxShapes.find(recipe);
+        known != boxShapes.end() && !Yard->FindSpot(known->second.Size()))
         return false;
     CardboxGeneral& box = Environment::Instance()->SpawnSingleCardbox(product);
     engine::Node& node = box.GetNode();
-    const engine::Vec3 size =
-        boxSizes.try_emplace(recipe, BoundsOf(box).value_or(engine::Bounds{}).Size()).first->second;
+    // Made unturned, so that its bounds are its own, around its node or to one side of it.
+    const engine::Bounds made = BoundsOf(box).value_or(engine::Bounds{node.Position(), node.Position()});
+    const engine::Bounds& shape =
+        boxShapes.try_emplace(recipe, engine::Bounds{made.min - node.Position(), made.max - node.Position()})
+            .first->second;
     for (int tries = 0; tries < SpotTries; ++tries) {
-        const auto spot = Yard->FindSpot(size);
+        const auto spot = Yard->FindSpot(shape.Size());
         if (!spot) break;
-        node.SetPosition(spot->middle);
-        node.SetEulerAngles({0, spot->yaw, 0});
+        const engine::Quat turn = engine::FromEuler({0, spot->yaw, 0});
+        node.SetWorldPose({spot->middle - turn * shape.Center(), turn});
         if (FindTouching(box, 0).empty()) {
-            Yard->Take(*spot, size);
+            Yard->Take(*spot, shape.Size());
             return true;
         }
-        Yard->Block(*spot, size);
+        Yard->Block(*spot, shape.Size());
     }
     node.Destroy();
     return false;

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/math/vector.h"
+#include "engine/math/shapes.h"
 #include "engine/scene/ref.h"
 #include "game/orders/cart_entry.h"
 #include "game/save/savable.h"
@@ -65,8 +65,9 @@ private:
     double lastUpdateChange = 0;
     double lastLanding = 0;
     bool waitingForRoom = false;
-    /// Of the boxes made from each template, measured as the first of them is made.
-    std::unordered_map<const engine::Template*, engine::Vec3> boxSizes;
+    /// The space that a box made from each template fills around its node, unturned, measured as the first
+    /// of them is made.
+    std::unordered_map<const engine::Template*, engine::Bounds> boxShapes;
 };
 
 }  // namespace game
