@@ -97,12 +97,21 @@ private:
     float LineHeight() const;
     /// The start of the line's baseline.
     Vec2 LineOrigin(const Rect& box, std::size_t index) const;
+    /// Where its first piece is placed from, which is left of the origin by the spaces that end a
+    /// right-to-left line.
+    Vec2 LineStart(const Rect& box, std::size_t index) const;
     Rect PictureRect(Vec2 pen) const;
     /// The caret's place when `source` is the start or the end of a line that begins or ends a paragraph.
     std::optional<Vec2> CaretAtLineEnd(const Rect& box, std::size_t source) const;
     void OrderForReading(Line& line) const;
+    /// Visits each piece with where it lies from the line's start, left to right.
+    template <class Visit>
+    void ForEachPieceOfLine(std::size_t index, Visit visit) const;
     template <class Visit>
     void ForEachPiece(const Rect& box, Visit visit) const;
+    /// Draws the glyphs pixel for pixel at the size that they are shown at, for a list in pixels.
+    template <class InkOf>
+    void Print(DrawList& list, const Rect& box, Color fade, InkOf inkOf) const;
 
     TextStyle style;
     float size = 0;  ///< The style's, or less after `Fit`.
