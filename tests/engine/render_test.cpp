@@ -829,10 +829,12 @@ TEST_F(SmallTextTest, DigitsAndEsOfSmallTextKeepTheirStrokesWhereverTheyLie) {
     constexpr float Cell = 24;
     std::vector<Placed> texts;
     for (int row = 0; row < 10; ++row) {
+        // Spaces before the glyph move its pen across a pixel within the line.
+        const std::string before(row % 3, ' ');
         const Vec2 start(10 + row * 0.1f, 20 + row * 40 + row * 0.13f);
         for (const TextStyle& style : styles) {
             for (const auto& [glyph, strokes] : glyphs)
-                texts.push_back({glyph, style, start + Vec2(texts.size() % 21 * Cell, 0)});
+                texts.push_back({before + glyph, style, start + Vec2(texts.size() % 21 * Cell, 0)});
         }
     }
     DrawTexts(texts);

@@ -240,5 +240,24 @@ TEST_F(TextTest, AGlyphsFieldCrossesOneHalfAtItsOutline) {
     EXPECT_LT(page.At(column, uv.y * page.height).a, 0.1f);
 }
 
+TEST_F(TextTest, PrintsOfTextThatKeepsChangingSizeTakeBoundedRoomAndOutliveTheirPlaceInIt) {
+    std::vector<Glyph*> glyphs;
+    for (const TextPiece& piece : ShapeText("WM@", {.font = Font::ExtraBold})) glyphs.push_back(piece.glyph);
+    const Sprite first = PrintOf(*glyphs[0], 12, 0).sprite;
+    std::vector<std::weak_ptr<const Texture>> pages;
+    for (float size = 4; size <= LargestPrintedSize; size += 0.25f) {
+        for (Glyph* glyph : glyphs) {
+            for (int place = 0; place < PenPlacesPerPixel; ++place) {
+                const auto& page = PrintOf(*glyph, size, place).sprite.texture;
+                if (pages.empty() || pages.back().lock() != page) pages.push_back(page);
+            }
+        }
+    }
+    const auto isHeld = [&](const auto& page) { return !page.expired() && page.lock() != first.texture; };
+    EXPECT_GT(pages.size(), 4u) << "the room ran out";
+    EXPECT_LE(std::ranges::count_if(pages, isHeld), 4);
+    EXPECT_EQ(first.texture->Width(), 1024) << "kept by what still draws it";
+}
+
 }  // namespace
 }  // namespace engine

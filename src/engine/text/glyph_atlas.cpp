@@ -157,11 +157,12 @@ private:
 /// that such text cannot fill the memory.
 class PrintAtlas {
 public:
-    const GlyphImage& Find(Glyph& glyph, float pixelsPerEm) {
-        const int steps = std::max(int(std::lround(pixelsPerEm / SizeStep)), 1);
-        const auto found = prints.find({&glyph, steps});
+    const GlyphImage& Find(Glyph& glyph, float pixelsPerEm, int place) {
+        const Key key{&glyph, std::max(int(std::lround(pixelsPerEm / SizeStep)), 1), place};
+        const auto found = prints.find(key);
         if (found != prints.end()) return found->second;
-        return prints.try_emplace({&glyph, steps}, Add(glyph.face->RasterizeOnGrid(glyph, steps * SizeStep)))
+        const float shift = float(place) / PenPlacesPerPixel;
+        return prints.try_emplace(key, Add(glyph.face->RasterizeOnGrid(glyph, key.steps * SizeStep, shift)))
             .first->second;
     }
 
@@ -173,12 +174,14 @@ private:
     struct Key {
         const Glyph* glyph;
         int steps;
+        int place;
 
         bool operator==(const Key&) const = default;
     };
     struct Hash {
         std::size_t operator()(const Key& key) const {
-            return std::hash<const Glyph*>()(key.glyph) ^ std::hash<int>()(key.steps) * 0x9E3779B9u;
+            return std::hash<const Glyph*>()(key.glyph) ^
+                   std::hash<int>()(key.steps * PenPlacesPerPixel + key.place) * 0x9E3779B9u;
         }
     };
 
@@ -217,8 +220,8 @@ const GlyphImage& ImageOf(Glyph& glyph) {
     return *glyph.image;
 }
 
-const GlyphImage& PrintOf(Glyph& glyph, float pixelsPerEm) {
-    return base::Static<PrintAtlas>().Find(glyph, pixelsPerEm);
+const GlyphImage& PrintOf(Glyph& glyph, float pixelsPerEm, int place) {
+    return base::Static<PrintAtlas>().Find(glyph, pixelsPerEm, place);
 }
 
 }  // namespace engine

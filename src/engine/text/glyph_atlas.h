@@ -11,9 +11,12 @@ const GlyphImage& ImageOf(Glyph& glyph);
 /// field is sharp enough and costs far less room.
 constexpr float LargestPrintedSize = 96;  ///< Pixels per em.
 
-/// The glyph's coverage at `pixelsPerEm` or within a step of it, fitted to the pixel grid, for drawing pixel
-/// for pixel with the pen on a pixel's corner. The box is in whole pixels from the pen, y up; the sprite is
-/// empty when the glyph has no ink. It lasts until the next call.
-const GlyphImage& PrintOf(Glyph& glyph, float pixelsPerEm);
+/// A pen on the screen lies on a pixel's bottom edge, and this many places across each pixel.
+constexpr int PenPlacesPerPixel = 3;
+
+/// The glyph's coverage at `pixelsPerEm` or within a step of it, its heights fitted to the pixel grid, with
+/// the pen `place` out of `PenPlacesPerPixel` right of a pixel's corner. The box is in whole pixels from that
+/// corner, y up; the sprite is empty when the glyph has no ink. It lasts until the next call.
+const GlyphImage& PrintOf(Glyph& glyph, float pixelsPerEm, int place);
 
 }  // namespace engine

@@ -196,18 +196,21 @@ template <class InkOf>
 void TextLayout::Print(DrawList& list, const Rect& box, Color fade, InkOf inkOf) const {
     const float pixelsPerUnit = *list.PixelsPerUnit();
     const float pixelsPerEm = size * pixelsPerUnit;
-    const auto toWholePixels = [](Vec2 point) { return glm::floor(point + 0.5f); };
     for (std::size_t line = 0; line < lines.size(); ++line) {
-        // The line starts on a pixel's corner and each pen lies a whole number of pixels from there, so that
-        // a glyph is drawn alike wherever the line lies.
+        // The line starts on a pixel's corner, and each pen lies at one of a few places from there across a
+        // pixel and a whole pixel up, so that a glyph is drawn alike wherever the line lies.
         const Vec2 start = LineStart(box, line);
-        const Vec2 startPixel = toWholePixels(list.Placed(start));
+        const Vec2 startPixel = glm::floor(list.Placed(start) + 0.5f);
         ForEachPieceOfLine(line, [&](const TextPiece& piece, Vec2 along) {
             if (piece.picture)
                 list.AddRect(PictureRect(start + along), {.color = fade, .sprite = piece.picture});
             if (!piece.glyph) return;
-            const GlyphImage& image = PrintOf(*piece.glyph, pixelsPerEm);
-            const Vec2 corner = startPixel + toWholePixels(along * pixelsPerUnit) + image.box.Min();
+            const float across = std::floor(along.x * pixelsPerUnit * PenPlacesPerPixel + 0.5f);
+            const float wholePixels = std::floor(across / PenPlacesPerPixel);
+            const int place = int(across - wholePixels * PenPlacesPerPixel);
+            const GlyphImage& image = PrintOf(*piece.glyph, pixelsPerEm, place);
+            const Vec2 pen = startPixel + Vec2(wholePixels, std::floor(along.y * pixelsPerUnit + 0.5f));
+            const Vec2 corner = pen + image.box.Min();
             list.AddPrint({corner.x, corner.y, image.box.width, image.box.height}, image.sprite,
                           inkOf(piece));
         });

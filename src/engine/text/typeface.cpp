@@ -160,9 +160,9 @@ Coverage Typeface::Rasterize(const Glyph& glyph, float pixelsPerEm, float shift)
     return Render(glyph, pixelsPerEm, shift, FT_LOAD_RENDER | FT_LOAD_NO_HINTING);
 }
 
-Coverage Typeface::RasterizeOnGrid(const Glyph& glyph, float pixelsPerEm) {
+Coverage Typeface::RasterizeOnGrid(const Glyph& glyph, float pixelsPerEm, float shift) {
     // The light hinting moves points up and down only, which keeps the widths that the layout counts on.
-    return Render(glyph, pixelsPerEm, 0, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT);
+    return Render(glyph, pixelsPerEm, shift, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT);
 }
 
 Coverage Typeface::Render(const Glyph& glyph, float pixelsPerEm, float shift, std::int32_t loadFlags) {

@@ -90,9 +90,9 @@ public:
 
     /// `shift` moves the outline right by a part of a pixel.
     Coverage Rasterize(const Glyph& glyph, float pixelsPerEm, float shift = 0);
-    /// The same with the pen on a pixel's corner and the outline's heights fitted to whole pixels, so that
-    /// strokes across stay a pixel or more thick at small sizes.
-    Coverage RasterizeOnGrid(const Glyph& glyph, float pixelsPerEm);
+    /// The same with the outline's heights fitted to whole pixels, so that strokes across stay a pixel or
+    /// more thick at small sizes.
+    Coverage RasterizeOnGrid(const Glyph& glyph, float pixelsPerEm, float shift = 0);
     /// For fonts of colour pictures, at their own size.
     std::optional<Bitmap> Picture(char32_t codePoint);
     std::optional<Bitmap> PictureOfGlyph(unsigned index);
