@@ -126,6 +126,7 @@ private:
     int pages = 0;
 };
 
+/// The distance fields of glyphs, each made once at a size that any other is drawn from.
 class FieldAtlas {
 public:
     GlyphImage Add(const Coverage& coverage) {

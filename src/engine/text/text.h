@@ -67,7 +67,9 @@ public:
     /// with no word cut. False when even the smallest does not.
     bool Fit(Vec2 room, float minSize);
 
-    /// Aligned inside `box`.
+    /// Aligned inside `box`. On a list in pixels, upright text short of the largest is drawn at the size that
+    /// it is shown at, each line from a whole pixel; elsewhere, as in the world, it is drawn from distance
+    /// fields, which neither jitter nor swim as it moves.
     void Draw(DrawList& list, const Rect& box, float opacity = 1) const;
     /// The same with another colour for the text outside colour tags.
     void Draw(DrawList& list, const Rect& box, Color color, float opacity) const;
