@@ -31,6 +31,10 @@ constexpr float LeastBearingSlope = 0.1f;
 /// Metres between a body at rest and one that bore it and has since crept or sunk away from under it, too
 /// slowly in each step to count as moving.
 constexpr float OpenedGap = 0.005f;
+/// Metres by which a body is shrunk and then lowered, and further lowered, to find what it lies on: shrunk,
+/// it no longer reaches what lies flush beside it.
+constexpr float BearingInset = 0.01f;
+constexpr float BearingReach = 0.02f;
 
 /// A collider that the solver does not move, for as long as it is in the solver's world.
 class Obstacle {
@@ -65,6 +69,15 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
+/// True when `upper` lies on `lower`, or would if it sank a little.
+bool Bears(const Solid& lower, const Solid& upper) {
+    if (upper.pose.position.y <= lower.pose.position.y) return false;
+    Solid reaching = upper;
+    reaching.halfSize = glm::max(upper.halfSize - BearingInset, upper.halfSize / 2.f);
+    reaching.pose.position.y -= BearingInset + BearingReach;
+    return AreWithin(lower, reaching, 0);
+}
+
 Proxy& ProxyOf(const btCollisionObject& object, int part) {
     const SimulatedBody* body = SimulatedBody::Of(object);
     return body ? body->Part(part) : *static_cast<Proxy*>(object.getUserPointer());
@@ -92,7 +105,7 @@ Dynamics::~Dynamics() = default;
 
 void Dynamics::AddBody(RigidBody& body) {
     if (Find(&body)) return;
-    bodies.push_back(std::make_unique<SimulatedBody>(body, solver->world));
+    bodies.push_back(std::make_unique<SimulatedBody>(body, solver->world, listed, ++bodiesAdded));
     byOwner.emplace(&body, bodies.back().get());
 }
 
@@ -101,7 +114,13 @@ void Dynamics::RemoveBody(const RigidBody& body) {
     if (found == byOwner.end()) return;
     const SimulatedBody* simulated = found->second;
     byOwner.erase(found);
+    Unlist(simulated);
     std::erase_if(bodies, [&](const auto& each) { return each.get() == simulated; });
+}
+
+void Dynamics::Unlist(const SimulatedBody* body) {
+    std::erase(listed, body);
+    std::erase(resting, body);
 }
 
 SimulatedBody* Dynamics::Find(const RigidBody* body) const {
@@ -138,9 +157,12 @@ void Dynamics::WakeBodiesReached(const Solid& solid, const Proxy& cause) {
     index.FindIn({bounds.min - TouchDistance, bounds.max + TouchDistance}, nearby);
     for (const Proxy* proxy : nearby) {
         if (!proxy->simulated || proxy == &cause) continue;
-        // Waking one that is awake would only start its time of rest again.
         SimulatedBody* body = Find(proxy->body.Get());
-        if (body && !body->IsAwake() && AreWithin(solid, proxy->solid, TouchDistance)) body->Wake();
+        if (!body) continue;
+        // One that is awake starts its time of rest again only where it may have lost its support, so that
+        // one beside what moves still comes to rest.
+        if (body->IsAwake() ? Bears(solid, proxy->solid) : AreWithin(solid, proxy->solid, TouchDistance))
+            body->Wake();
     }
 }
 
@@ -151,33 +173,79 @@ void Dynamics::AdmitObstaclesIn(const Bounds& bounds) {
     }
 }
 
+// The lists are walked by index, as waking one body may list others.
 std::span<const Contact> Dynamics::Step(float seconds) {
+    for (SimulatedBody* body : resting) {
+        if (body->IsHeld()) NoteBearers(*body);
+    }
+    resting.clear();
+    std::ranges::sort(listed, {}, &SimulatedBody::Order);
     bool anyHeld = false;
     int awake = 0;
-    for (const auto& body : bodies) {
-        const bool wasHeld = body->IsHeld();
-        body->ReadScene();
-        anyHeld |= !wasHeld && body->IsHeld();
-        if (!body->IsAwake()) continue;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        SimulatedBody& body = *listed[i];
+        const bool wasHeld = body.IsHeld();
+        body.ReadScene();
+        if (!wasHeld && body.IsHeld()) resting.push_back(&body);
+        if (!body.IsAwake()) continue;
         ++awake;
-        AdmitObstaclesIn(body->Reach(seconds));
+        AdmitObstaclesIn(body.Reach(seconds));
     }
-    if (anyHeld) ForgetPairsAtRest();
-    if (awake == 0) return {};
+    if (!resting.empty()) ForgetPairsAtRest();
+    if (awake == 0) {
+        UnlistHeld();
+        return {};
+    }
 
     solver->world.getSolverInfo().m_numIterations =
         std::clamp(SolverIterations * FewAwake / awake, FewestSolverIterations, SolverIterations);
     solver->world.stepSimulation(seconds, 0);
     WakePushed();
-    anyHeld = false;
-    for (const auto& body : bodies) {
-        const bool wasHeld = body->IsHeld();
-        body->WriteScene();
-        anyHeld |= !wasHeld && body->IsHeld();
+    WakeLoadsLeftBehind();
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        SimulatedBody& body = *listed[i];
+        const bool wasHeld = body.IsHeld();
+        body.WriteScene();
+        if (!wasHeld && body.IsHeld()) {
+            anyHeld = true;
+            resting.push_back(&body);
+        }
     }
     if (anyHeld) ForgetPairsAtRest();
+    UnlistHeld();
     UpdateContacts();
     return begun;
+}
+
+void Dynamics::UnlistHeld() {
+    std::erase_if(listed, [](SimulatedBody* body) {
+        if (!body->IsSettled()) return false;
+        body->Unlist();
+        return true;
+    });
+}
+
+/// Found by place rather than by contact, so that bodies put to rest by the scene know their bearers too.
+void Dynamics::NoteBearers(SimulatedBody& load) {
+    for (int i = 0; i < load.PartCount(); ++i) {
+        const Proxy& part = load.Part(i);
+        if (!part.IsPresent()) continue;
+        Bounds below = part.bounds;
+        below.min.y -= BearingInset + BearingReach;
+        index.FindIn(below, nearby);
+        for (const Proxy* other : nearby) {
+            if (!other->simulated || other->trigger) continue;
+            SimulatedBody* bearer = Find(other->body.Get());
+            if (bearer && bearer != &load && Bears(other->solid, part.solid)) bearer->Bear(load);
+        }
+    }
+}
+
+void Dynamics::WakeLoadsLeftBehind() {
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        SimulatedBody& body = *listed[i];
+        if (body.IsAwake() && body.BearsAny()) body.WakeLoadsLeftBehind(OpenedGap);
+    }
 }
 
 /// Of two that cannot move, neither gains by the pair.
@@ -231,7 +299,7 @@ void Dynamics::WakePushed() {
 }
 
 void Dynamics::Interpolate(float share) {
-    for (const auto& body : bodies) body->Interpolate(share);
+    for (std::size_t i = 0; i < listed.size(); ++i) listed[i]->Interpolate(share);
 }
 
 void Dynamics::UpdateContacts() {
