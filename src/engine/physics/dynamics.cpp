@@ -31,6 +31,9 @@ constexpr float LeastBearingSlope = 0.1f;
 /// Metres between a body at rest and one that bore it and has since crept or sunk away from under it, too
 /// slowly in each step to count as moving.
 constexpr float OpenedGap = 0.005f;
+/// How far what bears a body at rest may sink or slide from under it, slowly or by creeping, before it
+/// wakes to fall or to be carried along.
+constexpr SimulatedBody::LeftBehind LeftBehind{.whileMoving = OpenedGap, .sunk = 0.02f, .slid = 0.05f};
 /// Metres by which a body is shrunk and then lowered, and further lowered, to find what it lies on: shrunk,
 /// it no longer reaches what lies flush beside it.
 constexpr float BearingInset = 0.01f;
@@ -186,12 +189,12 @@ std::span<const Contact> Dynamics::Step(float seconds) {
         SimulatedBody& body = *listed[i];
         const bool wasHeld = body.IsHeld();
         body.ReadScene();
-        if (!wasHeld && body.IsHeld()) resting.push_back(&body);
+        anyHeld |= !wasHeld && body.IsHeld();
         if (!body.IsAwake()) continue;
         ++awake;
         AdmitObstaclesIn(body.Reach(seconds));
     }
-    if (!resting.empty()) ForgetPairsAtRest();
+    if (anyHeld) ForgetPairsAtRest();
     if (awake == 0) {
         UnlistHeld();
         return {};
@@ -202,6 +205,7 @@ std::span<const Contact> Dynamics::Step(float seconds) {
     solver->world.stepSimulation(seconds, 0);
     WakePushed();
     WakeLoadsLeftBehind();
+    anyHeld = false;
     for (std::size_t i = 0; i < listed.size(); ++i) {
         SimulatedBody& body = *listed[i];
         const bool wasHeld = body.IsHeld();
@@ -244,7 +248,7 @@ void Dynamics::NoteBearers(SimulatedBody& load) {
 void Dynamics::WakeLoadsLeftBehind() {
     for (std::size_t i = 0; i < listed.size(); ++i) {
         SimulatedBody& body = *listed[i];
-        if (body.IsAwake() && body.BearsAny()) body.WakeLoadsLeftBehind(OpenedGap);
+        if (body.IsAwake() && body.BearsAny()) body.WakeLoadsLeftBehind(LeftBehind);
     }
 }
 

@@ -50,7 +50,8 @@ private:
     std::unique_ptr<Solver> solver;
     /// Those that the next step looks at: the ones not held and the ones that the scene has changed.
     std::vector<SimulatedBody*> listed;
-    /// Held in the last step, for what bears them to be found once the scene has taken in their places.
+    /// Come to rest in the last step, for what bears them to be found once the scene has taken in their
+    /// places. One that the scene puts to rest is left as it is put, bearers or none, until it is woken.
     std::vector<SimulatedBody*> resting;
     std::vector<std::unique_ptr<SimulatedBody>> bodies;
     std::unordered_map<const RigidBody*, SimulatedBody*> byOwner;

@@ -87,11 +87,15 @@ void SimulatedBody::Bear(SimulatedBody& load) {
     loads.push_back({&load, FromBullet(point)});
 }
 
-void SimulatedBody::WakeLoadsLeftBehind(float gap) {
+void SimulatedBody::WakeLoadsLeftBehind(const LeftBehind& limits) {
     const btTransform& pose = body.getCenterOfMassTransform();
+    const bool moving = IsMoving();
     std::vector<SimulatedBody*> leaving;
     for (const Load& load : loads) {
-        if ((pose * ToBullet(load.restingPoint)).distance(load.body->body.getCenterOfMassPosition()) > gap)
+        const btVector3 shift =
+            load.body->body.getCenterOfMassPosition() - pose * ToBullet(load.restingPoint);
+        const float sunk = shift.y(), slid = btVector3(shift.x(), 0, shift.z()).length();
+        if (sunk > limits.sunk || slid > limits.slid || (moving && std::max(sunk, slid) > limits.whileMoving))
             leaving.push_back(load.body);
     }
     for (SimulatedBody* load : leaving) load->Wake();

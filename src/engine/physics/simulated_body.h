@@ -54,8 +54,15 @@ public:
     /// Notes that this body bears `load`, which is held, for as long as `load` stays held.
     void Bear(SimulatedBody& load);
     bool BearsAny() const { return !loads.empty(); }
-    /// Wakes each held body whose place on this one has moved more than `gap` metres since it came to rest.
-    void WakeLoadsLeftBehind(float gap);
+    /// Metres by which the place of a held body on this one may sink or slide away before it wakes.
+    struct LeftBehind {
+        float whileMoving;  ///< Either way, in a step in which this one moves.
+        float sunk;
+        float slid;
+    };
+    /// Wakes each held body whose place on this one has gone beyond `limits` since it came to rest. The
+    /// slight creep and tilt of one settling in a heap leaves what it bears be.
+    void WakeLoadsLeftBehind(const LeftBehind& limits);
 
     /// Makes the proxy a part of the shape, or takes note of its new place or size.
     void UpdatePart(Proxy& proxy);
