@@ -182,7 +182,8 @@ std::span<const Contact> Dynamics::Step(float seconds) {
         if (body->IsHeld()) NoteBearers(*body);
     }
     resting.clear();
-    std::ranges::sort(listed, {}, &SimulatedBody::Order);
+    if (!std::ranges::is_sorted(listed, {}, &SimulatedBody::Order))
+        std::ranges::sort(listed, {}, &SimulatedBody::Order);
     bool anyHeld = false;
     int awake = 0;
     for (std::size_t i = 0; i < listed.size(); ++i) {
