@@ -53,6 +53,7 @@ struct Loss {
     const char* name;
     int height;
     bool onTable;
+    bool laidToRest;  ///< By the scene, as a saved stack is, rather than come to rest by itself.
     int steps;
     std::function<void(Stack&, int step)> take;
 };
@@ -65,6 +66,14 @@ void PickUp(Node& box, int step) {
         box.Get<RigidBody>()->SetKinematic(true);
     }
     box.SetPosition(box.Position() + Vec3(0, 0.02f, 0.1f));
+}
+
+void PickUpTheBottom(Stack& stack, int step) {
+    PickUp(*stack.boxes[0], step);
+}
+
+void MakeTheTableATrigger(Stack& stack, int) {
+    stack.table->Get<Collider>()->SetTrigger(true);
 }
 
 /// A kerb-high obstacle that the scene moves through the foot of the stack.
@@ -97,7 +106,10 @@ TEST_P(SupportLostTest, NoBoxIsLeftHangingAndEachComesToRest) {
     }
     for (int i = 0; i < loss.height; ++i)
         stack.boxes.push_back(&AddBox({0, base + i * (BoxSize.y + 0.001f), 0}, "box " + std::to_string(i)));
-    Step(200);
+    for (Node* box : stack.boxes) {
+        if (loss.laidToRest) box->Get<RigidBody>()->Sleep();
+    }
+    Step(loss.laidToRest ? 1 : 200);
     ASSERT_TRUE(std::ranges::all_of(stack.boxes, IsAtRest));
 
     for (int step = 0; step < loss.steps; ++step) {
@@ -115,12 +127,15 @@ TEST_P(SupportLostTest, NoBoxIsLeftHangingAndEachComesToRest) {
 }
 
 const Loss Losses[] = {
-    {"PickedUpFromUnderThree", 3, false, 20, [](Stack& s, int step) { PickUp(*s.boxes[0], step); }},
-    {"ShovedOutSlowly", 2, false, 1200, Shove(0.05f)},
-    {"ShovedOut", 2, false, 200, Shove(0.29f)},
-    {"TableMadeATrigger", 2, true, 1, [](Stack& s, int) { s.table->Get<Collider>()->SetTrigger(true); }},
-    {"TableLoweredByMillimetres", 2, true, 120, LowerTable(0.001f)},
-    {"TableLoweredFaster", 2, true, 30, LowerTable(0.004f)},
+    {"PickedUpFromUnderThree", 3, false, false, 20, PickUpTheBottom},
+    {"PickedUpFromUnderThreeLaidToRest", 3, false, true, 20, PickUpTheBottom},
+    {"ShovedOutSlowly", 2, false, false, 1200, Shove(0.05f)},
+    {"ShovedOut", 2, false, false, 200, Shove(0.29f)},
+    {"ShovedOutLaidToRest", 2, false, true, 200, Shove(0.29f)},
+    {"TableMadeATrigger", 2, true, false, 1, MakeTheTableATrigger},
+    {"TableMadeATriggerLaidToRest", 2, true, true, 1, MakeTheTableATrigger},
+    {"TableLoweredByMillimetres", 2, true, false, 120, LowerTable(0.001f)},
+    {"TableLoweredFaster", 2, true, false, 30, LowerTable(0.004f)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bearers, SupportLostTest, testing::ValuesIn(Losses),

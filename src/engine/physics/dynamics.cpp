@@ -28,6 +28,10 @@ constexpr int FewAwake = 64;
 constexpr int FewestSolverIterations = 10;
 /// Of a contact's normal, upwards, for the lower body to bear some of the upper's weight.
 constexpr float LeastBearingSlope = 0.1f;
+/// Of the push that wakes a held body, the share that one which does not move must give. A box that settles
+/// wedged among others at rest presses on them by one to three times what a moving one must; one that a
+/// moving obstacle squeezes against them presses harder without end.
+constexpr float StillPushShare = 4;
 /// Metres between a body at rest and one that bore it and has since crept or sunk away from under it, too
 /// slowly in each step to count as moving.
 constexpr float OpenedGap = 0.005f;
@@ -164,8 +168,28 @@ void Dynamics::WakeBodiesReached(const Solid& solid, const Proxy& cause) {
         if (!body) continue;
         // One that is awake starts its time of rest again only where it may have lost its support, so that
         // one beside what moves still comes to rest.
-        if (body->IsAwake() ? Bears(solid, proxy->solid) : AreWithin(solid, proxy->solid, TouchDistance))
+        if (body->IsAwake() ? Bears(solid, proxy->solid) : AreWithin(solid, proxy->solid, TouchDistance)) {
+            NoteLoads(*body);
             body->Wake();
+        }
+    }
+}
+
+/// For one that the scene put to rest, whose bearers were not looked for, so that what it bears falls after
+/// it.
+void Dynamics::NoteLoads(SimulatedBody& bearer) {
+    for (int i = 0; i < bearer.PartCount(); ++i) {
+        const Proxy& part = bearer.Part(i);
+        if (!part.IsPresent()) continue;
+        Bounds reach = part.bounds;
+        reach.max.y += BearingInset + BearingReach;
+        index.FindIn(reach, above);
+        for (const Proxy* other : above) {
+            if (!other->simulated || other->trigger) continue;
+            SimulatedBody* load = Find(other->body.Get());
+            if (load && load != &bearer && load->IsHeld() && Bears(part.solid, other->solid))
+                bearer.Bear(*load);
+        }
     }
 }
 
@@ -296,7 +320,8 @@ void Dynamics::WakePushed() {
             leftBehind |= below && point.getDistance() > OpenedGap;
         }
         const bool moving = other->IsMoving();
-        if ((borne && moving) || leftBehind || (push > held->PushToWake() && (moving || !bearing)))
+        const float pushToWake = held->PushToWake() * (moving ? 1 : StillPushShare);
+        if ((borne && moving) || leftBehind || (push > pushToWake && (moving || !bearing)))
             pushed.push_back(held);
     }
     // Only now, as waking changes what the solver pairs.

@@ -41,6 +41,7 @@ private:
     void WakePushed();
     void WakeLoadsLeftBehind();
     void NoteBearers(SimulatedBody& load);
+    void NoteLoads(SimulatedBody& bearer);
     void Unlist(const SimulatedBody* body);
     void UnlistHeld();
     void ForgetPairsAtRest();
@@ -57,7 +58,7 @@ private:
     std::unordered_map<const RigidBody*, SimulatedBody*> byOwner;
     std::uint64_t bodiesAdded = 0;  ///< Steps take bodies in the order they came.
     std::vector<Contact> touching, previous, begun;
-    std::vector<Proxy*> nearby;
+    std::vector<Proxy*> nearby, above;
     std::vector<SimulatedBody*> pushed;
 };
 
