@@ -19,7 +19,8 @@ constexpr int ContactPoolSize = 512;
 /// Surfaces nearer than this touch.
 constexpr float TouchDistance = 0.02f;
 /// Of the contact solver in each step. Tall heaps of boxes settle with this many; with fewer they tremble
-/// and never come to rest.
+/// longer, though a heap whose boxes are held as each comes to rest settles even with the fewest, as a pile
+/// that deliveries leave does.
 constexpr int SolverIterations = 30;
 /// With more awake than this, as where a car has driven into the foot of a pile, the rounds fall as their
 /// number grows, down to the fewest, so that the solver costs a step no more than with these few. Those awake
