@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/boxes/cardbox_general.h"
 #include "game/orders/cart_entry.h"
+#include "game/orders/orders_manager.h"
 #include "game/support/shop_test.h"
 
 namespace game {
@@ -82,7 +83,8 @@ TEST_F(BoxesAtRestTest, BoxesOnACupboardThatIsPickedUpToBeMovedFallToTheGround) 
         EXPECT_LT(box->GetNode().Position().y, 1) << "it hangs where it lay";
 }
 
-/// Ten orders of a hundred boxes each, due together, so that they pile up on the pad as they land.
+/// Ten orders of a hundred boxes each, due together, so that they pile up in the yard as they land, until
+/// it is full and the rest wait.
 class DeliveryPileRestTest : public tests::ShopTest {
 protected:
     static constexpr int Deliveries = 10;
@@ -90,7 +92,7 @@ protected:
     DeliveryPileRestTest() { firstSave = driver::FullStationSave(); }
 };
 
-TEST_F(DeliveryPileRestTest, ThePileThatTenDeliveriesLeaveComesWhollyToRestSoonAfterTheLastBoxLands) {
+TEST_F(DeliveryPileRestTest, ThePileThatDeliveriesLeaveComesWhollyToRestSoonAfterTheLastBoxLands) {
     constexpr double SecondsToRest = 20;
     std::vector<SaveValue> orders;
     for (int product = 0; product < Deliveries; ++product) {
@@ -102,14 +104,21 @@ TEST_F(DeliveryPileRestTest, ThePileThatTenDeliveriesLeaveComesWhollyToRestSoonA
     }
     SaveList(keys::Orders, orders);
     Start();
-    // The last comes down within a second of its making.
     const std::size_t before = Store().GetAllCardboxes().size();
-    const auto landed = [&] {
-        return Store().GetAllCardboxes().size() == before + Deliveries * CartEntry::MostBoxes;
+    const auto& manager = *OrdersManager::Instance();
+    const auto done = [&] {
+        return manager.Orders().empty() && (!manager.IsLanding() || manager.IsWaitingForRoom());
     };
-    ASSERT_TRUE(RunUntil(landed, 120));
-    RunSeconds(1);
-    RunSeconds(SecondsToRest);
+    ASSERT_TRUE(RunUntil(done, 120));
+    EXPECT_GT(Store().GetAllCardboxes().size() - before, std::size_t{200}) << "The yard holds a few hundred.";
+    // Room that the settling pile makes is taken by the boxes that wait, so the last may land later.
+    double quiet = 0;
+    for (double waited = 0; quiet < SecondsToRest && waited < 6 * SecondsToRest; waited += 1) {
+        const std::size_t count = Store().GetAllCardboxes().size();
+        RunSeconds(1);
+        quiet = Store().GetAllCardboxes().size() == count ? quiet + 1 : 0;
+    }
+    ASSERT_GE(quiet, SecondsToRest) << "Boxes kept landing.";
     const auto& boxes = Store().GetAllCardboxes();
     EXPECT_EQ(std::ranges::count_if(boxes, [](const auto& box) { return !IsAtRest(*box); }), 0);
 }
