@@ -144,6 +144,27 @@ TEST_F(FoldersTest, TheDataFolderStaysLockedWhenItIsRemovedAndMadeAgain) {
     TakeErrors();
 }
 
+TEST_F(FoldersTest, ACopyThatFoundAnotherHoldingTheFolderNeverWritesThereAgain) {
+    const std::string data = settings.paths.data;
+    DataFolderLock lock(data);
+    lock.Guard();
+    const auto write = [&] { engine::WriteFileDurably(data + "/notes", "mine"); };
+    fs::remove(data + "/.lock");
+    std::optional<DataFolderLock> other(std::in_place, data);
+    EXPECT_THROW(write(), engine::IoError);
+
+    // Whatever then becomes of the other copy's lock file: it may be gone, or the other copy may still be
+    // about to write, as far as this one can tell.
+    other.reset();
+    EXPECT_THROW(write(), engine::IoError) << "Its lock file still stands, though nobody holds it.";
+    fs::remove(data + "/.lock");
+    EXPECT_THROW(write(), engine::IoError) << "Its lock file is gone.";
+    EXPECT_FALSE(fs::exists(data + "/notes"));
+    EXPECT_FALSE(IsLockHeld(data));
+    EXPECT_TRUE(DataSaver::IsFolderTaken());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("has taken the data folder")));
+}
+
 TEST_F(FoldersTest, AFolderRemovedDuringAWriteIsMadeAndLockedBeforeAnotherCopyCanTakeIt) {
     const std::string data = settings.paths.data;
     DataFolderLock lock(data);
@@ -322,7 +343,6 @@ TEST_F(DataFolderTest, ALockFileReplacedWhileTheGameRunsIsTakenAgainAndSavingGoe
     auto& saver = *DataSaver::Instance();
     ASSERT_TRUE(saver.IsDataLoaded());
     const std::string backup = folder + "/backup";
-    fs::copy(data, backup, fs::copy_options::recursive);
     // None of them by another copy of the game.
     const std::pair<const char*, std::function<void()>> replacements[] = {
         {"removed and made again",
@@ -335,8 +355,9 @@ TEST_F(DataFolderTest, ALockFileReplacedWhileTheGameRunsIsTakenAgainAndSavingGoe
              fs::copy_file(data + "/.lock", folder + "/lock");
              fs::rename(folder + "/lock", data + "/.lock");
          }},
-        {"the folder put back from a copy",
+        {"the folder put back from a copy of it, as a sync does",
          [&] {
+             fs::copy(data, backup, fs::copy_options::recursive);
              fs::remove_all(data);
              fs::copy(backup, data, fs::copy_options::recursive);
          }},
@@ -352,6 +373,93 @@ TEST_F(DataFolderTest, ALockFileReplacedWhileTheGameRunsIsTakenAgainAndSavingGoe
     const auto beforeQuit = Slots();
     Quit();
     EXPECT_TRUE(Slots() != beforeQuit) << "The save at the quit did not land.";
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>());
+}
+
+/// The last word that a copy has on its saves, after it lost its lock for a while.
+struct SavesChanged {
+    std::string name;
+    std::function<void(const std::string& folder, const std::string& data)> change;
+};
+
+class SavesChangedTest : public DataFolderTest, public testing::WithParamInterface<SavesChanged> {};
+
+TEST_P(SavesChangedTest, LeaveALockTakenAgainToTheOtherCopyAndTellThePlayer) {
+    const std::string data = settings.paths.data;
+    BootTheGame();
+    player->RunFrames(30);
+    auto& saver = *DataSaver::Instance();
+    ASSERT_TRUE(saver.IsDataLoaded());
+    GetParam().change(folder, data);
+    fs::remove(data + "/.lock");
+    const auto left = Slots();
+
+    saver.IncreaseDollars(1);
+    player->RunFrames();
+    EXPECT_TRUE(saver.IsSaveFailing());
+    EXPECT_FALSE(IsLockHeld(data)) << "The other copy may take its folder back.";
+    const auto notice = driver::FindWidget("SaveTakenNotice");
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(TextOf(*notice), HasSubstr("Another copy of the game is saving into this folder"));
+    Quit();
+    EXPECT_EQ(Slots(), left) << "Not even the save at the quit went over them.";
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(AllOf(HasSubstr("has taken the data folder"),
+                                        HasSubstr("its saves changed while its lock was gone"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFolders, SavesChangedTest,
+                         testing::Values(SavesChanged{"AnotherCopySavedAndWent",
+                                                      [](const std::string&, const std::string& data) {
+                                                          fs::remove(data + "/.lock");
+                                                          const DataFolderLock other(data);
+                                                          ASSERT_EQ(other.Problem(), std::nullopt);
+                                                          std::ofstream(game::save_slots::GetPath(1))
+                                                              << "the other copy's save";
+                                                      }},
+                                         SavesChanged{"AnOlderCopyOfTheFolderWasPutBack",
+                                                      [](const std::string& folder, const std::string& data) {
+                                                          const std::string backup = folder + "/backup";
+                                                          fs::copy(data, backup, fs::copy_options::recursive);
+                                                          DataSaver::Instance()->IncreaseDollars(1);
+                                                          fs::remove_all(data);
+                                                          fs::copy(backup, data, fs::copy_options::recursive);
+                                                      }}),
+                         [](const auto& info) { return info.param.name; });
+
+// Two copies of the game, one as a process of its own and then this one, each of which finds the lock file
+// gone when it comes to save.
+TEST_F(DataFolderTest, ACopyThatFindsAnotherCopysSavesLeavesTheFolderToIt) {
+    const std::string data = settings.paths.data;
+    engine::WriteFileDurably(data + "/stand_ins.json", R"({"consent": {"answer": "AcceptAll"}})");
+    GameProcess first(data, fs::path(data).parent_path() / "first-copy.txt");
+    ASSERT_TRUE(first.IsRunning());
+    // A whole second process starts, which takes far longer under the sanitizers on a busy machine.
+    constexpr double Patience = 120;
+    ASSERT_TRUE(WaitUntil(
+        [&] { return IsLockHeld(data) && fs::exists(data + "/preferences.json") && Slots()[0]; }, Patience))
+        << first.Ending();
+
+    fs::remove(data + "/.lock");
+    BootTheGame();
+    auto& saver = *DataSaver::Instance();
+    ASSERT_TRUE(saver.IsDataLoaded());
+    saver.SetShopName("The second copy's station");
+    saver.IncreaseDollars(1);
+    ASSERT_FALSE(saver.IsSaveFailing());
+
+    fs::remove(data + "/.lock");
+    const auto beforeQuit = Slots();
+    EXPECT_EQ(first.Quit(Patience), 0) << first.Printed();
+    EXPECT_EQ(Slots(), beforeQuit) << "The first copy's save at its quit went over the second copy's.";
+    EXPECT_THAT(first.Printed(), HasSubstr("Another copy of the game has taken the data folder"));
+
+    saver.IncreaseDollars(1);
+    EXPECT_FALSE(saver.IsSaveFailing());
+    EXPECT_EQ(DollarsOfTheNewestSave(), saver.GetDollars());
+    Quit();
+    const auto text = engine::ReadFile(game::save_slots::GetPath(game::save_slots::GetLastSaveIndex()));
+    EXPECT_THAT(text.value_or(""), HasSubstr("The second copy's station"));
     EXPECT_EQ(TakeErrors(), std::vector<std::string>());
 }
 

@@ -1,5 +1,6 @@
 #include "game/save/data_saver.h"
 
+#include <atomic>
 #include <exception>
 #include <new>
 #include <string_view>
@@ -24,6 +25,7 @@ struct SaveStatics {
     std::optional<std::string> refusal;
     RefusalKeys refusalKeys;
     bool cleared = false;
+    std::atomic<bool> folderTaken = false;
 };
 
 /// What stopped the load, in words for the player, and what to do about it.
@@ -98,6 +100,14 @@ const RefusalKeys& DataSaver::RefusedLoadKeys() {
     return base::Static<SaveStatics>().refusalKeys;
 }
 
+void DataSaver::SetFolderTaken() {
+    base::Static<SaveStatics>().folderTaken = true;
+}
+
+bool DataSaver::IsFolderTaken() {
+    return base::Static<SaveStatics>().folderTaken;
+}
+
 base::Event<bool>& DataSaver::OnSaveFailingChanged() {
     return base::Static<SaveStatics>().saveFailingChanged;
 }
@@ -156,7 +166,8 @@ void DataSaver::SaveData() {
         heldSave = needSave = true;
         return;
     }
-    needSave = !save_slots::WriteNext(*data);
+    // Each attempt would only fail again, slot by slot.
+    needSave = IsFolderTaken() || !save_slots::WriteNext(*data);
     if (std::exchange(saveFailing, needSave) != needSave) OnSaveFailingChanged().Raise(needSave);
 }
 

@@ -79,6 +79,10 @@ public:
     /// read, and for saves that exist but cannot be loaded, which this then refuses. The game starts no
     /// service then; it only says why.
     static bool MayStart();
+    /// Another copy of the game has taken the data folder: from now on nothing is saved in this run, and each
+    /// save fails. Safe from any thread.
+    static void SetFolderTaken();
+    static bool IsFolderTaken();
     /// Raised with true when a save fails after the last one succeeded, and with false when one succeeds
     /// again.
     static base::Event<bool>& OnSaveFailingChanged();

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <ranges>
 #include <tuple>
@@ -54,6 +56,45 @@ SlotState& State() {
     return base::Static<SlotState>();
 }
 
+/// What each slot held when this copy last read or wrote it, so that a change made by anyone else shows.
+struct LeftAs {
+    std::mutex mutex;  ///< The lock of the folder asks from whichever thread writes.
+    bool known = false;
+    /// Nothing for a slot that was missing; otherwise a hash of its bytes, or the error that reading it met.
+    std::array<std::optional<std::string>, SlotCount> prints;
+};
+
+LeftAs& Left() {
+    return base::Static<LeftAs>();
+}
+
+std::string PrintOf(std::string_view text) {
+    return base::Format("{0} {1}", text.size(), std::hash<std::string_view>()(text));
+}
+
+std::optional<std::string> PrintOf(const std::optional<std::string>& text) {
+    return text ? std::optional(PrintOf(std::string_view(*text))) : std::nullopt;
+}
+
+std::optional<std::string> PrintOfError(int code) {
+    return base::Format("error {0}", code);
+}
+
+void Remember(int index, std::optional<std::string> print) {
+    LeftAs& left = Left();
+    const std::lock_guard lock(left.mutex);
+    left.prints[index] = std::move(print);
+}
+
+/// What the slot holds now, as `LeftAs` keeps it.
+std::optional<std::string> PrintNow(int index) {
+    try {
+        return PrintOf(engine::ReadFile(GetPath(index)));
+    } catch (const engine::IoError& error) {
+        return PrintOfError(error.Code());
+    }
+}
+
 void LogFailure(const std::exception& error) {
     base::LogError("Exception catch: {0}", base::Describe(error));
 }
@@ -88,8 +129,10 @@ Slot ReadSlot(int index) {
     try {
         slot.text = engine::ReadFile(GetPath(index));
         if (slot.text) slot.condition = Condition::Unchecked;
+        Remember(index, PrintOf(slot.text));
     } catch (const engine::IoError& error) {
         LogFailure(error);
+        Remember(index, PrintOfError(error.Code()));
         slot.condition = engine::ReadFailureOf(error) == engine::ReadFailure::NotAFile
                              ? Condition::Damaged
                              : Condition::Unreadable;
@@ -144,6 +187,7 @@ Attempt TryWrite(int index, std::string_view text) {
     try {
         engine::WriteFileDurably(GetPath(index), text);
         reached = Outcome::InPlace;
+        Remember(index, PrintOf(text));
         // The index names this slot next, so its new content must be there for good first.
         engine::SyncFolderOf(GetPath(index));
     } catch (const engine::IoError& error) {
@@ -173,10 +217,15 @@ struct SetAside {
 SetAside KeepAside(int index) {
     State().damaged[index] = false;
     try {
-        return {.copy = engine::KeepAside(GetPath(index))};
+        SetAside aside{.copy = engine::KeepAside(GetPath(index))};
+        Remember(index, std::nullopt);
+        return aside;
     } catch (const engine::IoError& error) {
         // Nothing is left to keep, and nothing stands in the way of a save.
-        if (error.Code() == ENOENT) return {};
+        if (error.Code() == ENOENT) {
+            Remember(index, std::nullopt);
+            return {};
+        }
         base::LogError("The damaged save could not be kept aside, so it stays as it is: {0}",
                        error.Message());
         State().untouchable[index] = true;
@@ -365,6 +414,10 @@ int GetLastSaveIndex() {
 
 SaveDatabase LoadNewest() {
     State() = {};
+    {
+        const std::lock_guard lock(Left().mutex);
+        Left().known = true;
+    }
     std::array<Slot, SlotCount> slots;
     for (int index = 0; index < SlotCount; ++index) slots[index] = ReadSlot(index);
     // A first start is not a fallback.
@@ -428,10 +481,21 @@ void DeleteAll() {
             engine::CheckWrite(path);
             if (std::remove(path.c_str()) != 0 && errno != ENOENT)
                 throw engine::IoError("delete", path, errno);
+            Remember(index, std::nullopt);
         } catch (const engine::IoError& error) {
             LogFailure(error);
         }
     }
+}
+
+bool AsLeft() {
+    LeftAs& left = Left();
+    const std::lock_guard lock(left.mutex);
+    if (!left.known) return true;
+    for (int index = 0; index < SlotCount; ++index) {
+        if (PrintNow(index) != left.prints[index]) return false;
+    }
+    return true;
 }
 
 const std::vector<std::string>& KeptAside() {
