@@ -101,13 +101,18 @@ DataFolderLock::DataFolderLock(const std::string& folder, LockCall lockCall)
 
 DataFolderLock::~DataFolderLock() {
     // A runtime that outlives the lock must not call on it.
-    if (guarding && base::Runtime::Exists()) base::Static<engine::WriteChecks>().check = nullptr;
+    if (guarding && base::Runtime::Exists()) {
+        base::Static<engine::WriteChecks>().check = nullptr;
+        game::DataSaver::OnLoadRefused().Unsubscribe(refusalHeard);
+    }
     if (descriptor != Taken) close(descriptor);
 }
 
 void DataFolderLock::Guard() {
     base::Static<engine::WriteChecks>().check = [this](const std::string& path) { CheckWrite(path); };
     guarding = true;
+    refusalHeard =
+        game::DataSaver::OnLoadRefused().Subscribe(nullptr, [this](const std::string&) { Withdraw(); });
     if (!problem) return;
     if (cannotLock) {
         base::LogError(

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "base/event.h"
 #include "base/runtime.h"
 
 namespace app {
@@ -41,7 +42,8 @@ public:
     /// as long as the saves are as this copy left them. Once another copy has held the folder, found by its
     /// lock or by saves of its own, or when no lock was ever held, nothing more is changed there in this
     /// run: the change fails, this is logged once, and the saver tells the player.
-    /// Without a lock the coming load is refused with the problem, which the window then shows.
+    /// Without a lock the coming load is refused with the problem, which the window then shows. A load that
+    /// is refused later, for what it read or for memory that ran out while the world came up, withdraws.
     void Guard();
     /// For a start that was refused after the lock was taken: nothing more is changed in the folder, and a
     /// lock file that this copy made goes, so that the folder is left as it was found.
@@ -76,6 +78,7 @@ private:
     bool taken = false;    ///< Another copy has held the folder since this one took it.
     bool madeLockFile = false;  ///< The lock file held was made by this copy.
     bool guarding = false;      ///< Whether the runtime's writes call on this lock.
+    base::SubscriptionId refusalHeard{};
 };
 
 }  // namespace app

@@ -25,6 +25,7 @@
 #include "framework/foundation/utility/file_utility.h"
 #include "framework/tester_overlay/output/log_recording.h"
 #include "framework/tester_overlay/pages/cleanup_foldout.h"
+#include "game/manager/game_manager.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_database.h"
 #include "game/save/save_format.h"
@@ -374,6 +375,23 @@ TEST_F(DataFolderTest, ALockFileReplacedWhileTheGameRunsIsTakenAgainAndSavingGoe
     Quit();
     EXPECT_TRUE(Slots() != beforeQuit) << "The save at the quit did not land.";
     EXPECT_EQ(TakeErrors(), std::vector<std::string>());
+}
+
+TEST_F(DataFolderTest, AStartRefusedWhileTheWorldComesUpTakesAwayTheLockFileItMade) {
+    const std::string data = settings.paths.data;
+    game::GameManager::Initialized().Subscribe(nullptr, [] { throw std::bad_alloc(); });
+    BootTheGame();
+    player->RunFrames(30);
+    ASSERT_TRUE(DataSaver::RefusedLoad());
+    EXPECT_FALSE(fs::exists(data + "/.lock"));
+    Quit();
+    EXPECT_FALSE(fs::exists(data + "/.lock"));
+    // What the services that had started would still write is refused.
+    const auto errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.front(), HasSubstr("there was not enough memory for it. Nothing was changed"));
+    EXPECT_THAT(std::vector(errors.begin() + 1, errors.end()),
+                testing::Each(HasSubstr("the game did not start")));
 }
 
 /// The last word that a copy has on its saves, after it lost its lock for a while.

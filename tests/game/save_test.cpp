@@ -639,14 +639,15 @@ TEST_F(SaveTest, NothingIsWrittenBeforeTheLoadOrAfterClearing) {
 TEST_F(SaveTest, HeldSavesNestAndTheLastReleaseWritesOnceWhatWasAskedMeanwhile) {
     DataSaver& saver = Load();
     const int newest = GetLastSaveIndex();
-    saver.HoldSaves();
     {
-        const SavesHeld sale;
-        saver.IncreaseDollars(1);
-        saver.IncreaseCheckouts(1);
+        const SavesHeld around;
+        {
+            const SavesHeld sale;
+            saver.IncreaseDollars(1);
+            saver.IncreaseCheckouts(1);
+        }
+        EXPECT_EQ(GetLastSaveIndex(), newest) << "The sale's release let go of the hold around it";
     }
-    EXPECT_EQ(GetLastSaveIndex(), newest) << "The sale's release let go of the hold around it";
-    saver.ReleaseSaves();
     EXPECT_EQ(GetLastSaveIndex(), (newest + 1) % 4);
     EXPECT_EQ(Reload().GetCheckouts(), 1);
 }

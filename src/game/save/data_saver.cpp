@@ -121,7 +121,7 @@ DataSaver::DataSaver() : data(std::make_unique<SaveDatabase>()) {}
 
 DataSaver::~DataSaver() = default;
 
-bool DataSaver::MayStart() {
+bool DataSaver::ReadAndMendSaves() {
     if (RefusedBeforeTheSaves()) return false;
     if (const auto saver = Instance()) saver->ReadSaves();
     return !RefusedLoad();
@@ -141,7 +141,8 @@ void DataSaver::ReadSaves() {
 }
 
 void DataSaver::LoadData(bool forceNew) {
-    if (forceNew ? RefusedBeforeTheSaves() : !MayStart()) return OnLoadRefused().Raise(*RefusedLoad());
+    if (forceNew ? RefusedBeforeTheSaves() : !ReadAndMendSaves())
+        return OnLoadRefused().Raise(*RefusedLoad());
     try {
         if (forceNew) *data = save_slots::CreateInitialSave();
         base::LogInfo("[DataSaver] OnDatabaseLoaded DataReady");
@@ -200,9 +201,13 @@ void DataSaver::ReleaseSaves() {
     if (std::exchange(heldSave, false)) SaveData();
 }
 
+SavesHeld::SavesHeld() : saver(DataSaver::Instance()) {
+    if (saver) saver->HoldSaves();
+}
+
 SavesHeld::~SavesHeld() {
-    base::Guarded([] {
-        if (const auto saver = DataSaver::Instance()) saver->ReleaseSaves();
+    base::Guarded([this] {
+        if (saver) saver->ReleaseSaves();
     });
 }
 
