@@ -31,6 +31,7 @@
 #include "game/save/save_format.h"
 #include "game/save/save_keys.h"
 #include "game/save/save_slots.h"
+#include "game/support/save_files.h"
 #include "sdk/plugins.h"
 #include "standins/consent/local_consent_platform.h"
 #include "support/engine_test.h"
@@ -79,7 +80,8 @@ DataFolderLock::LockCall RefusingLocks(int code) {
     };
 }
 
-/// Whether a process holds the lock of `folder`.
+/// Whether a process holds the lock of `folder`. When none does, this takes it for an instant, and a copy of
+/// the game that starts in that instant finds it taken.
 bool IsLockHeld(const std::string& folder) {
     const int lock = open((folder + "/.lock").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (lock < 0) return false;
@@ -299,7 +301,9 @@ TEST_F(DataFolderTest, ACopyWhoseFolderAnotherCopyTookSavesNothingMoreThereAndSa
     ASSERT_TRUE(other.IsRunning());
     // A whole second process starts, which takes far longer under the sanitizers on a busy machine.
     constexpr double StartPatience = 120;
-    ASSERT_TRUE(WaitUntil([&] { return IsLockHeld(data) && fs::exists(game::save_slots::GetPath(0)); },
+    // Only once the other copy has written into the folder, which it does under its lock: a look at the lock
+    // takes it for an instant, which would keep out a copy that is just starting.
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(game::save_slots::GetPath(0)) && IsLockHeld(data); },
                           StartPatience));
 
     for (int save = 0; save < 2; ++save) {
@@ -328,13 +332,6 @@ float DollarsOfTheNewestSave() {
     const game::SaveDatabase save = game::ReadSave(text.value_or("{}"));
     const float* dollars = save.Find<float>(game::keys::Player, game::keys::Dollars);
     return dollars ? *dollars : -1;
-}
-
-/// What each slot holds.
-std::vector<std::optional<std::string>> Slots() {
-    std::vector<std::optional<std::string>> slots;
-    for (int slot = 0; slot < 4; ++slot) slots.push_back(engine::ReadFile(game::save_slots::GetPath(slot)));
-    return slots;
 }
 
 TEST_F(DataFolderTest, ALockFileReplacedWhileTheGameRunsIsTakenAgainAndSavingGoesOn) {
@@ -371,9 +368,9 @@ TEST_F(DataFolderTest, ALockFileReplacedWhileTheGameRunsIsTakenAgainAndSavingGoe
         EXPECT_EQ(DollarsOfTheNewestSave(), saver.GetDollars());
         EXPECT_TRUE(IsLockHeld(data));
     }
-    const auto beforeQuit = Slots();
+    const auto beforeQuit = tests::SlotFiles();
     Quit();
-    EXPECT_TRUE(Slots() != beforeQuit) << "The save at the quit did not land.";
+    EXPECT_TRUE(tests::SlotFiles() != beforeQuit) << "The save at the quit did not land.";
     EXPECT_EQ(TakeErrors(), std::vector<std::string>());
 }
 
@@ -410,7 +407,7 @@ TEST_P(SavesChangedTest, LeaveALockTakenAgainToTheOtherCopyAndTellThePlayer) {
     ASSERT_TRUE(saver.IsDataLoaded());
     GetParam().change(folder, data);
     fs::remove(data + "/.lock");
-    const auto left = Slots();
+    const auto left = tests::SlotFiles();
 
     saver.IncreaseDollars(1);
     player->RunFrames();
@@ -420,7 +417,7 @@ TEST_P(SavesChangedTest, LeaveALockTakenAgainToTheOtherCopyAndTellThePlayer) {
     ASSERT_TRUE(notice);
     EXPECT_THAT(TextOf(*notice), HasSubstr("Another copy of the game is saving into this folder"));
     Quit();
-    EXPECT_EQ(Slots(), left) << "Not even the save at the quit went over them.";
+    EXPECT_EQ(tests::SlotFiles(), left) << "Not even the save at the quit went over them.";
     EXPECT_THAT(TakeErrors(),
                 testing::Contains(AllOf(HasSubstr("has taken the data folder"),
                                         HasSubstr("its saves changed while its lock was gone"))));
@@ -455,7 +452,8 @@ TEST_F(DataFolderTest, ACopyThatFindsAnotherCopysSavesLeavesTheFolderToIt) {
     // A whole second process starts, which takes far longer under the sanitizers on a busy machine.
     constexpr double Patience = 120;
     ASSERT_TRUE(WaitUntil(
-        [&] { return IsLockHeld(data) && fs::exists(data + "/preferences.json") && Slots()[0]; }, Patience))
+        [&] { return fs::exists(data + "/preferences.json") && tests::SlotFiles()[0] && IsLockHeld(data); },
+        Patience))
         << first.Ending();
 
     fs::remove(data + "/.lock");
@@ -467,9 +465,10 @@ TEST_F(DataFolderTest, ACopyThatFindsAnotherCopysSavesLeavesTheFolderToIt) {
     ASSERT_FALSE(saver.IsSaveFailing());
 
     fs::remove(data + "/.lock");
-    const auto beforeQuit = Slots();
+    const auto beforeQuit = tests::SlotFiles();
     EXPECT_EQ(first.Quit(Patience), 0) << first.Printed();
-    EXPECT_EQ(Slots(), beforeQuit) << "The first copy's save at its quit went over the second copy's.";
+    EXPECT_EQ(tests::SlotFiles(), beforeQuit)
+        << "The first copy's save at its quit went over the second copy's.";
     EXPECT_THAT(first.Printed(), HasSubstr("Another copy of the game has taken the data folder"));
 
     saver.IncreaseDollars(1);

@@ -13,6 +13,7 @@
 #include "game/save/save_keys.h"
 #include "game/save/save_records.h"
 #include "game/save/save_slots.h"
+#include "game/support/save_files.h"
 #include "support/runtime_test.h"
 #include "support/sanitizers.h"
 
@@ -43,8 +44,7 @@ constexpr std::string_view LoadBegun = "Leaving out GymMachine_";
 /// bring up the floor.
 void AddMachineOffTheGrounds(game::SaveDatabase& save) {
     const game::keys::List& list = game::keys::GymMachines;
-    const int* count = save.Find<int>(list.countEntry, list.countKey);
-    const int index = count ? *count : 0;
+    const int index = tests::CountOf(save, list);
     game::GymMachineSaveTable machine;
     machine.FurnitureIndex = index;
     machine.FurniturePosition = glm::vec3(0, -1e6f, 0);
@@ -72,20 +72,12 @@ void MakeStation(const std::string& data, const std::string& save) {
     engine::WriteFileDurably(data + "/stand_ins.json", R"({"consent": {"answer": "AcceptAll"}})");
 }
 
-/// What each slot in `data` holds, and whether it is there.
-std::vector<std::optional<std::string>> Slots(const std::string& data) {
-    std::vector<std::optional<std::string>> slots;
-    for (const std::string_view name : game::save_slots::saveNames)
-        slots.push_back(engine::ReadFile(data + "/" + std::string(name)));
-    return slots;
-}
-
 template <class Loading>
 std::string QuitWhileLoadingTest::StartAndWaitForTheLoad(const std::string& name, const std::string& save,
                                                          Loading loading) {
     const std::string data = folder + "/" + name, output = data + ".txt";
     MakeStation(data, save);
-    const auto before = Slots(data);
+    const auto before = tests::SlotFiles(data);
     GameProcess game(data, output);
     EXPECT_TRUE(game.IsRunning());
     if (WaitUntil([&] { return base::Contains(Read(output), LoadBegun) || game.Ended(); }, 120) &&
@@ -99,9 +91,7 @@ std::string QuitWhileLoadingTest::StartAndWaitForTheLoad(const std::string& name
 
 /// The boxes of a saved game, as its list counts them.
 int BoxesIn(const std::string& save) {
-    const game::SaveDatabase database = game::ReadSave(save);
-    const int* count = database.Find<int>(game::keys::Cardboxes.countEntry, game::keys::Cardboxes.countKey);
-    return count ? *count : 0;
+    return tests::CountOf(game::ReadSave(save), game::keys::Cardboxes);
 }
 
 /// How a quit at one moment of the start went.
@@ -124,7 +114,7 @@ TEST_F(QuitWhileLoadingTest, ASignalWhileTheBoxesComeBackEndsTheGameAtOnceAndCha
                 EXPECT_EQ(game.Quit(QuitSeconds), 0)
                     << "The game went on for more than a second after the quit, or did not end well: "
                     << game.Ending();
-                const auto after = Slots(data);
+                const auto after = tests::SlotFiles(data);
                 if (after == before) landed = QuitLanded::DuringTheLoad;
                 for (std::size_t slot = 0; slot < after.size(); ++slot) {
                     if (after[slot] != before[slot])
