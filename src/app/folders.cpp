@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "engine/storage/files.h"
 #include "game/save/data_saver.h"
@@ -164,22 +165,26 @@ bool DataFolderLock::IsHeld(const struct stat& found) const {
 
 void DataFolderLock::TakeAgain() {
     const int renewed = Take();
-    if (renewed == Taken) LeaveToOtherCopy("it holds the lock");
+    if (renewed == Taken)
+        LeaveToOtherCopy(base::Format("Another copy of the game has taken the data folder {0}", folder));
     close(std::exchange(descriptor, renewed));
     // Another copy may have come and gone while the lock stood nowhere: it leaves saves of its own behind,
     // which this copy's would go over or between.
     if (!game::save_slots::AsLeft()) {
         close(std::exchange(descriptor, Taken));
-        LeaveToOtherCopy("its saves changed while its lock was gone");
+        LeaveToOtherCopy(base::Format(
+            "The saves in the data folder {0} changed while its lock was gone, as another copy of the game "
+            "changes them",
+            folder));
     }
 }
 
-void DataFolderLock::LeaveToOtherCopy(std::string_view found) {
+void DataFolderLock::LeaveToOtherCopy(const std::string& found) {
     taken = true;
     base::LogError(
-        "Another copy of the game has taken the data folder {0}: {1}. This copy saves nothing more into it, "
-        "so that the other copy's saves stay as they are: its play since its last save is not kept.",
-        folder, found);
+        "{0}. This copy saves nothing more into it, so that what is there stays as it is: its play since its "
+        "last save is not kept.",
+        found);
     game::DataSaver::SetFolderTaken();
     RefuseTaken();
 }

@@ -4,7 +4,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include <sys/stat.h>
 
@@ -59,8 +58,8 @@ private:
     /// Takes the lock of the folder that stands at the path now, or throws `IoError`. A lock taken over saves
     /// that someone else wrote is let go again.
     void TakeAgain();
-    /// Leaves the folder to the other copy for the rest of the run, and throws `IoError`.
-    [[noreturn]] void LeaveToOtherCopy(std::string_view found);
+    /// Leaves the folder to the other copy for the rest of the run, says why, and throws `IoError`.
+    [[noreturn]] void LeaveToOtherCopy(const std::string& found);
     [[noreturn]] void RefuseTaken();
     std::string LockPath() const;
     /// The descriptor that holds the lock, or `Taken` when another copy holds it. Throws `IoError` when the

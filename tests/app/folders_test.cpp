@@ -415,12 +415,11 @@ TEST_P(SavesChangedTest, LeaveALockTakenAgainToTheOtherCopyAndTellThePlayer) {
     EXPECT_FALSE(IsLockHeld(data)) << "The other copy may take its folder back.";
     const auto notice = driver::FindWidget("SaveTakenNotice");
     ASSERT_TRUE(notice);
-    EXPECT_THAT(TextOf(*notice), HasSubstr("Another copy of the game is saving into this folder"));
+    EXPECT_THAT(TextOf(*notice), HasSubstr("were changed by another copy of the game"));
     Quit();
     EXPECT_EQ(tests::SlotFiles(), left) << "Not even the save at the quit went over them.";
-    EXPECT_THAT(TakeErrors(),
-                testing::Contains(AllOf(HasSubstr("has taken the data folder"),
-                                        HasSubstr("its saves changed while its lock was gone"))));
+    EXPECT_THAT(TakeErrors(), testing::Contains(AllOf(HasSubstr("changed while its lock was gone"),
+                                                      HasSubstr("This copy saves nothing more into it"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFolders, SavesChangedTest,
@@ -469,7 +468,8 @@ TEST_F(DataFolderTest, ACopyThatFindsAnotherCopysSavesLeavesTheFolderToIt) {
     EXPECT_EQ(first.Quit(Patience), 0) << first.Printed();
     EXPECT_EQ(tests::SlotFiles(), beforeQuit)
         << "The first copy's save at its quit went over the second copy's.";
-    EXPECT_THAT(first.Printed(), HasSubstr("Another copy of the game has taken the data folder"));
+    // Whether it found the other copy's lock or its saves.
+    EXPECT_THAT(first.Printed(), HasSubstr("This copy saves nothing more into it"));
 
     saver.IncreaseDollars(1);
     EXPECT_FALSE(saver.IsSaveFailing());

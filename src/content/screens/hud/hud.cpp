@@ -175,7 +175,7 @@ void AddSaveWarning(Node& parent) {
 
     // Under it, as wide as the counters above, for the one cause that the player must act on.
     constexpr float NoticeWidth = 460;
-    constexpr float NoticeHeight = 104;
+    constexpr float NoticeHeight = 128;
     Node& notice = AddGlass(parent, "SaveTakenNotice",
                             {Right(Edge + ActionWidth + 12, NoticeWidth),
                              Top(EndDayTop + (ActionHeight + Height) / 2 + 10, NoticeHeight)});
