@@ -35,6 +35,7 @@
 #include "sdk/plugins.h"
 #include "standins/consent/local_consent_platform.h"
 #include "support/engine_test.h"
+#include "support/sanitizers.h"
 
 namespace app {
 namespace {
@@ -465,7 +466,10 @@ TEST_F(DataFolderTest, ACopyThatFindsAnotherCopysSavesLeavesTheFolderToIt) {
 
     fs::remove(data + "/.lock");
     const auto beforeQuit = tests::SlotFiles();
-    EXPECT_EQ(first.Quit(Patience), 0) << first.Printed();
+    const std::optional<int> status = first.Quit(Patience);
+    ASSERT_TRUE(status) << first.Printed();
+    // Under a sanitizer, what the graphics driver leaves at the end of the process fails its leak check.
+    if (!tests::Sanitized) EXPECT_EQ(*status, 0) << first.Printed();
     EXPECT_EQ(tests::SlotFiles(), beforeQuit)
         << "The first copy's save at its quit went over the second copy's.";
     // Whether it found the other copy's lock or its saves.
