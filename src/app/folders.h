@@ -38,14 +38,14 @@ public:
     /// From now on, for as long as the runtime lives, every change inside the folder (a write, an append, a
     /// rename or a delete) first checks that the lock held is still the folder's own. A folder or lock that
     /// was removed or replaced is made anew or taken again in that same check, before anything goes into it,
-    /// as long as the saves are as this copy left them. Once another copy has held the folder, found by its
-    /// lock or by saves of its own, or when no lock was ever held, nothing more is changed there in this
+    /// as long as the saves are as this copy left them. Once another copy has held the folder, as its lock
+    /// or saves changed meanwhile show, or when no lock was ever held, nothing more is changed there in this
     /// run: the change fails, this is logged once, and the saver tells the player.
     /// Without a lock the coming load is refused with the problem, which the window then shows. A load that
     /// is refused later, for what it read or for memory that ran out while the world came up, withdraws.
     void Guard();
-    /// For a start that was refused after the lock was taken: nothing more is changed in the folder, and a
-    /// lock file that this copy made goes, so that the folder is left as it was found.
+    /// For a start that was refused, or that failed, after the lock was taken: nothing more is changed in the
+    /// folder, and a lock file that this copy made goes, so that no trace of the lock is left.
     void Withdraw();
 
 private:
@@ -74,10 +74,10 @@ private:
     std::optional<std::string> problem;
     bool cannotLock = false;
     bool blocked = false;  ///< The problem is something in the way: a link at the lock, a file for a folder.
-    bool taken = false;    ///< Another copy has held the folder since this one took it.
-    bool madeLockFile = false;  ///< The lock file held was made by this copy.
-    bool guarding = false;      ///< Whether the runtime's writes call on this lock.
-    base::SubscriptionId refusalHeard{};
+    bool taken = false;  ///< Another copy has held the folder, or the saves changed, since this one took it.
+    bool madeLockFile = false;            ///< The lock file held was made by this copy.
+    bool guarding = false;                ///< Whether the runtime's writes call on this lock.
+    base::SubscriptionId refusalHeard{};  ///< Withdraws when the load is refused.
 };
 
 }  // namespace app
