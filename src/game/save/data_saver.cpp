@@ -1,5 +1,6 @@
 #include "game/save/data_saver.h"
 
+#include <atomic>
 #include <exception>
 #include <new>
 #include <string_view>
@@ -24,6 +25,7 @@ struct SaveStatics {
     std::optional<std::string> refusal;
     RefusalKeys refusalKeys;
     bool cleared = false;
+    std::atomic<bool> folderTaken = false;
 };
 
 /// What stopped the load, in words for the player, and what to do about it.
@@ -98,6 +100,14 @@ const RefusalKeys& DataSaver::RefusedLoadKeys() {
     return base::Static<SaveStatics>().refusalKeys;
 }
 
+void DataSaver::SetFolderTaken() {
+    base::Static<SaveStatics>().folderTaken = true;
+}
+
+bool DataSaver::IsFolderTaken() {
+    return base::Static<SaveStatics>().folderTaken;
+}
+
 base::Event<bool>& DataSaver::OnSaveFailingChanged() {
     return base::Static<SaveStatics>().saveFailingChanged;
 }
@@ -111,7 +121,7 @@ DataSaver::DataSaver() : data(std::make_unique<SaveDatabase>()) {}
 
 DataSaver::~DataSaver() = default;
 
-bool DataSaver::MayStart() {
+bool DataSaver::ReadAndMendSaves() {
     if (RefusedBeforeTheSaves()) return false;
     if (const auto saver = Instance()) saver->ReadSaves();
     return !RefusedLoad();
@@ -131,7 +141,8 @@ void DataSaver::ReadSaves() {
 }
 
 void DataSaver::LoadData(bool forceNew) {
-    if (forceNew ? RefusedBeforeTheSaves() : !MayStart()) return OnLoadRefused().Raise(*RefusedLoad());
+    if (forceNew ? RefusedBeforeTheSaves() : !ReadAndMendSaves())
+        return OnLoadRefused().Raise(*RefusedLoad());
     try {
         if (forceNew) *data = save_slots::CreateInitialSave();
         base::LogInfo("[DataSaver] OnDatabaseLoaded DataReady");
@@ -156,7 +167,8 @@ void DataSaver::SaveData() {
         heldSave = needSave = true;
         return;
     }
-    needSave = !save_slots::WriteNext(*data);
+    // Each attempt would only fail again, slot by slot.
+    needSave = IsFolderTaken() || !save_slots::WriteNext(*data);
     if (std::exchange(saveFailing, needSave) != needSave) OnSaveFailingChanged().Raise(needSave);
 }
 
@@ -189,9 +201,13 @@ void DataSaver::ReleaseSaves() {
     if (std::exchange(heldSave, false)) SaveData();
 }
 
+SavesHeld::SavesHeld() : saver(DataSaver::Instance()) {
+    if (saver) saver->HoldSaves();
+}
+
 SavesHeld::~SavesHeld() {
-    base::Guarded([] {
-        if (const auto saver = DataSaver::Instance()) saver->ReleaseSaves();
+    base::Guarded([this] {
+        if (saver) saver->ReleaseSaves();
     });
 }
 

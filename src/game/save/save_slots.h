@@ -54,6 +54,10 @@ SaveDatabase CreateInitialSave();
 /// tries one of them, in turn, before the newest.
 [[nodiscard]] bool WriteNext(SaveDatabase& database);
 void DeleteAll();
+/// Whether every slot holds what this copy last read or wrote there, and those it found missing or removed
+/// are missing still: nobody else has saved there meanwhile. True before the saves were read. Reads each
+/// slot, from any thread.
+bool AsLeft();
 
 /// Where the damaged slots went that the last `LoadNewest` kept aside before a new game.
 const std::vector<std::string>& KeptAside();
