@@ -268,9 +268,9 @@ TEST_F(RenderTest, ThousandsOfItemsShareDrawsAndAreLeftOutBehindAWall) {
     EXPECT_EQ(Draw().drawCalls, 1) << "only the sky";
 }
 
-TEST_F(RenderTest, CopiesDrawnTogetherKeepTheirShapeBesideFewCopiesOfAnother) {
+TEST_F(RenderTest, CopiesDrawnInOneGoKeepTheirMeshBesideAFewCopiesOfAnother) {
     // Enough copies of one mesh are drawn in one go and the few of another one by one, in the same material.
-    // Neither may take the other's shape or place, whichever of the two is taken first.
+    // Neither may take the other's mesh or place, whichever of the two is taken first.
     const MaterialPtr white = Unlit(White);
     const auto painted = [](Color color) {
         auto mesh = MakeCube();
