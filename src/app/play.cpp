@@ -15,6 +15,7 @@
 #include "engine/audio/device.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/platform/heap.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/scene/time.h"
 #include "engine/window/window.h"
 #include "game/save/data_saver.h"
@@ -59,6 +60,7 @@ void RunUntilQuit(engine::Window& window, FramePacer& pacer, const std::function
 
 int Play(const Options& options, const std::function<void()>& afterFrame) {
     constexpr int IconSize = 64;
+    engine::HoldQuitSignals();
     engine::PrepareHeap();
     const base::Paths folders = ChooseFolders(options.dataDir);
     DataFolderLock lock(folders.data);
@@ -73,9 +75,9 @@ int Play(const Options& options, const std::function<void()>& afterFrame) {
     engine::WindowOpening opening(
         {.width = options.window.width, .height = options.window.height, .fullscreen = options.fullscreen});
     Boot();
-    // Refused for its preferences or saves, which only the lock let it read, the game leaves the folder as it
-    // found it.
-    if (game::DataSaver::RefusedLoad()) lock.Withdraw();
+    // Refused for its preferences or saves, which only the lock let it read, or closed before it has loaded
+    // anything, the game leaves the folder as it found it.
+    if (game::DataSaver::RefusedLoad() || engine::App().IsQuitRequested()) lock.Withdraw();
     // The first frames bring the station up behind the loading cover and show nothing of it, so they need not
     // wait for the window either.
     FramePacer pacer;

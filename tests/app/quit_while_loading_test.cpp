@@ -1,6 +1,8 @@
 // A quit that comes while the game is still putting a thousand saved boxes back on the lot.
 #include <chrono>
 #include <climits>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -169,6 +171,38 @@ TEST_F(QuitWhileLoadingTest, ASignalWhileTheBoxesComeBackEndsTheGameAtOnceAndCha
     }
     EXPECT_TRUE(landedDuringTheLoad) << "No quit fell within the load, which took " << loadSeconds
                                      << " s when measured.";
+}
+
+/// Every file in `data` and what it holds.
+std::map<std::string, std::string> Files(const std::string& data) {
+    std::map<std::string, std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(data))
+        files[file.path().filename().string()] = Read(file.path().string());
+    return files;
+}
+
+// A slot of a hundred thousand boxes took 41 s to read, and a quit meanwhile waited for the read to end.
+TEST_F(QuitWhileLoadingTest, ASignalWhileALargeSaveIsReadEndsTheGameAtOnceAndChangesNothing) {
+    if (tests::Sanitized)
+        GTEST_SKIP() << "A sanitizer's checks at the end of the process take longer than the second allowed.";
+    constexpr int LargeSave = 100'000;
+    game::SaveDatabase database = driver::FullStationSave();
+    driver::LayOutRowsOfBoxes(database, LargeSave);
+    std::map<std::string, std::string> files;
+    const std::string printed = StartAndWaitForTheRead(
+        "large", game::WriteSave(database), [&](GameProcess& game, const std::string& data, const auto&) {
+            files = Files(data);
+            EXPECT_EQ(game.Quit(QuitSeconds), 0)
+                << "The game went on for more than a second after the quit, or did not end well: "
+                << game.Ending();
+            files.erase(".lock");
+            const auto after = Files(data);
+            std::string names;
+            for (const auto& [name, _] : after) names += " " + name;
+            // What the files hold runs to megabytes, too long to show.
+            EXPECT_TRUE(after == files) << "The folder holds" << names << ", and not as it did.";
+        });
+    EXPECT_FALSE(HasFailure()) << printed;
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ public:
     /// Decides, before any service starts, whether the game may start, and reads the saves for the load to
     /// take in. False for a data folder that cannot be used, for preferences that are there but cannot be
     /// read, and for saves that exist but cannot be loaded, which this then refuses. The game starts no
-    /// service then; it only says why.
+    /// service then; it only says why. False too when a quit comes while the saves are read: the game then
+    /// ends having changed nothing.
     static bool MayStart();
     /// Raised with true when a save fails after the last one succeeded, and with false when one succeeds
     /// again.
@@ -256,6 +257,7 @@ private:
 
     std::unique_ptr<SaveDatabase> data;
     bool savesRead = false;
+    bool readStopped = false;  ///< A quit came while the saves were read, and nothing is loaded or saved.
     bool dataLoaded = false;
     bool needSave = false;
     bool saveFailing = false;
