@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "base/text.h"
 
@@ -86,9 +87,20 @@ std::string Significant(Number value, int digits) {
     return std::isfinite(value) ? GeneralText(ToDecimal(value, digits - 1), digits) : NonFiniteText(value);
 }
 
+/// Below this the shortest digits of a float in fixed notation are those of its general text; above, fixed
+/// notation may spell out digits that the shortest text rounds away.
+template <class Number>
+constexpr Number LargestPlainlyShort = std::is_same_v<Number, float> ? 1e7f : 1e15;
+
 template <class Number>
 std::string Exact(Number value) {
-    return std::isfinite(value) ? GeneralText(ToDecimal(value), DoubleDigits) : NonFiniteText(value);
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    // The saves write thousands of these, so the common case takes no detour through the digits.
+    if (const Number size = std::abs(value); size >= Number(1e-4) && size < LargestPlainlyShort<Number>) {
+        char buffer[48];
+        return {buffer, std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed).ptr};
+    }
+    return GeneralText(ToDecimal(value), DoubleDigits);
 }
 
 template <class Number>

@@ -63,6 +63,11 @@ inline const Vec2 DeliveryPadSize{3.6f, 3.6f};
 inline const Vec3 DeliveryDrop{8.9f, 1.45f, 0};
 constexpr float DeliveryDropRadius = 1;
 inline const engine::Bounds DeliveryFallback{{7.7f, 0.6f, -1.2f}, {10.1f, 1.2f, 1.2f}};
+/// Where delivered boxes are stacked, up to its top: the pad and a margin around it, which keeps them off the
+/// shop's front, the exit lane and the warehouse's gate, with more room on the lane's side. From its south
+/// and north edges the pile may rise from the first height by the second for each metre further in.
+inline const engine::Bounds DeliveryYard{{6.8f, 0, -2.4f}, {11.4f, 2.4f, 3}};
+constexpr float DeliveryYardEdgeTop = 0.4f, DeliveryYardSlope = 1.5f;
 inline const Spot Warehouse{{14.6f, 0, 0}};
 
 /// In the order in which they are bought. A pump's front faces the shop; its car stands to the west of it.

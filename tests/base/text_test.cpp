@@ -1,6 +1,8 @@
 #include "base/text.h"
 
+#include <cmath>
 #include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -44,6 +46,25 @@ TEST(Numbers, OnlyAWholeTextIsANumber) {
     for (const char* text : {"", ".", "1.2.3", "1,5", "nan", "1e99", "+-1"})
         EXPECT_FALSE(ParseFloat(text)) << text;
     EXPECT_FALSE(ParseInt("2147483648"));
+}
+
+TEST(Numbers, TheExactTextIsTheShortestThatReadsBackOnEitherSideOfPlainNotation) {
+    const std::vector<std::pair<float, std::string>> floats = {
+        {0.1f, "0.1"},       {-0.3f, "-0.3"},          {1.15f * 12, "13.799999"}, {0.0001f, "0.0001"},
+        {9.9e-5f, "9.9E-05"}, {9999999.f, "9999999"},  {16777216.f, "16777216"},  {123456792.f, "123456790"},
+        {1e20f, "1E+20"},    {0.f, "0"},               {-0.f, "0"}};
+    for (const auto& [value, text] : floats) {
+        EXPECT_EQ(ExactText(value), text);
+        EXPECT_EQ(ParseFloat(ExactText(value)), value) << text;
+    }
+    EXPECT_EQ(ExactText(0.1), "0.1");
+    EXPECT_EQ(ExactText(999999999999999.), "999999999999999");
+    EXPECT_EQ(ExactText(1e15), "1E+15");
+    // Every float near the ends of plain notation reads back as itself.
+    for (float value : {0.0001f, 1e7f, -1e7f}) {
+        for (int step = 0; step < 1000; ++step, value = std::nextafter(value, 2 * value))
+            ASSERT_EQ(ParseFloat(ExactText(value)), value) << ExactText(value);
+    }
 }
 
 TEST(Numbers, HalvesRoundToEvenAndHugeValuesSaturate) {

@@ -273,6 +273,29 @@ TEST_F(PhysicsTest, ACrateAtRestFallsWhenWhatBearsItIsKnockedAway) {
     EXPECT_LT(bottom(upper), 0.45f) << VectorText(upper.Position());
 }
 
+TEST_F(PhysicsTest, BodiesLieStillAsAColliderThatStopsNoneWalksThroughThemWhileRaysHitIt) {
+    AddFloor();
+    std::vector<Node*> crates;
+    for (int i = 0; i < 8; ++i)
+        crates.push_back(&AddCrate({static_cast<float>(i % 2) * 0.52f, static_cast<float>(i / 4) * 0.51f,
+                                    static_cast<float>(i / 2 % 2) * 0.52f}));
+    Step(200);
+    std::vector<Vec3> settled;
+    for (const Node* crate : crates) settled.push_back(crate->Position());
+
+    Node& walker = CreateNode("walker");
+    walker.Add<CapsuleCollider>(0.26f, 1.7f, Vec3(0, 0.85f, 0)).SetStopsBodies(false);
+    for (float z = -1; z < 2; z += 0.03f) {
+        walker.SetPosition({0.26f, 0, z});
+        RunFrames();
+        if (z > 0 && z < 0.5f) EXPECT_EQ(FirstAhead({0.26f, 1.2f, -2}), "walker");
+    }
+    for (std::size_t i = 0; i < crates.size(); ++i) {
+        EXPECT_EQ(crates[i]->Position(), settled[i]) << i;
+        EXPECT_EQ(crates[i]->Get<RigidBody>()->Velocity(), Vec3()) << i;
+    }
+}
+
 TEST_F(PhysicsTest, AForceActsForOneStepAndAThinWallStopsTheThrow) {
     AddFloor();
     AddBlock("wall", {0, 2, 2}, {6, 4, 0.1f});

@@ -250,11 +250,19 @@ TEST_F(SavedStationTest, OrdersFromTheSaveOrTheCartBringNoMoreBoxesThanOneDelive
                             dueOrder(ProductType::Furniture, RackKind, MostCount),
                             dueOrder(ProductType::StoreProduct, Cookies, -5)});
     Start();
-    // Two hundred boxes land in about four seconds, a wave at a time.
+    // Those that land do so in a few seconds, a wave at a time. The rest wait in their orders, as the yard by
+    // the pad has no room for two hundred boxes beside those already there.
     RunSeconds(6);
-    EXPECT_EQ(boxesOf(ProductType::StoreProduct), savedBoxes + CartEntry::MostBoxes);
-    EXPECT_EQ(boxesOf(ProductType::Furniture), CartEntry::MostBoxes);
-    EXPECT_EQ(CountOnDisk(keys::Orders), 0);
+    OrdersManager::Instance()->SaveData(true);
+    const auto waiting = Save().LoadOrders();
+    const auto waitingOf = [&](ProductType type) {
+        int boxes = 0;
+        for (const CartEntry& order : waiting) boxes += order.productType == type ? order.amount : 0;
+        return boxes;
+    };
+    EXPECT_EQ(boxesOf(ProductType::StoreProduct) + waitingOf(ProductType::StoreProduct),
+              savedBoxes + CartEntry::MostBoxes);
+    EXPECT_EQ(boxesOf(ProductType::Furniture) + waitingOf(ProductType::Furniture), CartEntry::MostBoxes);
 
     // What is paid for is what comes, whether or not the game is closed before it does.
     ProductManager& shop = *ProductManager::Instance();

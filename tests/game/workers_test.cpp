@@ -5,6 +5,7 @@
 #include "engine/canvas/graphics.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/boxes/cardbox_general.h"
 #include "game/checkout/payment_object.h"
 #include "game/checkout/shop_product.h"
@@ -79,6 +80,43 @@ protected:
         const auto distanceHome = [&](engine::Vec3 home) { return glm::distance(lastSeen, home); };
         EXPECT_LT(std::ranges::min(content::site::WorkerSpawns | std::views::transform(distanceHome)),
                   ArrivalDistance);
+    }
+
+    /// Boxes that reach more than this into the ground, a wall or another box have been driven there.
+    static constexpr float Sunk = 0.02f;
+
+    /// A block of boxes three wide, three deep and two high, across the way at `place`.
+    static std::vector<engine::Ref<CardboxGeneral>> PileBoxes(engine::Vec3 place) {
+        constexpr float Pitch = 0.55f;
+        std::vector<engine::Ref<CardboxGeneral>> boxes;
+        ProductData& product = content::TheCatalogue().products.front();
+        for (int i = 0; i < 18; ++i) {
+            CardboxGeneral& box = Environment::Instance()->SpawnSingleCardbox(&product);
+            const engine::Vec3 offset(static_cast<float>(i % 3 - 1), 0, static_cast<float>(i / 3 % 3 - 1));
+            box.GetNode().SetPosition(place + offset * Pitch + engine::Vec3(0, 0.01f + 0.3f * (i / 9), 0));
+            boxes.emplace_back(box);
+        }
+        return boxes;
+    }
+
+    /// The boxes that reach into anything solid but a person.
+    static int SunkBoxes(const std::vector<engine::Ref<CardboxGeneral>>& boxes) {
+        int sunk = 0;
+        for (const auto& box : boxes) {
+            bool found = false;
+            for (const auto& collider : box->GetNode().GetAllInChildren<engine::Collider>()) {
+                if (collider->IsTrigger()) continue;
+                const engine::Solid solid = collider->WorldSolid();
+                for (const auto& other :
+                     engine::physics::OverlapBox(solid.pose, solid.halfSize - Sunk, engine::AllLayers,
+                                                 engine::physics::Triggers::Ignore)) {
+                    const bool own = other->GetNode().GetInParents<CardboxGeneral>() == box;
+                    found |= !own && !other->GetNode().GetInParents<WorkerNPC>();
+                }
+            }
+            sunk += found;
+        }
+        return sunk;
     }
 
     static StoreServiceView& Card(int index) {
@@ -229,6 +267,29 @@ TEST_F(WorkersTest, AWorkerOnASlowWayHomeWalksAllTheWay) {
     ASSERT_EQ(Workers().size(), 1u) << "The worker is still on its way";
 
     AwaitHome(cashier, LongWalkHome);
+}
+
+TEST_F(WorkersTest, AWorkerWhoWalksHomeThroughBoxesDrivesNoneIntoTheGroundOrEachOther) {
+    StartInBusiness();
+    const engine::Ref<WorkerNPC> cashier = HireCashier();
+    const engine::Vec3 home = content::site::WorkerSpawns[0];
+    const engine::NavPath way = cashier->GetNode().Get<engine::NavAgent>()->CalculatePath(home);
+    ASSERT_GE(way.corners.size(), 2u);
+    // The last stretch of the way home, where it crosses the lot.
+    const engine::Vec3 before = way.corners[way.corners.size() - 2];
+    const engine::Vec3 place = home + glm::normalize(before - home) * 1.5f;
+    const auto boxes = PileBoxes(place);
+    RunSeconds(3);
+    ASSERT_EQ(SunkBoxes(boxes), 0) << "the boxes should lie clear of everything before the walk";
+
+    SkipToNight();
+    int mostSunk = 0;
+    Await("the worker is home", [&] {
+        mostSunk = std::max(mostSunk, SunkBoxes(boxes));
+        return !cashier;
+    });
+    RunSeconds(3);
+    EXPECT_EQ(std::max(mostSunk, SunkBoxes(boxes)), 0);
 }
 
 TEST_F(WorkersTest, AWorkerWalledInOnItsWayHomeWalksOnOnceTheWayIsClear) {

@@ -68,13 +68,13 @@ game::SaveDatabase SaveWithBoxes(int items, int deliveries) {
 }
 
 /// Waits for the start-up, and then for the orders due in the save, if any, to land on the pad and come to
-/// rest.
+/// rest, or for those that the yard has no room for to wait.
 void WaitForTheLot(driver::Player& player) {
     constexpr double MostSecondsToLand = 120, SecondsToRest = 15;
     player.WaitUntil("the start-up", [] { return !game::GameManager::Instance()->ShouldStart(); });
     const auto landed = [] {
         const game::OrdersManager& orders = *game::OrdersManager::Instance();
-        return orders.Orders().empty() && !orders.IsLanding();
+        return orders.Orders().empty() && (!orders.IsLanding() || orders.IsWaitingForRoom());
     };
     if (landed()) return;
     player.WaitUntil("the deliveries", landed, MostSecondsToLand);

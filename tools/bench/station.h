@@ -6,6 +6,7 @@
 
 #include "base/runtime.h"
 #include "driver/player.h"
+#include "game/orders/cart_entry.h"
 
 namespace game {
 class Supermarket;
@@ -33,10 +34,11 @@ public:
     static constexpr std::uint64_t Seed = 1;
     /// Enough that 3,000 are left after a day's sales.
     static constexpr int UsualItems = 3400;
-    /// What a player who orders much may have on the lot beside the usual 30: the pile of ten deliveries of
-    /// a hundred boxes that came at once, as after a night away, and rows of boxes put out of the cars' way.
-    static constexpr int Deliveries = 10;
-    static constexpr int BoxesInRows = 500;
+    /// What a player who orders much may have on the lot beside the usual 30: 1,500 boxes, as after a night
+    /// away. The pile of the three deliveries of a hundred that the yard by the pad holds, and in rows out of
+    /// the cars' way the rest, such as a player carries off the pile to make room for more.
+    static constexpr int Deliveries = 3;
+    static constexpr int BoxesInRows = 1500 - Deliveries * game::CartEntry::MostBoxes;
     /// Enough of a pile to show that it lands and is played beside, while it lands and settles in seconds.
     static constexpr int QuickDeliveries = 1;
 

@@ -89,6 +89,8 @@ engine::NavSurface& AddNavigation(Node& root) {
     auto& surface = root.AddChild("Navigation").Add<engine::NavSurface>();
     surface.area = site::NavigationArea;
     surface.keepOut = site::ParkingBays();
+    // People walk round the delivered boxes rather than through the pile.
+    surface.keepOut.push_back(site::DeliveryYard);
     // The fence holds in only the player: shoppers come through it.
     surface.layers = ~engine::MaskOf(layer::IgnoredByRays, layer::Vehicle);
     return surface;

@@ -63,7 +63,9 @@ void Dress(game::WorkerNPC& worker, Uniform uniform) {
 
 void BuildEmployee(Node& node) {
     node.SetLayer(layer::Interactable);
-    node.Add<engine::CapsuleCollider>(PersonRadius, PersonHeight, Vec3(0, PersonHeight / 2, 0));
+    // The player bumps into a worker and aims at one, but boxes pass through, as they do through shoppers.
+    node.Add<engine::CapsuleCollider>(PersonRadius, PersonHeight, Vec3(0, PersonHeight / 2, 0))
+        .SetStopsBodies(false);
 
     auto& model = node.Add<game::WorkerModel>();
     model._idleAnimationClip = clip::Idle;

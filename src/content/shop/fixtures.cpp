@@ -1,5 +1,6 @@
 #include "game/environment/fixtures.h"
 
+#include "content/models/goods/boxes.h"
 #include "content/models/shop_fixtures.h"
 #include "content/models/signs.h"
 #include "content/shop/parts.h"
@@ -12,6 +13,7 @@
 #include "game/environment/object_spawner.h"
 #include "game/environment/open_shop.h"
 #include "game/manager/game_manager.h"
+#include "game/orders/delivery_yard.h"
 
 namespace content {
 namespace {
@@ -20,6 +22,8 @@ using game::ActionType;
 
 const game::ActionData CloseShopAction{ActionType::OPEN_SHOP, "ACTION_CLOSE_SHOP"};
 constexpr float HandOutRadius = 0.3f;
+/// Between boxes side by side in the delivery yard, so that one put down touches none of its neighbours.
+constexpr float BoxGap = 0.05f;
 
 void Caption(const Plate& plate, std::string key) {
     engine::Label& label = ui::AddSignText(*plate.node, "Caption", plate.size, palette::White);
@@ -59,6 +63,11 @@ game::ObjectSpawner& BuildDeliveryArea(Node& parent) {
     auto& area = BuildSpawner(parent.AddChild("DeliveryArea", site::DeliveryDrop), site::DeliveryDropRadius);
     area.SaveAreaLeft = parent.AddChild("FallbackCorner", site::DeliveryFallback.min);
     area.SaveAreaRight = parent.AddChild("FallbackCorner", site::DeliveryFallback.max);
+    auto& yard = area.GetNode().Add<game::DeliveryYard>();
+    yard.Area = site::DeliveryYard;
+    yard.EdgeTop = site::DeliveryYardEdgeTop;
+    yard.Slope = site::DeliveryYardSlope;
+    yard.Pitch = Vec2(ItemBoxSize.x, ItemBoxSize.z) + BoxGap;
     return area;
 }
 

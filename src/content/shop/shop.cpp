@@ -16,6 +16,7 @@
 #include "game/furniture/furniture_manager.h"
 #include "game/gym/gym_band.h"
 #include "game/gym/gym_machine_manager.h"
+#include "game/orders/delivery_yard.h"
 #include "game/orders/orders_manager.h"
 #include "game/orders/product_manager.h"
 #include "game/save/data_saver.h"
@@ -77,7 +78,7 @@ void SetUpClock(game::GameTimeManager& clock) {
 }
 
 /// Each has a node of its own, as a singleton must.
-void BuildManagers(Node& node) {
+game::OrdersManager& BuildManagers(Node& node) {
     Catalogue& catalogue = TheCatalogue();
     ShopDefinitions& definitions = base::Static<ShopDefinitions>();
     node.AddChild("Save").Add<game::DataSaver>().Grounds = site::Grounds;
@@ -86,7 +87,8 @@ void BuildManagers(Node& node) {
     SetUpClock(node.AddChild("Clock").Add<game::GameTimeManager>());
     node.AddChild("Products").Add<game::ProductManager>().LicensedProducts =
         PointersTo(catalogue.productLicenses);
-    node.AddChild("Orders").Add<game::OrdersManager>().maxAwait = catalogue.longestDelivery;
+    auto& orders = node.AddChild("Orders").Add<game::OrdersManager>();
+    orders.maxAwait = catalogue.longestDelivery;
     node.AddChild("Gym").Add<game::GymMachineManager>().LicensedGymMachines = {&definitions.gymLicense};
 
     auto& furniture = node.AddChild("Furniture").Add<game::FurnitureManager>();
@@ -95,6 +97,7 @@ void BuildManagers(Node& node) {
 
     auto& skins = node.AddChild("Skins").Add<game::StoreSkinManager>();
     for (const auto& skin : definitions.skins) skins._storeSkinDatas.push_back(&skin);
+    return orders;
 }
 
 void TakeOverBuilding(game::Supermarket& shop, const ShopBuilding& building) {
@@ -138,9 +141,10 @@ game::Supermarket& BuildSupermarket(Node& node, const ShopBuilding& building, Sh
 ShopParts BuildShop(Node& root, const Scenery& scenery, const Forecourt& forecourt) {
     RegisterGoodsTemplates();
     ShopParts parts;
-    BuildManagers(root.AddChild("Managers"));
+    game::OrdersManager& orders = BuildManagers(root.AddChild("Managers"));
     BuildPlayer(root, parts);
     BuildFixtures(root.AddChild("Fixtures"), parts);
+    orders.Yard = parts.deliveryArea->GetNode().Get<game::DeliveryYard>();
 
     auto& environment = root.AddChild("Environment").Add<game::Environment>();
     environment.Supermarket = BuildSupermarket(root.AddChild("Supermarket"), scenery.shop, parts);

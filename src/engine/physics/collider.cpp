@@ -10,6 +10,10 @@ void Collider::SetTrigger(bool value) {
     if (std::exchange(trigger, value) != value) OnMoved();
 }
 
+void Collider::SetStopsBodies(bool value) {
+    if (std::exchange(stopsBodies, value) != value) OnMoved();
+}
+
 Ref<RigidBody> Collider::Body() const {
     return GetNode().GetInParents<RigidBody>();
 }

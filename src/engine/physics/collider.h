@@ -22,6 +22,11 @@ public:
     /// two belongs to a body or is under a `CharacterController`.
     bool IsTrigger() const { return trigger; }
     void SetTrigger(bool value);
+    /// A collider that belongs to no body and does not stop bodies lets them pass through it, while rays,
+    /// queries and characters still meet it. For one that the scene walks among bodies, such as a person,
+    /// which could only shove what it reaches out of itself and into whatever lies beyond.
+    bool StopsBodies() const { return stopsBodies; }
+    void SetStopsBodies(bool value);
 
     Ref<RigidBody> Body() const;
     Solid WorldSolid() const;
@@ -44,6 +49,7 @@ private:
 
     std::shared_ptr<physics::Proxy> proxy;  ///< While active and enabled.
     bool trigger = false;
+    bool stopsBodies = true;
 };
 
 /// Sizes and centres are in the node's space.

@@ -129,7 +129,7 @@ void Dynamics::OnChanged(Proxy& proxy, const Proxy& before) {
     // The solver itself wakes the neighbours of a body that it moves, but not of one that was carried off.
     const bool movedBySolver = staysPart && body && (body->IsAwake() || body->IsWhereItPutItself());
     if (movedBySolver) return;
-    if (before.IsPresent() && !before.trigger) WakeBodiesReached(before.solid, proxy);
+    if (before.IsPresent() && !before.trigger && before.stopsBodies) WakeBodiesReached(before.solid, proxy);
     if (proxy.IsObstacle()) WakeBodiesReached(proxy.solid, proxy);
 }
 

@@ -24,6 +24,7 @@ struct Proxy : std::enable_shared_from_this<Proxy> {
     bool trigger = false;
     bool mobile = false;     ///< Carried by a body or a character.
     bool simulated = false;  ///< Carried by a body that is not kinematic.
+    bool stopsBodies = true;
 
     btDbvtNode* leaf = nullptr;  ///< Its place in the index; null while it has no extent.
     bool stale = false;          ///< The collider has changed since it was read.
@@ -31,7 +32,8 @@ struct Proxy : std::enable_shared_from_this<Proxy> {
     bool beyondReach = false;    ///< Too far out to be placed in the index.
 
     bool IsPresent() const { return leaf != nullptr; }
-    bool IsObstacle() const { return IsPresent() && !trigger && !simulated; }
+    /// To the bodies, which it stops.
+    bool IsObstacle() const { return IsPresent() && !trigger && !simulated && stopsBodies; }
 };
 
 using ProxyPtr = std::shared_ptr<Proxy>;

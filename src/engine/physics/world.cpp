@@ -93,6 +93,7 @@ void World::Read(Proxy& proxy) {
     proxy.solid = collider.WorldSolid();
     proxy.bounds = proxy.solid.WorldBounds();
     proxy.trigger = collider.IsTrigger();
+    proxy.stopsBodies = collider.StopsBodies();
     proxy.body = collider.Body();
     proxy.simulated = proxy.body && proxy.body->IsActiveAndEnabled() && !proxy.body->IsKinematic();
     proxy.mobile = proxy.body || collider.GetNode().GetInParents<CharacterController>();

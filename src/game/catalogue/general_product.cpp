@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/render/texture.h"
 #include "engine/storage/resources.h"
+#include "game/economy/money.h"
 
 namespace game {
 
@@ -13,6 +14,10 @@ const engine::Template& GeneralProduct::ProductTemplate() const {
         if (const auto* found = engine::FindResource<engine::Template>(path)) loadedTemplate = *found;
     }
     return loadedTemplate;
+}
+
+float GeneralProduct::PriceOfBoxes(int boxes) const {
+    return RoundToCents(GetBoxPrice() * static_cast<float>(boxes));
 }
 
 engine::Sprite GeneralProduct::ProductSprite() const {

@@ -42,6 +42,8 @@ public:
 
     float GetPrice() const final { return unitPrice; }
     float GetBoxPrice() const { return unitPrice * static_cast<float>(boxNumber); }
+    /// What `boxes` boxes cost, to the cent: the amount that a card shows and that the cart charges.
+    float PriceOfBoxes(int boxes) const;
     virtual bool IsUnlocked() const { return true; }
 
 private:

@@ -24,7 +24,7 @@ void CartEntry::Increase(int boxes) {
 }
 
 float CartEntry::GetPrice() const {
-    return product->GetBoxPrice() * static_cast<float>(amount);
+    return product->PriceOfBoxes(amount);
 }
 
 void CartEntry::SetProduct() {

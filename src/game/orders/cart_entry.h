@@ -28,6 +28,7 @@ struct CartEntry {
     game::ProductType ProductType() const { return productType; }
     int Amount() const { return amount; }
     float RemainingOrderTime() const { return remainingOrderTime; }
+    /// Dollars, to the cent.
     float GetPrice() const;
 
     /// Up to `MostBoxes`.

@@ -5,19 +5,26 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/scene/time.h"
+#include "game/boxes/cardbox_general.h"
+#include "game/catalogue/general_product.h"
+#include "game/environment/cardbox_heap.h"
 #include "game/environment/environment.h"
 #include "game/manager/game_manager.h"
-#include "game/orders/delivery_drop.h"
+#include "game/orders/delivery_yard.h"
 #include "game/save/data_saver.h"
 #include "game/screens/main_ui_manager.h"
 
 namespace game {
 namespace {
 
-/// Boxes land in waves, so that each wave has fallen some way before the next is made above it. A box with
-/// its goods takes about a millisecond to make, and each wave saves the list of boxes.
+/// Boxes land in waves, each on what has come to rest since the one before. A box with its goods takes
+/// about a millisecond to make, and each wave saves the list of boxes.
 constexpr double SecondsBetweenLandings = 0.25;
 constexpr int MostBoxesPerLanding = 12;
+/// While the yard is full, it is looked at less often: someone must first carry boxes away.
+constexpr double SecondsBetweenLooksForRoom = 1;
+/// Spots in turn that a box tries where something other than a box, such as the player, stands in the way.
+constexpr int SpotTries = 4;
 
 }  // namespace
 
@@ -69,7 +76,8 @@ void OrdersManager::OnFrame() {
         lastUpdateChange = now;
         CountDown();
     }
-    if (!landing.empty() && now - lastLanding >= SecondsBetweenLandings) {
+    const double interval = waitingForRoom ? SecondsBetweenLooksForRoom : SecondsBetweenLandings;
+    if (!landing.empty() && now - lastLanding >= interval) {
         lastLanding = now;
         LandBoxes();
     }
@@ -96,20 +104,63 @@ void OrdersManager::Deliver(const CartEntry& order) {
 /// at all. The file is written as each order ends.
 void OrdersManager::LandBoxes() {
     Environment& environment = *Environment::Instance();
+    Yard->Survey(environment.GetAllCardboxes());
     bool delivered = false;
-    for (int made = 0; made < MostBoxesPerLanding && !landing.empty(); ++made) {
+    int made = 0;
+    while (made < MostBoxesPerLanding && !landing.empty()) {
         CartEntry& order = landing.front();
         if (order.amount > 0) {
-            DropClearOfOthers(environment.SpawnSingleCardbox(order.Product()), *environment.CardboxSpawner);
+            if (!LandBox(order.Product())) break;
             --order.amount;
+            ++made;
         }
         if (order.amount <= 0) {
             landing.erase(landing.begin());
             delivered = true;
         }
     }
+    if (made > 0 || landing.empty()) {
+        SetWaitingForRoom(false);
+    } else if (const auto shape = boxShapes.find(&landing.front().Product()->cardboxTemplate);
+               shape != boxShapes.end()) {
+        SetWaitingForRoom(!Yard->HasRoom(shape->second.Size()));
+    }
+    if (made == 0 && !delivered) return;
     environment.SaveCardboxes(false);
     SaveData(delivered);
+}
+
+bool OrdersManager::LandBox(GeneralProduct* product) {
+    const engine::Template* recipe = &product->cardboxTemplate;
+    if (const auto known = boxShapes.find(recipe);
+        known != boxShapes.end() && !Yard->FindSpot(known->second.Size()))
+        return false;
+    CardboxGeneral& box = Environment::Instance()->SpawnSingleCardbox(product);
+    engine::Node& node = box.GetNode();
+    // Made unturned, so that its bounds are its own, around its node or to one side of it.
+    const engine::Bounds made = BoundsOf(box).value_or(engine::Bounds{node.Position(), node.Position()});
+    const engine::Bounds& shape =
+        boxShapes.try_emplace(recipe, engine::Bounds{made.min - node.Position(), made.max - node.Position()})
+            .first->second;
+    for (int tries = 0; tries < SpotTries; ++tries) {
+        const auto spot = Yard->FindSpot(shape.Size());
+        if (!spot) break;
+        const engine::Quat turn = engine::FromEuler({0, spot->yaw, 0});
+        node.SetWorldPose({spot->middle - turn * shape.Center(), turn});
+        if (FindTouching(box, 0).empty()) {
+            Yard->Take(*spot, shape.Size());
+            return true;
+        }
+        Yard->Block(*spot, shape.Size());
+    }
+    node.Destroy();
+    return false;
+}
+
+void OrdersManager::SetWaitingForRoom(bool waiting) {
+    if (std::exchange(waitingForRoom, waiting) == waiting) return;
+    if (waiting) base::LogInfo("The delivery waits for room in the yard");
+    MainUi().ShowDeliveryWaiting(waiting);
 }
 
 void OrdersManager::AnnounceNextDelivery() const {

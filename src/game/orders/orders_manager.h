@@ -1,17 +1,29 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
+#include "engine/math/shapes.h"
+#include "engine/scene/ref.h"
 #include "game/orders/cart_entry.h"
 #include "game/save/savable.h"
 #include "game/singleton/singleton.h"
 
+namespace engine {
+struct Template;
+}
+
 namespace game {
 
-/// Counts down the bought goods and delivers them as boxes, which land in waves so that each falls clear of
-/// the others. All times are in seconds.
+class DeliveryYard;
+class GeneralProduct;
+
+/// Counts down the bought goods and delivers them as boxes, which are stacked in the delivery yard as what
+/// they land on comes to rest. Boxes for which the yard has no room wait in their order. All times are in
+/// seconds.
 class OrdersManager final : public Singleton<OrdersManager>, public ISavable {
 public:
+    engine::Ref<DeliveryYard> Yard;
     float nextOrderAwaitTimeMin = 5;
     float orderAwaitTimeMax = 5;     ///< The longest wait for a line of the first cart.
     float orderAwaitMaxChange = 30;  ///< What each cart bought adds to that.
@@ -22,6 +34,8 @@ public:
     const std::vector<CartEntry>& Orders() const { return orders; }
     /// Whether boxes of an order that has come are still to land.
     bool IsLanding() const { return !landing.empty(); }
+    /// Whether boxes that have come wait until the yard has room for them.
+    bool IsWaitingForRoom() const { return waitingForRoom; }
     /// Null without orders. Valid until the orders next change.
     const CartEntry* GetFirstOrder() const { return orders.empty() ? nullptr : &orders.front(); }
 
@@ -40,6 +54,9 @@ private:
     void CountDown();
     void Deliver(const CartEntry& order);
     void LandBoxes();
+    /// Answers whether the yard had a spot for the box.
+    bool LandBox(GeneralProduct* product);
+    void SetWaitingForRoom(bool waiting);
     void AnnounceNextDelivery() const;
 
     std::vector<CartEntry> orders;
@@ -47,6 +64,10 @@ private:
     std::vector<CartEntry> landing;
     double lastUpdateChange = 0;
     double lastLanding = 0;
+    bool waitingForRoom = false;
+    /// The space that a box made from each template fills around its node, unturned, measured as the first
+    /// of them is made.
+    std::unordered_map<const engine::Template*, engine::Bounds> boxShapes;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/economy/money.h"
 #include "game/orders/orders_manager.h"
 #include "game/save/data_saver.h"
 
@@ -19,7 +20,8 @@ void StoreCart::AddToCart(GeneralProduct* product, int amount) {
 float StoreCart::GetPrice() const {
     float price = 0;
     for (const CartEntry& line : entries) price += line.GetPrice();
-    return price;
+    // The sum of lines in whole cents still carries the float's noise.
+    return RoundToCents(price);
 }
 
 int StoreCart::GetProductsCount() const {

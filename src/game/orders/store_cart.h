@@ -12,6 +12,7 @@ public:
     /// In the order in which the products were first added.
     const std::vector<CartEntry>& Entries() const { return entries; }
     void AddToCart(GeneralProduct* product, int amount);
+    /// Dollars, to the cent.
     float GetPrice() const;
     /// In boxes.
     int GetProductsCount() const;

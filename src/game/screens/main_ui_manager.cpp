@@ -233,4 +233,9 @@ void MainUIManager::ShowDeliveryReady() {
     DeliveryScreen->ShowDeliveryReady();
 }
 
+void MainUIManager::ShowDeliveryWaiting(bool waiting) {
+    if (waiting) PlayUi(UIClipType::NOTIFICATION);
+    DeliveryScreen->ShowDeliveryWaiting(waiting);
+}
+
 }  // namespace game

@@ -125,6 +125,8 @@ public:
     /// Null when no order is pending.
     void UpdateNextDelivery(const CartEntry* order);
     void ShowDeliveryReady();
+    /// While boxes that have come wait for room in the delivery yard.
+    void ShowDeliveryWaiting(bool waiting);
 
 private:
     void OnStart() override;

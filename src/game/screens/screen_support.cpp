@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
+#include "game/economy/money.h"
 #include "game/manager/game_manager.h"
 #include "game/save/data_saver.h"
 #include "game/sound/sound_engine.h"
@@ -16,7 +17,7 @@ void PlayUi(UIClipType clip) {
 }
 
 std::string PriceText(float dollars) {
-    return base::Format("${0}", dollars);
+    return base::Format("${0}", RoundToCents(dollars));
 }
 
 std::string PremiumText(int amount) {
@@ -38,6 +39,8 @@ int SpeedUpPrice(float remainingSeconds) {
 }
 
 bool TryBuyWithDollars(float price, const std::function<void()>& grant) {
+    // What is shown is charged, to the cent.
+    price = RoundToCents(price);
     if (!DataSaver::Instance()->HasEnoughMoney(price)) return false;
     grant();
     GameManager::Instance()->DecreaseDollars(price);

@@ -12,7 +12,7 @@ namespace game {
 
 void PlayUi(UIClipType clip);
 
-/// "$12" or "$0.99": no more decimals than it needs.
+/// "$12", "$1.2" or "$0.99": rounded to the cent, with no more decimals than it needs.
 std::string PriceText(float dollars);
 /// The premium icon and the amount.
 std::string PremiumText(int amount);
@@ -23,9 +23,9 @@ std::string NextDeliveryText(float seconds);
 
 /// What it costs in premium currency to skip the rest of a wait.
 int SpeedUpPrice(float remainingSeconds);
-/// These grant what is bought and then take its price, answering true; or they change nothing and answer
-/// false when it cannot be paid. Either step may write the save, and in this order no file ever holds the
-/// payment without what it paid for.
+/// These grant what is bought and then take its price (the dollars rounded to the cent), answering true; or
+/// they change nothing and answer false when it cannot be paid. Either step may write the save, and in this
+/// order no file ever holds the payment without what it paid for.
 bool TryBuyWithDollars(float price, const std::function<void()>& grant);
 bool TryBuyWithPremium(int price, const std::function<void()>& grant);
 

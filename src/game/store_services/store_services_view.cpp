@@ -5,6 +5,7 @@
 #include "game/manager/game_manager.h"
 #include "game/screens/dialogs/buy_worker_screen.h"
 #include "game/screens/main_ui_manager.h"
+#include "game/screens/screen_support.h"
 #include "game/store_services/store_services_manager.h"
 #include "game/store_services/worker_service.h"
 #include "game/strings/localization_manager.h"
@@ -63,7 +64,7 @@ void StoreServiceView::UpdateTexts() {
     const bool levelReached = _storeService->HasRequiredStoreLevel();
     _nameText->SetText(Localized(_storeService->NameKey));
     _descriptionText->SetText(Localized(_storeService->DescriptionKey));
-    _priceText->SetText(base::Format("${0}", _storeService->Price));
+    _priceText->SetText(PriceText(static_cast<float>(_storeService->Price)));
     _requiredLevelText->SetText(
         base::Format("{0} {1}", Localized("UI_REQUIRED_STORE_LEVEL"), _storeService->RequiredStoreLevel + 1));
     _requiredLevelText->color =

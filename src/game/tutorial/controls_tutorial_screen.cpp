@@ -1,5 +1,6 @@
 #include "game/tutorial/controls_tutorial_screen.h"
 
+#include "engine/canvas/localized_label.h"
 #include "game/input/player_input_system.h"
 #include "game/input/touch_controls.h"
 #include "game/manager/game_manager.h"
@@ -28,8 +29,21 @@ void Tick(engine::Node& checkmark) {
 
 }  // namespace
 
+void ControlsTutorialScreen::OnCreate() {
+    BaseUIScreen::OnCreate();
+    PlayerInputSystem::e_OnControllerTypeChanged().Subscribe(this, &ControlsTutorialScreen::ExplainLooking);
+}
+
+void ControlsTutorialScreen::ExplainLooking(bool dragging) {
+    // A drag turns the view wherever it starts, except in the walking stick's corner; the other layout has a
+    // second stick on the right instead.
+    if (LookHow)
+        LookHow->SetText(engine::LocalizedString{std::string(dragging ? LookByDragging : LookWithTheStick)});
+}
+
 void ControlsTutorialScreen::Show() {
     BaseUIScreen::Show();
+    ExplainLooking(PlayerInputSystem::Instance()->IsAlternativeRotationControllerEnabled());
     MoveScreen->SetActive(true);
     DragScreen->SetActive(true);
     MoveCheckmark->SetActive(false);

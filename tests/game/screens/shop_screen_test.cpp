@@ -1,5 +1,6 @@
 #include "game/screens/shop/shop_screen.h"
 
+#include "base/numbers.h"
 #include "engine/canvas/layout.h"
 #include "game/boxes/cardbox_general.h"
 #include "game/environment/environment.h"
@@ -7,10 +8,16 @@
 #include "game/fuel/tanker.h"
 #include "game/interaction/interaction_system.h"
 #include "game/orders/orders_manager.h"
+#include "game/orders/product_manager.h"
+#include "game/orders/store_cart.h"
 #include "game/screens/dialogs/buy_worker_screen.h"
 #include "game/screens/screens_test.h"
+#include "game/screens/shop/gas_pump_upgrade_entry.h"
+#include "game/screens/shop/license_store_entry.h"
+#include "game/screens/shop/order_entries.h"
 #include "game/screens/shop/order_status.h"
 #include "game/screens/shop/product_entry.h"
+#include "game/screens/shop/section_buy_entry.h"
 #include "game/screens/shop/stock_entries.h"
 #include "game/screens/shop/store_view.h"
 #include "game/screens/shop/warehouse_screen.h"
@@ -25,6 +32,19 @@ using content::TheCatalogue;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
+/// "$960", "$839.99" or "$1.2": what a whole number of cents reads on a card, worked out without floats.
+std::string CentsText(std::int64_t cents) {
+    std::string text = "$" + std::to_string(cents / 100);
+    const std::int64_t rest = cents % 100;
+    if (rest != 0)
+        text += "." + std::to_string(rest / 10) + (rest % 10 != 0 ? std::to_string(rest % 10) : "");
+    return text;
+}
+
+std::int64_t CentsOf(float dollars) {
+    return base::RoundToInt(static_cast<double>(dollars) * 100);
+}
+
 class ShopScreenTest : public ScreensTest {
 protected:
     static ShopScreen& Shop() { return *Ui().ShopScreen; }
@@ -36,6 +56,12 @@ protected:
             if (card->CurrentProduct() == product) return *card;
         }
         throw base::KeyNotFoundException("No card.");
+    }
+
+    /// Presses the card's buttons until it shows `boxes`.
+    static void SetBoxes(BaseProductEntry& card, int boxes) {
+        for (int click = 0; click < CartEntry::MostBoxes; ++click) card.OnMinus();
+        for (int click = 0; click < boxes; ++click) card.OnPlus();
     }
 
     static std::vector<int> BoxSizes() {
@@ -54,7 +80,7 @@ TEST_F(ShopScreenTest, CountsEveryClickOnACardAndChargesTheCartOnce) {
 
     DoubleClick(Widget("PlusButton", &card.GetNode()));
     EXPECT_EQ(card.CurrentAmount->Text(), "3");
-    EXPECT_EQ(card.TotalPrice->Text(), base::Format("${0}", 3 * crisps.GetBoxPrice()));
+    EXPECT_EQ(card.TotalPrice->Text(), "$28.8");
     DoubleClick(Widget("AddToCartButton", &card.GetNode()));
     EXPECT_EQ(Cart().Amount->Text(), "6");
 
@@ -72,7 +98,93 @@ TEST_F(ShopScreenTest, ACardCountsNoFurtherThanOneDeliveryBrings) {
     ProductEntry& card = CardOf(&crisps);
     for (int click = 0; click < CartEntry::MostBoxes + 5; ++click) card.OnPlus();
     EXPECT_EQ(card.CurrentAmount->Text(), base::ToText(CartEntry::MostBoxes));
-    EXPECT_EQ(card.TotalPrice->Text(), base::Format("${0}", CartEntry::MostBoxes * crisps.GetBoxPrice()));
+    EXPECT_EQ(card.TotalPrice->Text(), "$960");
+}
+
+TEST_F(ShopScreenTest, EveryCardAndTheCartShowTheirTotalToTheCentForAnyAmount) {
+    StartRich();
+    OpenShopAt("ProductsTab");
+    int cards = 0;
+    for (const auto& card : Shop().GetNode().GetAllInChildren<BaseProductEntry>()) {
+        if (dynamic_cast<LicenseStoreEntry*>(&*card)) continue;
+        const GeneralProduct& product = *card->CurrentProduct();
+        const std::int64_t boxCents = CentsOf(product.unitPrice) * product.boxNumber;
+        SetBoxes(*card, 0);
+        for (int amount = 1; amount <= CartEntry::MostBoxes; ++amount) {
+            card->OnPlus();
+            ASSERT_EQ(card->TotalPrice->Text(), CentsText(boxCents * amount))
+                << Localized(product.GetName()) << " x " << amount;
+        }
+        card->AddToCart();
+        const float total = ProductManager::Instance()->GetStoreCart()->GetPrice();
+        EXPECT_EQ(Cart().Price->Text(), base::Format("${0:0.00}", boxCents * CartEntry::MostBoxes / 100.0))
+            << Localized(product.GetName());
+        EXPECT_EQ(total, *base::ParseFloat(Cart().Price->Text().substr(1))) << "charged as shown";
+        ProductManager::Instance()->ClearCurrentCart();
+        ++cards;
+    }
+    EXPECT_EQ(cards, std::ssize(TheCatalogue().products) + std::ssize(TheCatalogue().furniture));
+}
+
+TEST_F(ShopScreenTest, APlayerWithExactlyTheCartsTotalBuysItAndIsLeftWithNothing) {
+    using Line = std::pair<int, int>;  // A product of the free licence and the boxes of it.
+    const std::vector<std::vector<Line>> carts = {
+        {{0, 100}}, {{1, 100}}, {{2, 37}, {3, 99}}, {{0, 100}, {1, 100}, {4, 73}, {5, 1}}};
+    SetSaved(keys::Dollars, 0.f);
+    Start();
+    for (const auto& lines : carts) {
+        OpenShopAt("ProductsTab");
+        for (const auto& [product, boxes] : lines) {
+            ProductEntry& card = CardOf(&TheCatalogue().products[product]);
+            SetBoxes(card, boxes);
+            card.AddToCart();
+        }
+        const std::string shown = Cart().Price->Text();
+        Save().IncreaseDollars(*base::ParseFloat(shown.substr(1)));
+        const auto orders = OrdersManager::Instance()->Orders().size();
+        Player().Click("CartBuyButton");
+        EXPECT_EQ(OrdersManager::Instance()->Orders().size(), orders + lines.size()) << shown;
+        EXPECT_EQ(Save().GetDollars(), 0) << shown;
+        Save().IncreaseDollars(-Save().GetDollars());
+    }
+}
+
+TEST_F(ShopScreenTest, AnOfferShowsItsPriceToTheCentAndChargesWhatItShows) {
+    auto& catalogue = TheCatalogue();
+    struct PricedOffer {
+        const char* tab;
+        const char* button;
+        float& price;
+        engine::Ref<engine::Label> (*shown)(engine::Node& button);
+    };
+    const std::vector<PricedOffer> offers = {
+        {"FuelTab", "BuyFuelButton", catalogue.fuelOrders[0].unitPrice,
+         [](engine::Node& button) { return button.GetInParents<BuyFuelOrderEntry>()->Price; }},
+        {"PumpsTab", "BuyUpgradeButton", catalogue.pumpUpgrades[1].unitPrice,
+         [](engine::Node& button) { return button.GetInParents<GasPumpUpgradeEntry>()->Price; }},
+        {"FuelLicensesTab", "BuyLicenseButton", catalogue.fuelLicenses[1].unitPrice,
+         [](engine::Node& button) { return button.GetInParents<LicenseStoreEntry>()->UnitPrice; }},
+        {"CleaningTab", "BuyFluidButton", catalogue.fluidOrders[0].unitPrice,
+         [](engine::Node& button) { return button.GetInParents<BuyCleaningFluidOrderEntry>()->Price; }},
+        {"SectionsTab", "BuySectionButton", catalogue.sections[0].price,
+         [](engine::Node& button) { return button.GetInParents<SectionBuyEntry>()->Price; }},
+        {"LicensesTab", "BuyLicenseButton", catalogue.productLicenses[1].unitPrice,
+         [](engine::Node& button) { return button.GetInParents<LicenseStoreEntry>()->UnitPrice; }},
+    };
+    // A tenth of a cent over: more than a float's noise, less than anything a player can pay.
+    constexpr float Over = 0.004f;
+    for (const PricedOffer& offer : offers) offer.price += Over;
+    StartRich();
+    Game().OpenComputer();
+    for (const PricedOffer& offer : offers) {
+        Player().Click(offer.tab);
+        engine::Node& button = Widget(offer.button);
+        const std::int64_t cents = CentsOf(offer.price);
+        EXPECT_EQ(offer.shown(button)->Text(), CentsText(cents)) << offer.tab;
+        const float before = Save().GetDollars();
+        Player().Click(button);
+        EXPECT_EQ(before - Save().GetDollars(), static_cast<float>(cents) / 100) << offer.tab;
+    }
 }
 
 TEST_F(ShopScreenTest, KeepsAnUnaffordableCartUntilItIsClearedOrTheShopReopens) {

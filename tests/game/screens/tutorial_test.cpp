@@ -1,12 +1,17 @@
 #include "driver/chores_shop.h"
 #include "driver/chores_tutorial.h"
 #include "engine/localization/localization.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/application.h"
 #include "game/analytics/analytics_manager.h"
 #include "game/boxes/cardbox_general.h"
 #include "game/environment/environment.h"
 #include "game/fuel/fuel_cistern.h"
 #include "game/interaction/interaction_system.h"
+#include "game/player/player_manager.h"
+#include "game/player/player_object.h"
 #include "game/screens/screens_test.h"
+#include "game/tutorial/controls_tutorial_screen.h"
 #include "game/tutorial/player_objective.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_message_screen.h"
@@ -66,6 +71,37 @@ TEST_P(TutorialWithEitherLayout, LeadsANewPlayerThroughEveryLesson) {
     EXPECT_EQ(Banner(), base::Format("{0} {1}/20", Localized("TUTORIAL_31"), Save().GetCheckouts()));
     EXPECT_FALSE(engine::Scene::Current().Find("TutorialArrow"));
     EXPECT_FALSE(engine::Scene::Current().Find("TutorialHand"));
+}
+
+TEST_P(TutorialWithEitherLayout, TheLookLessonSaysHowThisLayoutTurnsAndADragFromTheStickOnlyWalks) {
+    const bool twoSticks = GetParam();
+    SetSaved(keys::GameRuns, 0);
+    SetSaved(keys::TutorialStep, 0);
+    SetSaved(keys::Settings, SettingsSaveTable{.DoubleJoystick = twoSticks});
+    Start();
+    driver::NameTheShop(Player(), "Pit Stop");
+    Player().WaitUntil("the controls lesson", [] { return Ui().ControlsTutorialScreen->IsVisible(); });
+    engine::Node& lesson = Widget("LookLesson");
+    const auto& says = *lesson.Find(ControlsTutorialScreen::LookByDragging)->Get<engine::Label>();
+    EXPECT_EQ(says.Text(), Localized(twoSticks ? ControlsTutorialScreen::LookWithTheStick
+                                               : ControlsTutorialScreen::LookByDragging));
+    const engine::Node& tick = *lesson.Find("Tick");
+
+    const engine::Vec2 stick = MiddleOf(Widget("MoveStick"));
+    const engine::Vec3 start = game::ThePlayer().GetNode().Position();
+    Player().Press(stick);
+    Player().MovePointer(stick + engine::Vec2(0, 200));
+    Player().Wait(1.5);
+    Player().Release();
+    EXPECT_GT(glm::distance(game::ThePlayer().GetNode().Position(), start), 0.5f);
+    EXPECT_FALSE(tick.IsActiveSelf()) << "a walk is no look";
+
+    // Up on the left: as far from a stick on the right as the lesson's words let a drag begin.
+    const engine::Vec2 upOnTheLeft = engine::Screen().Size() * engine::Vec2(0.25f, 0.7f);
+    const engine::Vec2 from = twoSticks ? MiddleOf(Widget("TurnStick")) : upOnTheLeft;
+    Player().Drag(from, from + engine::Vec2(200, 0));
+    Player().Wait(1.2);
+    EXPECT_TRUE(tick.IsActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sticks, TutorialWithEitherLayout, testing::Bool());
@@ -164,6 +200,24 @@ TEST_F(TutorialTest, SurvivesTheLossOfTheBoxThatItPointsAt) {
     lost.GetNode().DestroyNow();
     driver::FetchBox(Player(), TheCatalogue().products[1]);
     EXPECT_EQ(Step(), 14);
+}
+
+TEST_F(TutorialTest, TheFirstArrowPointsDownOntoTheFuelTankFromUpClose) {
+    ResumeAt(0);
+    FuelCistern& tank = First<FuelCistern>();
+    Player().Face(tank);
+    ASSERT_LT(glm::distance(game::ThePlayer().GetNode().Position(), tank.GetNode().Position()), 4.f);
+    const engine::Node& tip = *engine::Scene::Current().Find("TutorialArrow")->Find("Model");
+    const engine::Bounds body = tank.GetNode().Get<engine::Collider>()->WorldBounds();
+    // Over one bob, the tip never leaves the tank by more than the bob itself.
+    constexpr float Bob = 0.2f;
+    for (int frame = 0; frame < 60; ++frame) {
+        Player().RunFrames();
+        const engine::Vec3 at = tip.Position();
+        ASSERT_TRUE(body.min.x <= at.x && at.x <= body.max.x && body.min.z <= at.z && at.z <= body.max.z)
+            << engine::VectorText(at) << " is beside the tank";
+        ASSERT_LT(at.y, body.max.y + Bob) << engine::VectorText(at) << " is above the tank";
+    }
 }
 
 TEST_F(TutorialTest, WaitsForTheTankerWhenTheTankIsEmpty) {

@@ -60,12 +60,14 @@ game::StoreLevelView& AddLevel(Node& hud) {
     return level;
 }
 
-engine::View& AddDeliveryReady(Node& panel, const ui::Place& place) {
-    Node& ready = AddView(panel, "DeliveryReady", place);
-    MakePanel(ready, Darker(palette::Green, 0.15f), ControlRadius);
-    AddIcon(ready, {Left(16, 42), Middle(42)}, "check_circle");
-    AddCaption(ready, {Wide(68, 12), Tall(2)}, type::Strong.Sized(28), "HUD_DELIVERY_READY");
-    return *ready.Get<engine::View>();
+/// A notice over the panel's buttons.
+engine::View& AddDeliveryNotice(Node& panel, const ui::Place& place, const char* name, engine::Color color,
+                                const char* icon, const char* key) {
+    Node& notice = AddView(panel, name, place);
+    MakePanel(notice, color, ControlRadius);
+    AddIcon(notice, {Left(16, 42), Middle(42)}, icon);
+    AddCaption(notice, {Wide(68, 12), Tall(2)}, type::Strong.Sized(28), key);
+    return *notice.Get<engine::View>();
 }
 
 game::NextDeliveryScreen& AddDelivery(Node& hud) {
@@ -88,7 +90,12 @@ game::NextDeliveryScreen& AddDelivery(Node& hud) {
                   {.key = "HUD_AD", .icon = "ondemand_video", .tone = tone::Video, .textSize = 28});
     video.Clicked.Subscribe(&screen, &game::NextDeliveryScreen::SpeedUpAdvert);
     screen.advertSpeed = video.GetNode();
-    screen.DeliveryReady = AddDeliveryReady(panel, {Wide(14), row});
+    screen.DeliveryReady =
+        AddDeliveryNotice(panel, {Wide(14), row}, "DeliveryReady", Darker(palette::Green, 0.15f),
+                          "check_circle", "HUD_DELIVERY_READY");
+    screen.DeliveryWaiting =
+        AddDeliveryNotice(panel, {Wide(14), row}, "DeliveryWaiting", Darker(palette::Orange, 0.15f),
+                          "hourglass_top", "HUD_DELIVERY_WAITING");
     return screen;
 }
 

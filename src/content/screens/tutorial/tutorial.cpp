@@ -69,8 +69,10 @@ public:
         : station(station), screens(screens), shop(*screens.ShopScreen), tutorial(tutorial) {}
 
     void SellFirstFuel() {
-        // The tank's top is behind the shop's roof, so the arrow hangs in front of it.
-        Tap(1, First<FuelCistern>(station), Vec3(1, 2.4f, -2.4f));
+        // The tip rests on the top of the tank's display, which faces the forecourt: in sight from the start,
+        // and on the tank from up close.
+        constexpr Vec3 OnTheTanksDisplay{0, 2.02f, -1.34f};
+        Tap(1, First<FuelCistern>(station), OnTheTanksDisplay);
         ClickAny(2, shop.SuppliesStoreView->GetNode(), "BuyFuelButton", WithinRow);
         Lesson<WaitForFuelCisternFillingEnd>(3).cisternFuelType = &TheCatalogue().fuels.front();
         Tap(4, First<PriceLabel>(First<GasPump>(station).GetNode()));

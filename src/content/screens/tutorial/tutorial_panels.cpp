@@ -1,5 +1,6 @@
 #include "content/screens/tutorial/tutorial.h"
 #include "content/ui/kit.h"
+#include "engine/canvas/localized_label.h"
 #include "game/screens/main_ui_manager.h"
 #include "game/tutorial/controls_tutorial_screen.h"
 #include "game/tutorial/tutorial_message_screen.h"
@@ -11,8 +12,9 @@ using namespace ui;
 
 /// Gives its tick.
 Node& AddLesson(Node& screen, std::string name, float shift, std::string icon, const std::string& key) {
+    // Tall enough for three lines of the longest language at full size.
     engine::Image& card =
-        AddPanel(screen, std::move(name), {Middle(580, shift), Bottom(120, 170)}, color::Glass);
+        AddPanel(screen, std::move(name), {Middle(580, shift), Bottom(120, 196)}, color::Glass);
     Node& node = card.GetNode();
     const ui::Place tile{Left(Gap, 122), Middle(122)};
     AddBadge(node, tile, std::move(icon));
@@ -31,6 +33,8 @@ game::ControlsTutorialScreen& AddControlsLesson(Node& canvas) {
     screen.MoveScreen = screen.MoveCheckmark->Parent();
     screen.DragCheckmark = AddLesson(node, "LookLesson", 304, "visibility", "LESSON_LOOK");
     screen.DragScreen = screen.DragCheckmark->Parent();
+    screen.LookHow =
+        screen.DragScreen->Find(game::ControlsTutorialScreen::LookByDragging)->Get<engine::LocalizedLabel>();
     return screen;
 }
 

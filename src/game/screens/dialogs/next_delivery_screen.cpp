@@ -28,8 +28,8 @@ void NextDeliveryScreen::UpdateNextDelivery(const CartEntry* order) {
         return;
     }
     // Only an arrival hides the buttons, and the order that follows an arrival is always a new one.
-    ShowSpeedUpButtons(true);
-    if (!wasCounting) Show();
+    ShowSpeedUpButtons(!waiting);
+    if (!wasCounting && !waiting) Show();
     UpdateRemainingTime(order->RemainingOrderTime());
 }
 
@@ -45,6 +45,21 @@ void NextDeliveryScreen::ShowDeliveryReady() {
     ShowSpeedUpButtons(false);
     DeliveryReady->Show();
     StartRoutine(HideDeliveryReady());
+}
+
+void NextDeliveryScreen::ShowDeliveryWaiting(bool shown) {
+    if (std::exchange(waiting, shown) == shown) return;
+    if (shown) {
+        if (!counting) UpdateRemainingTime(0);
+        if (!counting && !IsVisible()) Show();
+        ShowSpeedUpButtons(false);
+        DeliveryReady->Hide();
+        DeliveryWaiting->Show();
+        return;
+    }
+    DeliveryWaiting->Hide();
+    ShowSpeedUpButtons(counting);
+    if (!counting) StartRoutine(HideWhenIdle());
 }
 
 void NextDeliveryScreen::SpeedUpPremium() {
@@ -67,7 +82,7 @@ void NextDeliveryScreen::ShowSpeedUpButtons(bool shown) {
 
 engine::Routine NextDeliveryScreen::HideWhenIdle() {
     co_await engine::Seconds(LingerSeconds);
-    if (!counting) Hide();
+    if (!counting && !waiting) Hide();
 }
 
 engine::Routine NextDeliveryScreen::HideDeliveryReady() {

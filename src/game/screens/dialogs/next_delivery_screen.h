@@ -14,12 +14,15 @@ public:
     engine::Ref<engine::Node> premiumSpeed;
     engine::Ref<engine::Node> advertSpeed;
     engine::Ref<engine::View> DeliveryReady;
+    engine::Ref<engine::View> DeliveryWaiting;  ///< Says that boxes wait for room on the pad.
 
     void Show() override;
     /// Null when no order is pending; the panel then goes a moment later.
     void UpdateNextDelivery(const CartEntry* order);
     void UpdateRemainingTime(float seconds);
     void ShowDeliveryReady();
+    /// Keeps the panel up while it is shown, even with no order pending.
+    void ShowDeliveryWaiting(bool waiting);
     void SpeedUpPremium();
     void SpeedUpAdvert();
 
@@ -29,6 +32,7 @@ private:
     engine::Routine HideDeliveryReady();
 
     bool counting = false;
+    bool waiting = false;
     int premiumVal = 0;
 };
 

@@ -36,7 +36,7 @@ void BaseProductEntry::UpdateCurrentProductData() {
 }
 
 void BaseProductEntry::UpdatePrice() {
-    TotalPrice->SetText(PriceText(currentProduct->GetBoxPrice() * static_cast<float>(currentAmount)));
+    TotalPrice->SetText(PriceText(currentProduct->PriceOfBoxes(currentAmount)));
 }
 
 void BaseProductEntry::UpdateAmount() {
