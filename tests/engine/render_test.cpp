@@ -14,6 +14,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen.h"
+#include "engine/text/text.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -725,6 +726,125 @@ TEST_F(RenderTest, LowQualityLetsTheSunReachEverywhereAndHighQualityBringsShadow
     SetQualityLevel(1);
     Draw(Pacing::Steady);
     EXPECT_GT(shade(), 0.2f);
+}
+
+/// Interface text as an 800 x 480 window shows it: the canvas is laid out for 1920 x 1080 and scaled down.
+class SmallTextTest : public RenderTest {
+protected:
+    static constexpr float CanvasScale = 800.f / 1920;
+
+    struct Placed {
+        std::string text;
+        TextStyle style;
+        Vec2 corner;  ///< The bottom left of the text's box, in pixels.
+    };
+
+    SmallTextTest() { App().screen = {800, 480}; }
+
+    void DrawTexts(std::vector<Placed> texts) {
+        CreateNode("Texts").Add<Sketch>([texts = std::move(texts)](DrawList& list) {
+            list.SetTransform(glm::scale(Mat4(1), Vec3(CanvasScale)));
+            for (const auto& [text, style, corner] : texts) {
+                const Vec2 place = corner / CanvasScale;
+                TextLayout(text, style, 10000).Draw(list, {place.x, place.y, 10000, style.size});
+            }
+        });
+        Draw();
+    }
+
+    /// The pixels of `area` from those bottom left of its ink to those top right of it.
+    std::pair<glm::ivec2, glm::ivec2> InkBounds(const Rect& area, float faintest) const {
+        glm::ivec2 low(area.Max()), high(area.Min());
+        for (int y = area.y; y < area.Max().y; ++y) {
+            for (int x = area.x; x < area.Max().x; ++x) {
+                if (Pixel(x, y).r < faintest) continue;
+                low = glm::min(low, {x, y});
+                high = glm::max(high, {x, y});
+            }
+        }
+        return {low, high};
+    }
+
+    /// The brightness of the ink of `area`, row by row from the bottom left of the ink.
+    std::vector<std::vector<float>> InkWithin(const Rect& area) const {
+        const auto [low, high] = InkBounds(area, 0.02f);
+        std::vector<std::vector<float>> ink;
+        for (int y = low.y; y <= high.y; ++y) {
+            ink.emplace_back();
+            for (int x = low.x; x <= high.x; ++x) ink.back().push_back(Pixel(x, y).r);
+        }
+        return ink;
+    }
+
+    /// The strokes that the column through the middle of the ink of `area` crosses: bright runs parted by
+    /// dark.
+    int StrokesAcross(const Rect& area) const {
+        constexpr float Bright = 0.55f, Dark = 0.3f;
+        const auto [low, high] = InkBounds(area, Dark);
+        int strokes = 0;
+        bool inStroke = false;
+        for (int y = low.y; y <= high.y; ++y) {
+            const float brightness = Pixel((low.x + high.x) / 2, y).r;
+            if (!inStroke && brightness > Bright) ++strokes;
+            if (brightness > Bright) inStroke = true;
+            if (brightness < Dark) inStroke = false;
+        }
+        return strokes;
+    }
+};
+
+TEST_F(SmallTextTest, ALineLooksTheSameAtEveryFractionOfAPixel) {
+    const std::string line = "A tanker brings 450 gal of Petrol. 981/1000 Ovenlo Tankwagen";
+    const float parts[] = {0, 0.1f, 0.25f, 0.4f, 0.5f, 0.6f, 0.75f, 0.9f};
+    std::vector<Placed> texts;
+    for (const float part : parts)
+        texts.push_back({line,
+                         {.size = 28, .vertical = Align::Start},
+                         {10 + part, 20 + 50 * texts.size() + part * 0.7f}});
+    DrawTexts(texts);
+
+    const auto inkOfLine = [&](const Placed& placed) {
+        return InkWithin({0, placed.corner.y - 15, 800, 40});
+    };
+    const auto first = inkOfLine(texts[0]);
+    ASSERT_GT(first.size(), 8u);
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        const auto ink = inkOfLine(texts[i]);
+        ASSERT_EQ(ink.size(), first.size()) << "moved by " << parts[i];
+        float worst = 0;
+        for (std::size_t row = 0; row < ink.size(); ++row) {
+            ASSERT_EQ(ink[row].size(), first[row].size()) << "moved by " << parts[i];
+            for (std::size_t column = 0; column < ink[row].size(); ++column)
+                worst = std::max(worst, std::abs(ink[row][column] - first[row][column]));
+        }
+        EXPECT_LT(worst, 0.02f) << "moved by " << parts[i];
+    }
+}
+
+TEST_F(SmallTextTest, DigitsAndEsOfSmallTextKeepTheirStrokesWhereverTheyLie) {
+    // With the strokes that a column through each glyph's middle crosses, in the sizes of small text.
+    const std::pair<const char*, int> glyphs[] = {{"e", 3}, {"0", 2}, {"8", 3}, {"5", 3},
+                                                  {"6", 3}, {"9", 3}, {"o", 2}};
+    const TextStyle styles[] = {{.size = 24}, {.size = 28}, {.font = Font::Bold, .size = 32}};
+    constexpr float Cell = 24;
+    std::vector<Placed> texts;
+    for (int row = 0; row < 10; ++row) {
+        // Spaces before the glyph move its pen across a pixel within the line.
+        const std::string before(row % 3, ' ');
+        const Vec2 start(10 + row * 0.1f, 20 + row * 40 + row * 0.13f);
+        for (const TextStyle& style : styles) {
+            for (const auto& [glyph, strokes] : glyphs)
+                texts.push_back({before + glyph, style, start + Vec2(texts.size() % 21 * Cell, 0)});
+        }
+    }
+    DrawTexts(texts);
+
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& [text, style, corner] = texts[i];
+        const Rect cell{std::floor(corner.x), corner.y - 4, Cell - 4, Cell};
+        EXPECT_EQ(StrokesAcross(cell), glyphs[i % std::size(glyphs)].second)
+            << text << " at " << style.size << " units at " << corner.x << ", " << corner.y;
+    }
 }
 
 TEST_F(RenderTest, ScreenshotsHaveTheirOwnSizeAndSmoothEdges) {

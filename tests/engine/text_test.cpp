@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/utf8.h"
+#include "engine/render/draw_list.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/shaping.h"
 #include "support/runtime_test.h"
@@ -238,6 +239,56 @@ TEST_F(TextTest, AGlyphsFieldCrossesOneHalfAtItsOutline) {
     for (int y = uv.y * page.height; y < uv.Max().y * page.height; ++y) inside += page.At(column, y).a > 0.5f;
     EXPECT_NEAR(inside / (uv.height * page.height) * image.box.height, 0.72, 0.02);
     EXPECT_LT(page.At(column, uv.y * page.height).a, 0.1f);
+}
+
+TEST_F(TextTest, OnlyUprightTextOnTheScreenIsPrintedAndThenOnWholePixels) {
+    struct Case {
+        const char* what;
+        DrawList::Space space;
+        Mat4 transform;
+        FlatKind kind;
+    };
+    const Case cases[] = {
+        {"upright on the screen", DrawList::Space::Pixels, ComposeMatrix({10.3f, 20.6f, 0}, {}, Vec3(0.42f)),
+         FlatKind::Print},
+        {"turned on the screen", DrawList::Space::Pixels,
+         ComposeMatrix({}, FromEuler({0, 0, 30}), Vec3(0.42f)), FlatKind::Glyph},
+        {"stretched on the screen", DrawList::Space::Pixels, ComposeMatrix({}, {}, {0.42f, 0.5f, 1}),
+         FlatKind::Glyph},
+        {"large on the screen", DrawList::Space::Pixels, ComposeMatrix({}, {}, Vec3(5)), FlatKind::Glyph},
+        {"in the world", DrawList::Space::Own, ComposeMatrix({}, {}, Vec3(0.42f)), FlatKind::Glyph},
+    };
+    const TextLayout layout("Petrol 981/1000", {}, 10000);
+    for (const Case& test : cases) {
+        DrawList list(test.space);
+        list.SetTransform(test.transform);
+        layout.Draw(list, {1.7f, 3.2f, 400, 24});
+        ASSERT_EQ(list.Batches().size(), 1u) << test.what;
+        const FlatBatch& batch = list.Batches()[0];
+        EXPECT_EQ(batch.kind, test.kind) << test.what;
+        if (batch.kind != FlatKind::Print) continue;
+        for (const FlatVertex& vertex : batch.vertices)
+            EXPECT_EQ(Vec2(vertex.position), glm::round(Vec2(vertex.position))) << test.what;
+    }
+}
+
+TEST_F(TextTest, PrintsOfTextThatKeepsChangingSizeTakeBoundedRoomAndOutliveTheirPlaceInIt) {
+    std::vector<Glyph*> glyphs;
+    for (const TextPiece& piece : ShapeText("WM@", {.font = Font::ExtraBold})) glyphs.push_back(piece.glyph);
+    const Sprite first = PrintOf(*glyphs[0], 12, 0).sprite;
+    std::vector<std::weak_ptr<const Texture>> pages;
+    for (float size = 4; size <= LargestPrintedSize; size += 0.25f) {
+        for (Glyph* glyph : glyphs) {
+            for (int place = 0; place < PenPlacesPerPixel; ++place) {
+                const auto& page = PrintOf(*glyph, size, place).sprite.texture;
+                if (pages.empty() || pages.back().lock() != page) pages.push_back(page);
+            }
+        }
+    }
+    const auto isHeld = [&](const auto& page) { return !page.expired() && page.lock() != first.texture; };
+    EXPECT_GT(pages.size(), 4u) << "the room ran out";
+    EXPECT_LE(std::ranges::count_if(pages, isHeld), 4);
+    EXPECT_EQ(first.texture->Width(), 1024) << "kept by what still draws it";
 }
 
 }  // namespace

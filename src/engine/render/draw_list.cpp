@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
 #include <array>
+#include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -106,6 +108,21 @@ void DrawList::SetClip(std::optional<Rect> value) {
     clip = value;
 }
 
+std::optional<float> DrawList::PixelsPerUnit() const {
+    // Tolerates the rounding of a turn by nothing.
+    constexpr float Tolerance = 1e-5f;
+    const float scale = transform[0].x;
+    const bool isPlain = scale > 0 && std::abs(transform[0].y) <= Tolerance * scale &&
+                         std::abs(transform[1].x) <= Tolerance * scale &&
+                         std::abs(transform[1].y - scale) <= Tolerance * scale;
+    if (space != Space::Pixels || !isPlain) return std::nullopt;
+    return scale;
+}
+
+Vec2 DrawList::Placed(Vec2 point) const {
+    return Vec2(transform[0]) * point.x + Vec2(transform[1]) * point.y + Vec2(transform[3]);
+}
+
 void DrawList::AddRect(const Rect& rect, const RectPaint& paint) {
     const float scale = std::min(glm::length(Vec2(transform[0])), glm::length(Vec2(transform[1])));
     if (IsEmpty(rect) || scale == 0 || paint.color.a <= 0 || paint.radialFill <= 0) return;
@@ -128,6 +145,13 @@ void DrawList::AddRect(const Rect& rect, const RectPaint& paint) {
 
 void DrawList::AddGlyph(const Rect& rect, const Sprite& sprite, Color color) {
     if (sprite && !IsEmpty(rect) && color.a > 0) AddPiece(rect, rect, {color, sprite}, FlatKind::Glyph);
+}
+
+void DrawList::AddPrint(const Rect& rect, const Sprite& sprite, Color color) {
+    if (!sprite || IsEmpty(rect) || color.a <= 0) return;
+    const Mat4 kept = std::exchange(transform, Mat4());
+    AddPiece(rect, rect, {color, sprite}, FlatKind::Print);
+    transform = kept;
 }
 
 void DrawList::AddBatch(const FlatBatch& source, const Mat4& matrix, const Rect& area) {

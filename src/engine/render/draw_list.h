@@ -22,8 +22,9 @@ struct RectPaint {
     float radialFill = 1;   ///< The share that is painted, clockwise from the top.
 };
 
-/// What a flat triangle asks of the GPU, cheapest first.
-enum class FlatKind { Opaque, Tint, Shape, Picture, Glyph };
+/// What a flat triangle asks of the GPU, cheapest first. A print is a picture that lies pixel for pixel on
+/// the target, as small text does.
+enum class FlatKind { Opaque, Tint, Print, Shape, Picture, Glyph };
 
 struct FlatVertex {
     Vec3 position;
@@ -45,16 +46,29 @@ struct FlatBatch {
 /// Flat shapes in painting order, y up, batched into as few draws as their textures allow.
 class DrawList {
 public:
+    enum class Space { Own, Pixels };
+
+    /// A list in `Space::Pixels` is drawn as it is, with a unit for each pixel of the target.
+    explicit DrawList(Space space = Space::Own) : space(space) {}
+
     void Clear();
 
     /// Applies to what is added from now on. Only the flat part of the matrix counts.
     void SetTransform(const Mat4& transform);
     /// In the list's own space, whatever the transform.
     void SetClip(std::optional<Rect> clip);
+    /// The pixels that one unit of the transform spans, while the list is in pixels and the transform keeps
+    /// things upright and of the same scale each way; nothing otherwise.
+    std::optional<float> PixelsPerUnit() const;
+    /// Where a point of the transform's space lies in the list's own.
+    Vec2 Placed(Vec2 point) const;
 
     void AddRect(const Rect& rect, const RectPaint& paint);
     /// `sprite` holds a signed distance in its alpha, 0.5 on the edge, so it stays sharp at any size.
     void AddGlyph(const Rect& rect, const Sprite& sprite, Color color);
+    /// `rect` is in the list's own space, whatever the transform, and of the sprite's size in pixels; the
+    /// sprite's alpha is how much of each pixel is painted.
+    void AddPrint(const Rect& rect, const Sprite& sprite, Color color);
     /// Adds a batch of another list, moved by all of `matrix`. It is ordered as if it painted all of `area`.
     void AddBatch(const FlatBatch& source, const Mat4& matrix, const Rect& area);
 
@@ -80,6 +94,7 @@ private:
     void AddPiece(const Rect& part, const Rect& rect, const RectPaint& paint, FlatKind kind);
     FlatBatch& BatchFor(FlatKind kind, const std::shared_ptr<const Texture>& texture, const Box& box);
 
+    Space space;
     Mat4 transform;
     std::optional<Rect> clip;
     std::vector<FlatBatch> batches;  ///< Those from `batchCount` on only keep their memory.

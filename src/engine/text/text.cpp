@@ -141,20 +141,31 @@ Rect TextLayout::PictureRect(Vec2 pen) const {
     return {pen.x + PictureIndent * size, pen.y + (CapitalHeight * size - side) / 2, side, side};
 }
 
+Vec2 TextLayout::LineStart(const Rect& box, std::size_t index) const {
+    // Spaces that end a right-to-left line stand left of its ink, outside the room that it is given.
+    return LineOrigin(box, index) - Vec2(lines[index].trailingGap * size, 0);
+}
+
+template <class Visit>
+void TextLayout::ForEachPieceOfLine(std::size_t index, Visit visit) const {
+    const Line& line = lines[index];
+    float along = 0;
+    const auto place = [&](std::size_t i) {
+        visit(pieces[i], Vec2(along, 0) + pieces[i].offset * size);
+        along += pieces[i].advance * size;
+    };
+    if (line.visual.empty()) {
+        for (std::size_t i = line.begin; i < line.end; ++i) place(i);
+    } else {
+        std::ranges::for_each(line.visual, place);
+    }
+}
+
 template <class Visit>
 void TextLayout::ForEachPiece(const Rect& box, Visit visit) const {
     for (std::size_t line = 0; line < lines.size(); ++line) {
-        // Spaces that end a right-to-left line stand left of its ink, outside the room that it is given.
-        Vec2 pen = LineOrigin(box, line) - Vec2(lines[line].trailingGap * size, 0);
-        const auto place = [&](std::size_t i) {
-            visit(pieces[i], pen + pieces[i].offset * size);
-            pen.x += pieces[i].advance * size;
-        };
-        if (lines[line].visual.empty()) {
-            for (std::size_t i = lines[line].begin; i < lines[line].end; ++i) place(i);
-        } else {
-            std::ranges::for_each(lines[line].visual, place);
-        }
+        const Vec2 start = LineStart(box, line);
+        ForEachPieceOfLine(line, [&](const TextPiece& piece, Vec2 along) { visit(piece, start + along); });
     }
 }
 
@@ -164,14 +175,46 @@ void TextLayout::Draw(DrawList& list, const Rect& box, float opacity) const {
 
 void TextLayout::Draw(DrawList& list, const Rect& box, Color color, float opacity) const {
     const Color fade = colors::White.WithAlpha(color.a * opacity);
+    const auto inkOf = [&](const TextPiece& piece) {
+        return piece.color.value_or(color.WithAlpha(1)) * fade;
+    };
+    const std::optional<float> pixelsPerUnit = list.PixelsPerUnit();
+    const float pixelsPerEm = size * pixelsPerUnit.value_or(0);
+    if (pixelsPerEm > 0 && pixelsPerEm <= LargestPrintedSize) return Print(list, box, fade, inkOf);
+
     ForEachPiece(box, [&](const TextPiece& piece, Vec2 pen) {
         if (piece.picture) list.AddRect(PictureRect(pen), {.color = fade, .sprite = piece.picture});
         if (!piece.glyph) return;
         const GlyphImage& image = ImageOf(*piece.glyph);
         const Vec2 corner = pen + image.box.Min() * size;
         list.AddGlyph({corner.x, corner.y, image.box.width * size, image.box.height * size}, image.sprite,
-                      piece.color.value_or(color.WithAlpha(1)) * fade);
+                      inkOf(piece));
     });
+}
+
+template <class InkOf>
+void TextLayout::Print(DrawList& list, const Rect& box, Color fade, InkOf inkOf) const {
+    const float pixelsPerUnit = *list.PixelsPerUnit();
+    const float pixelsPerEm = size * pixelsPerUnit;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        // The line starts on a pixel's corner, and each pen lies at one of a few places from there across a
+        // pixel and a whole pixel up, so that a glyph is drawn alike wherever the line lies.
+        const Vec2 start = LineStart(box, line);
+        const Vec2 startPixel = glm::floor(list.Placed(start) + 0.5f);
+        ForEachPieceOfLine(line, [&](const TextPiece& piece, Vec2 along) {
+            if (piece.picture)
+                list.AddRect(PictureRect(start + along), {.color = fade, .sprite = piece.picture});
+            if (!piece.glyph) return;
+            const float across = std::floor(along.x * pixelsPerUnit * PenPlacesPerPixel + 0.5f);
+            const float wholePixels = std::floor(across / PenPlacesPerPixel);
+            const int place = int(across - wholePixels * PenPlacesPerPixel);
+            const GlyphImage& image = PrintOf(*piece.glyph, pixelsPerEm, place);
+            const Vec2 pen = startPixel + Vec2(wholePixels, std::floor(along.y * pixelsPerUnit + 0.5f));
+            const Vec2 corner = pen + image.box.Min();
+            list.AddPrint({corner.x, corner.y, image.box.width, image.box.height}, image.sprite,
+                          inkOf(piece));
+        });
+    }
 }
 
 Rect TextLayout::Caret(const Rect& box, std::size_t source) const {

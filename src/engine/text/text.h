@@ -67,7 +67,9 @@ public:
     /// with no word cut. False when even the smallest does not.
     bool Fit(Vec2 room, float minSize);
 
-    /// Aligned inside `box`.
+    /// Aligned inside `box`. On a list in pixels, upright text short of the largest is drawn at the size that
+    /// it is shown at, each line from a whole pixel; elsewhere, as in the world, it is drawn from distance
+    /// fields, which neither jitter nor swim as it moves.
     void Draw(DrawList& list, const Rect& box, float opacity = 1) const;
     /// The same with another colour for the text outside colour tags.
     void Draw(DrawList& list, const Rect& box, Color color, float opacity) const;
@@ -97,12 +99,21 @@ private:
     float LineHeight() const;
     /// The start of the line's baseline.
     Vec2 LineOrigin(const Rect& box, std::size_t index) const;
+    /// Where its first piece is placed from, which is left of the origin by the spaces that end a
+    /// right-to-left line.
+    Vec2 LineStart(const Rect& box, std::size_t index) const;
     Rect PictureRect(Vec2 pen) const;
     /// The caret's place when `source` is the start or the end of a line that begins or ends a paragraph.
     std::optional<Vec2> CaretAtLineEnd(const Rect& box, std::size_t source) const;
     void OrderForReading(Line& line) const;
+    /// Visits each piece with where it lies from the line's start, left to right.
+    template <class Visit>
+    void ForEachPieceOfLine(std::size_t index, Visit visit) const;
     template <class Visit>
     void ForEachPiece(const Rect& box, Visit visit) const;
+    /// Draws the glyphs pixel for pixel at the size that they are shown at, for a list in pixels.
+    template <class InkOf>
+    void Print(DrawList& list, const Rect& box, Color fade, InkOf inkOf) const;
 
     TextStyle style;
     float size = 0;  ///< The style's, or less after `Fit`.

@@ -157,13 +157,22 @@ Glyph& Typeface::GlyphAt(unsigned index, bool italic) {
 }
 
 Coverage Typeface::Rasterize(const Glyph& glyph, float pixelsPerEm, float shift) {
+    return Render(glyph, pixelsPerEm, shift, FT_LOAD_RENDER | FT_LOAD_NO_HINTING);
+}
+
+Coverage Typeface::RasterizeOnGrid(const Glyph& glyph, float pixelsPerEm, float shift) {
+    // The light hinting moves points up and down only, which keeps the widths that the layout counts on.
+    return Render(glyph, pixelsPerEm, shift, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT);
+}
+
+Coverage Typeface::Render(const Glyph& glyph, float pixelsPerEm, float shift, std::int32_t loadFlags) {
     constexpr FT_UInt OnePixelPerPoint = 72;
     FT_Matrix slant{FixedOne, glyph.italic ? FT_Fixed(ItalicSlant * FixedOne) : 0, 0, FixedOne};
     FT_Vector move{FT_Pos(shift * SubpixelsPerPixel), 0};
     FT_Set_Transform(face.get(), &slant, &move);
     const auto size = FT_F26Dot6(pixelsPerEm * SubpixelsPerPixel);
     if (FT_Set_Char_Size(face.get(), size, size, OnePixelPerPoint, OnePixelPerPoint) != 0) return {};
-    if (FT_Load_Glyph(face.get(), glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return {};
+    if (FT_Load_Glyph(face.get(), glyph.index, loadFlags) != 0) return {};
 
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     Coverage coverage{face->glyph->bitmap_left, face->glyph->bitmap_top, int(bitmap.width), int(bitmap.rows)};

@@ -90,12 +90,17 @@ public:
 
     /// `shift` moves the outline right by a part of a pixel.
     Coverage Rasterize(const Glyph& glyph, float pixelsPerEm, float shift = 0);
+    /// The same with the outline's heights fitted to whole pixels, so that strokes across stay a pixel or
+    /// more thick at small sizes.
+    Coverage RasterizeOnGrid(const Glyph& glyph, float pixelsPerEm, float shift = 0);
     /// For fonts of colour pictures, at their own size.
     std::optional<Bitmap> Picture(char32_t codePoint);
     std::optional<Bitmap> PictureOfGlyph(unsigned index);
     unsigned IndexOf(char32_t codePoint) const;
 
 private:
+    Coverage Render(const Glyph& glyph, float pixelsPerEm, float shift, std::int32_t loadFlags);
+
     std::shared_ptr<FT_LibraryRec_> library;
     std::shared_ptr<FT_FaceRec_> face;
     std::shared_ptr<hb_font_t> shaper;

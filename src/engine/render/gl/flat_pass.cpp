@@ -15,6 +15,7 @@ unsigned FeaturesOf(const FlatBatch& batch, Glyphs glyphs) {
     switch (batch.kind) {
         case FlatKind::Opaque:
         case FlatKind::Tint: break;
+        case FlatKind::Print: return Textured;
         case FlatKind::Shape: return shaped;
         case FlatKind::Picture: return shaped | Textured;
         case FlatKind::Glyph: return glyphs == Glyphs::Broad ? Glyph | BroadGlyph : Glyph;
@@ -63,7 +64,7 @@ void FlatPass::Draw(std::span<const FlatBatch> batches, const Mat4& toClip, Glyp
         glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &toClip[0].x);
         glUniform2f(program.pictureScale, pictureScale.x, pictureScale.y);
         if (batch.texture)
-            device.Bind(batch.texture, batch.kind == FlatKind::Glyph ? Mipmaps::Without : Mipmaps::With);
+            device.Bind(batch.texture, batch.kind == FlatKind::Picture ? Mipmaps::With : Mipmaps::Without);
         SetEnabled(GL_BLEND, batch.kind != FlatKind::Opaque);
         device.DrawTriangles(firstIndex, batch.indices.size());
         firstIndex += batch.indices.size();
@@ -77,16 +78,16 @@ void FlatPass::Draw(std::span<const FlatBatch> batches, Vec2 size) {
 void FlatPass::Prepare() {
     const auto picture = std::make_shared<const Texture>(Bitmap(1, 1));
     std::vector<FlatBatch> batches;
-    for (const FlatKind kind :
-         {FlatKind::Opaque, FlatKind::Tint, FlatKind::Shape, FlatKind::Picture, FlatKind::Glyph}) {
-        const bool textured = kind == FlatKind::Picture || kind == FlatKind::Glyph;
+    for (const FlatKind kind : {FlatKind::Opaque, FlatKind::Tint, FlatKind::Print, FlatKind::Shape,
+                                FlatKind::Picture, FlatKind::Glyph}) {
+        const bool textured = kind == FlatKind::Print || kind == FlatKind::Picture || kind == FlatKind::Glyph;
         // A radial fill is a program of its own; all three corners in one place cover no pixel.
         for (const float fill : {1.f, 0.f})
             batches.push_back({kind, textured ? picture : nullptr, {{.edge = {0, fill}}}, {0, 0, 0}});
     }
     Draw(batches, Mat4(1));
     Draw(batches, Mat4(1), Glyphs::Broad);
-    const std::vector<std::uint8_t> glyphs = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+    const std::vector<std::uint8_t> glyphs = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
     Draw(batches, Mat4(1), Glyphs::Broad, Lettering::BehindPicture, glyphs);
 }
 

@@ -27,7 +27,8 @@ private:
     const Bounds& PlaceOf(FlatDrawable& drawable);
     void AddParticles(const View& view);
 
-    DrawList screen, world, sign;
+    DrawList screen{DrawList::Space::Pixels};
+    DrawList world, sign;
     std::vector<std::pair<FlatDrawable*, std::size_t>> layers;
     std::vector<Sign> signs;
     /// Forgotten when the drawable has moved, changed its extent or gone.
