@@ -21,7 +21,8 @@ constexpr int ContactPoolSize = 512;
 /// Surfaces nearer than this touch.
 constexpr float TouchDistance = 0.02f;
 /// Of the contact solver in each step. Tall heaps of boxes settle with this many; with fewer they tremble
-/// and never come to rest.
+/// longer, though a heap whose boxes are held as each comes to rest settles even with the fewest, as a pile
+/// that deliveries leave does.
 constexpr int SolverIterations = 30;
 /// With more awake than this, as where a car has driven into the foot of a pile, the rounds fall as their
 /// number grows, down to the fewest, so that the solver costs a step no more than with these few. Those awake
@@ -30,9 +31,20 @@ constexpr int FewAwake = 64;
 constexpr int FewestSolverIterations = 10;
 /// Of a contact's normal, upwards, for the lower body to bear some of the upper's weight.
 constexpr float LeastBearingSlope = 0.1f;
+/// Of the push that wakes a held body, the share that one which does not move must give. A box that settles
+/// wedged among others at rest presses on them by one to three times what a moving one must; one that a
+/// moving obstacle squeezes against them presses harder without end.
+constexpr float StillPushShare = 4;
 /// Metres between a body at rest and one that bore it and has since crept or sunk away from under it, too
 /// slowly in each step to count as moving.
 constexpr float OpenedGap = 0.005f;
+/// How far what bears a body at rest may sink or slide from under it, slowly or by creeping, before it
+/// wakes to fall or to be carried along.
+constexpr SimulatedBody::LeftBehind LeftBehind{.whileMoving = OpenedGap, .sunk = 0.02f, .slid = 0.05f};
+/// Metres by which a body is shrunk and then lowered, and further lowered, to find what it lies on: shrunk,
+/// it no longer reaches what lies flush beside it.
+constexpr float BearingInset = 0.01f;
+constexpr float BearingReach = 0.02f;
 
 /// A collider that the solver does not move, for as long as it is in the solver's world.
 class Obstacle {
@@ -67,6 +79,15 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
+/// True when `upper` lies on `lower`, or would if it sank a little.
+bool Bears(const Solid& lower, const Solid& upper) {
+    if (upper.pose.position.y <= lower.pose.position.y) return false;
+    Solid reaching = upper;
+    reaching.halfSize = glm::max(upper.halfSize - BearingInset, upper.halfSize / 2.f);
+    reaching.pose.position.y -= BearingInset + BearingReach;
+    return AreWithin(lower, reaching, 0);
+}
+
 Proxy& ProxyOf(const btCollisionObject& object, int part) {
     const SimulatedBody* body = SimulatedBody::Of(object);
     return body ? body->Part(part) : *static_cast<Proxy*>(object.getUserPointer());
@@ -93,7 +114,7 @@ Dynamics::~Dynamics() = default;
 
 void Dynamics::AddBody(RigidBody& body) {
     if (Find(&body)) return;
-    bodies.push_back(std::make_unique<SimulatedBody>(body, solver->world));
+    bodies.push_back(std::make_unique<SimulatedBody>(body, solver->world, listed, ++bodiesAdded));
     byOwner.emplace(&body, bodies.back().get());
 }
 
@@ -102,7 +123,13 @@ void Dynamics::RemoveBody(const RigidBody& body) {
     if (found == byOwner.end()) return;
     const SimulatedBody* simulated = found->second;
     byOwner.erase(found);
+    Unlist(simulated);
     std::erase_if(bodies, [&](const auto& each) { return each.get() == simulated; });
+}
+
+void Dynamics::Unlist(const SimulatedBody* body) {
+    std::erase(listed, body);
+    std::erase(resting, body);
 }
 
 SimulatedBody* Dynamics::Find(const RigidBody* body) const {
@@ -139,9 +166,32 @@ void Dynamics::WakeBodiesReached(const Solid& solid, const Proxy& cause) {
     index.FindIn({bounds.min - TouchDistance, bounds.max + TouchDistance}, nearby);
     for (const Proxy* proxy : nearby) {
         if (!proxy->simulated || proxy == &cause) continue;
-        // Waking one that is awake would only start its time of rest again.
         SimulatedBody* body = Find(proxy->body.Get());
-        if (body && !body->IsAwake() && AreWithin(solid, proxy->solid, TouchDistance)) body->Wake();
+        if (!body) continue;
+        // One that is awake starts its time of rest again only where it may have lost its support, so that
+        // one beside what moves still comes to rest.
+        if (body->IsAwake() ? Bears(solid, proxy->solid) : AreWithin(solid, proxy->solid, TouchDistance)) {
+            NoteLoads(*body);
+            body->Wake();
+        }
+    }
+}
+
+/// For one that the scene put to rest, whose bearers were not looked for, so that what it bears falls after
+/// it.
+void Dynamics::NoteLoads(SimulatedBody& bearer) {
+    for (int i = 0; i < bearer.PartCount(); ++i) {
+        const Proxy& part = bearer.Part(i);
+        if (!part.IsPresent()) continue;
+        Bounds reach = part.bounds;
+        reach.max.y += BearingInset + BearingReach;
+        index.FindIn(reach, above);
+        for (const Proxy* other : above) {
+            if (!other->simulated || other->trigger) continue;
+            SimulatedBody* load = Find(other->body.Get());
+            if (load && load != &bearer && load->IsHeld() && Bears(part.solid, other->solid))
+                bearer.Bear(*load);
+        }
     }
 }
 
@@ -152,33 +202,81 @@ void Dynamics::AdmitObstaclesIn(const Bounds& bounds) {
     }
 }
 
+// The lists are walked by index, as waking one body may list others.
 std::span<const Contact> Dynamics::Step(float seconds) {
+    for (SimulatedBody* body : resting) {
+        if (body->IsHeld()) NoteBearers(*body);
+    }
+    resting.clear();
+    if (!std::ranges::is_sorted(listed, {}, &SimulatedBody::Order))
+        std::ranges::sort(listed, {}, &SimulatedBody::Order);
     bool anyHeld = false;
     int awake = 0;
-    for (const auto& body : bodies) {
-        const bool wasHeld = body->IsHeld();
-        body->ReadScene();
-        anyHeld |= !wasHeld && body->IsHeld();
-        if (!body->IsAwake()) continue;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        SimulatedBody& body = *listed[i];
+        const bool wasHeld = body.IsHeld();
+        body.ReadScene();
+        anyHeld |= !wasHeld && body.IsHeld();
+        if (!body.IsAwake()) continue;
         ++awake;
-        AdmitObstaclesIn(body->Reach(seconds));
+        AdmitObstaclesIn(body.Reach(seconds));
     }
     if (anyHeld) ForgetPairsAtRest();
-    if (awake == 0) return {};
+    if (awake == 0) {
+        UnlistHeld();
+        return {};
+    }
 
     solver->world.getSolverInfo().m_numIterations =
         std::clamp(SolverIterations * FewAwake / awake, FewestSolverIterations, SolverIterations);
     solver->world.stepSimulation(seconds, 0);
     WakePushed();
+    WakeLoadsLeftBehind();
     anyHeld = false;
-    for (const auto& body : bodies) {
-        const bool wasHeld = body->IsHeld();
-        body->WriteScene();
-        anyHeld |= !wasHeld && body->IsHeld();
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        SimulatedBody& body = *listed[i];
+        const bool wasHeld = body.IsHeld();
+        body.WriteScene();
+        if (!wasHeld && body.IsHeld()) {
+            anyHeld = true;
+            resting.push_back(&body);
+        }
     }
     if (anyHeld) ForgetPairsAtRest();
+    UnlistHeld();
     UpdateContacts();
     return begun;
+}
+
+void Dynamics::UnlistHeld() {
+    std::erase_if(listed, [](SimulatedBody* body) {
+        if (!body->IsSettled()) return false;
+        body->Unlist();
+        return true;
+    });
+}
+
+/// Found by place rather than by contact, so that bodies put to rest by the scene know their bearers too.
+void Dynamics::NoteBearers(SimulatedBody& load) {
+    for (int i = 0; i < load.PartCount(); ++i) {
+        const Proxy& part = load.Part(i);
+        if (!part.IsPresent()) continue;
+        Bounds below = part.bounds;
+        below.min.y -= BearingInset + BearingReach;
+        index.FindIn(below, nearby);
+        for (const Proxy* other : nearby) {
+            if (!other->simulated || other->trigger) continue;
+            SimulatedBody* bearer = Find(other->body.Get());
+            if (bearer && bearer != &load && Bears(other->solid, part.solid)) bearer->Bear(load);
+        }
+    }
+}
+
+void Dynamics::WakeLoadsLeftBehind() {
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        SimulatedBody& body = *listed[i];
+        if (body.IsAwake() && body.BearsAny()) body.WakeLoadsLeftBehind(LeftBehind);
+    }
 }
 
 /// Of two that cannot move, neither gains by the pair.
@@ -224,7 +322,8 @@ void Dynamics::WakePushed() {
             leftBehind |= below && point.getDistance() > OpenedGap;
         }
         const bool moving = other->IsMoving();
-        if ((borne && moving) || leftBehind || (push > held->PushToWake() && (moving || !bearing)))
+        const float pushToWake = held->PushToWake() * (moving ? 1 : StillPushShare);
+        if ((borne && moving) || leftBehind || (push > pushToWake && (moving || !bearing)))
             pushed.push_back(held);
     }
     // Only now, as waking changes what the solver pairs.
@@ -232,7 +331,7 @@ void Dynamics::WakePushed() {
 }
 
 void Dynamics::Interpolate(float share) {
-    for (const auto& body : bodies) body->Interpolate(share);
+    for (std::size_t i = 0; i < listed.size(); ++i) listed[i]->Interpolate(share);
 }
 
 void Dynamics::UpdateContacts() {

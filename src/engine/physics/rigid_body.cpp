@@ -1,5 +1,6 @@
 #include "engine/physics/rigid_body.h"
 
+#include "engine/physics/simulated_body.h"
 #include "engine/physics/world.h"
 
 namespace engine {
@@ -13,36 +14,36 @@ void RigidBody::SetKinematic(bool value) {
 
 void RigidBody::SetUseGravity(bool use) {
     usesGravity = use;
-    disturbed = true;
+    Disturb();
 }
 
 void RigidBody::SetVelocity(Vec3 value) {
     velocity = value;
-    disturbed = true;
+    Disturb();
     sleepy = false;
 }
 
 void RigidBody::SetAngularVelocity(Vec3 radiansPerSecond) {
     angularVelocity = radiansPerSecond;
-    disturbed = true;
+    Disturb();
     sleepy = false;
 }
 
 void RigidBody::AddForce(Vec3 newtons) {
     if (kinematic) return;
     force += newtons;
-    disturbed = true;
+    Disturb();
     sleepy = false;
 }
 
 void RigidBody::Sleep() {
     velocity = angularVelocity = force = {};
-    disturbed = true;
+    Disturb();
     sleepy = !kinematic;
 }
 
 void RigidBody::Wake() {
-    disturbed = true;
+    Disturb();
     sleepy = false;
 }
 
@@ -52,6 +53,16 @@ void RigidBody::OnEnable() {
 
 void RigidBody::OnDisable() {
     SetSimulated(false);
+}
+
+// Physics looks only at the bodies that something has changed, and the moving ones.
+void RigidBody::OnMoved() {
+    if (simulated) simulated->Disturb();
+}
+
+void RigidBody::Disturb() {
+    disturbed = true;
+    if (simulated) simulated->Disturb();
 }
 
 void RigidBody::SetSimulated(bool value) {

@@ -39,7 +39,9 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override;
     void SetSimulated(bool value);
+    void Disturb();
 
     float mass;
     Vec3 velocity;
@@ -47,8 +49,9 @@ private:
     Vec3 force;
     bool kinematic = false;
     bool usesGravity = true;
-    bool disturbed = false;  ///< One of the above was set since the last step.
-    bool sleepy = false;     ///< Is to be put to rest at the next step.
+    bool disturbed = false;                       ///< One of the above was set since the last step.
+    bool sleepy = false;                          ///< Is to be put to rest at the next step.
+    physics::SimulatedBody* simulated = nullptr;  ///< While it is not kinematic, and enabled.
 };
 
 }  // namespace engine

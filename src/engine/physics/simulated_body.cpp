@@ -5,6 +5,7 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include "engine/physics/bullet.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 
@@ -22,6 +23,9 @@ constexpr float ReachMargin = 0.25f;
 /// the weight of those awake on it, some 0.2 m/s for each of its own mass, so that only a stack of them wakes
 /// it.
 constexpr float WakingSpeed = 1;
+/// Of the speed that gravity gives in one step, downwards: a body falling at least this fast is not at rest,
+/// however short of the resting speed it is, as one is in the first step after its support has gone.
+constexpr float FallingShare = 0.5f;
 
 /// Allows for the rounding of a pose that went through world space.
 bool AreAlike(const Solid& a, const Solid& b) {
@@ -33,17 +37,23 @@ bool AreAlike(const Solid& a, const Solid& b) {
 
 }  // namespace
 
-SimulatedBody::SimulatedBody(RigidBody& owner, btDiscreteDynamicsWorld& world)
-    : owner(owner), world(world), body(owner.mass, nullptr, &noShape) {
+SimulatedBody::SimulatedBody(RigidBody& owner, btDiscreteDynamicsWorld& world,
+                             std::vector<SimulatedBody*>& listed, std::uint64_t order)
+    : owner(owner), world(world), list(listed), order(order), body(owner.mass, nullptr, &noShape) {
     body.setUserPointer(this);
     body.setFriction(Friction);
     body.setDamping(0, AngularDamping);
     body.setSleepingThresholds(RestingSpeed, RestingSpin);
     body.setFlags(BT_DISABLE_WORLD_GRAVITY);
     owner.disturbed = true;
+    owner.simulated = this;
+    Disturb();
 }
 
 SimulatedBody::~SimulatedBody() {
+    owner.simulated = nullptr;
+    WakeLoads();
+    LeaveBearers();
     if (body.isInWorld()) world.removeRigidBody(&body);
 }
 
@@ -63,6 +73,42 @@ float SimulatedBody::PushToWake() const {
 void SimulatedBody::Wake() {
     if (held) Release();
     body.activate();
+    Disturb();
+}
+
+void SimulatedBody::Disturb() {
+    if (!std::exchange(listed, true)) list.push_back(this);
+}
+
+void SimulatedBody::Bear(SimulatedBody& load) {
+    if (std::ranges::find(load.bearers, this) != load.bearers.end()) return;
+    load.bearers.push_back(this);
+    const btVector3 point = body.getCenterOfMassTransform().invXform(load.body.getCenterOfMassPosition());
+    loads.push_back({&load, FromBullet(point)});
+}
+
+void SimulatedBody::WakeLoadsLeftBehind(const LeftBehind& limits) {
+    const btTransform& pose = body.getCenterOfMassTransform();
+    const bool moving = IsMoving();
+    std::vector<SimulatedBody*> leaving;
+    for (const Load& load : loads) {
+        const btVector3 shift =
+            load.body->body.getCenterOfMassPosition() - pose * ToBullet(load.restingPoint);
+        const float sunk = shift.y(), slid = btVector3(shift.x(), 0, shift.z()).length();
+        if (sunk > limits.sunk || slid > limits.slid || (moving && std::max(sunk, slid) > limits.whileMoving))
+            leaving.push_back(load.body);
+    }
+    for (SimulatedBody* load : leaving) load->Wake();
+}
+
+// Each wakes in turn what it bears as it moves.
+void SimulatedBody::WakeLoads() {
+    for (const Load& load : std::exchange(loads, {})) load.body->Wake();
+}
+
+void SimulatedBody::LeaveBearers() {
+    for (SimulatedBody* bearer : std::exchange(bearers, {}))
+        std::erase_if(bearer->loads, [&](const Load& load) { return load.body == this; });
 }
 
 // The solver would put all that touch each other into one island, which sleeps only when all of it has come
@@ -90,6 +136,7 @@ void SimulatedBody::Release() {
     btBroadphaseProxy& handle = *body.getBroadphaseHandle();
     std::tie(handle.m_collisionFilterGroup, handle.m_collisionFilterMask) = pairing;
     held = false;
+    LeaveBearers();
 
     // The broad phase pairs two only when they come to overlap, which those lying still never do.
     struct Pairing final : btBroadphaseAabbCallback {
@@ -124,11 +171,13 @@ void SimulatedBody::UpdatePart(Proxy& proxy) {
         part->local = local;
     }
     shapeIsStale = true;
+    Disturb();
 }
 
 void SimulatedBody::RemovePart(const Proxy& proxy) {
-    if (std::erase_if(parts, [&](const ShapePart& p) { return p.proxy.get() == &proxy; }))
-        shapeIsStale = true;
+    if (!std::erase_if(parts, [&](const ShapePart& p) { return p.proxy.get() == &proxy; })) return;
+    shapeIsStale = true;
+    Disturb();
 }
 
 void SimulatedBody::ReadScene() {
@@ -169,10 +218,12 @@ void SimulatedBody::Reshape() {
     if (!parts.empty()) shape->calculateLocalInertia(owner.mass, inertia);
     body.setCollisionShape(shape.get());
     body.setMassProps(owner.mass, inertia);
-    held = false;
+    if (std::exchange(held, false)) LeaveBearers();
 }
 
+// What lay on it has lost its support, even where it was put back in the same place with another shape.
 void SimulatedBody::Teleport(const Pose& pose) {
+    WakeLoads();
     nodePose = pose;
     stepStart = stepEnd = {pose.position + pose.rotation * centerOfMass, pose.rotation};
     body.setCenterOfMassTransform(ToBullet(stepEnd));
@@ -200,7 +251,14 @@ void SimulatedBody::WriteScene() {
     // Each comes to rest on its own, so that one moving at the edge of a heap keeps no more of it awake than
     // it touches.
     const bool hasRested = body.getDeactivationTime() > gDeactivationTime;
-    if (!held && (!IsAwake() || hasRested)) Hold();
+    const bool isFalling = body.getLinearVelocity().y() < -FallingShare * Gravity * FrameTime::PhysicsStep;
+    if (!held && (!IsAwake() || hasRested)) {
+        if (isFalling) {
+            Wake();
+        } else {
+            Hold();
+        }
+    }
     owner.velocity = FromBullet(body.getLinearVelocity());
     owner.angularVelocity = FromBullet(body.getAngularVelocity());
 }

@@ -54,17 +54,23 @@ private:
                         [this](const Shaper& m) { m.Shadow({}, {boxSize.x, boxSize.z}, 0.14f, 0.3f); });
     }
 
+    // A box at rest costs a frame nothing.
+    void OnMoved() override { moved = true; }
+
     void OnLateFrame() override {
+        if (!moved) return;
         const Node& box = *GetNode().Parent();
-        if (std::exchange(boxPose, box.WorldMatrix()) == box.WorldMatrix()) return;
         const Vec3 flat{1, 0, 1};
         blob->SetEnabled(box.Position().y < boxSize.x * 0.6f);
         GetNode().SetWorldPose({box.Position() * flat, engine::LookRotation(box.Forward() * flat)});
+        // Read back, so that the next move of the box is told again.
+        GetNode().WorldMatrix();
+        moved = false;
     }
 
     Vec3 boxSize;
     Ref<engine::MeshRenderer> blob;
-    engine::Mat4 boxPose;
+    bool moved = true;
 };
 
 void ShapeBody(const Shaper& m, Vec3 size, Color stripe) {
