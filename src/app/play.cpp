@@ -18,6 +18,7 @@
 #include "engine/audio/device.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/platform/heap.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/scene/time.h"
 #include "engine/window/window.h"
 #include "game/save/data_saver.h"
@@ -82,9 +83,9 @@ int PlayInFolder(const Options& options, const base::Paths& folders, DataFolderL
                                        .height = options.window.height,
                                        .fullscreen = options.fullscreen});
         Boot();
-        // Refused for its preferences or saves, which only the lock let it read, the game leaves the folder
-        // as it found it.
-        if (game::DataSaver::RefusedLoad()) lock.Withdraw();
+        // Refused for its preferences or saves, which only the lock let it read, or closed before it has
+        // loaded anything, the game leaves the folder as it found it.
+        if (game::DataSaver::RefusedLoad() || engine::App().IsQuitRequested()) lock.Withdraw();
         // The first frames bring the station up behind the loading cover and show nothing of it, so they need
         // not wait for the window either.
         FramePacer pacer;
@@ -106,6 +107,7 @@ int PlayInFolder(const Options& options, const base::Paths& folders, DataFolderL
 }  // namespace
 
 int Play(const Options& options, const std::function<void()>& afterFrame) {
+    engine::HoldQuitSignals();
     engine::PrepareHeap();
     const base::Paths folders = ChooseFolders(options.dataDir);
     DataFolderLock lock(folders.data);

@@ -1,8 +1,15 @@
 // A quit that comes while the game is still putting a thousand saved boxes back on the lot.
+#include <climits>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "app/support/game_process.h"
 #include "base/format.h"
@@ -20,13 +27,19 @@
 namespace app {
 namespace {
 
+/// Of the start, at which a quit is sent.
+enum class Moment {
+    SaveRead,   ///< The newest slot's file has been read, and is being made sense of.
+    LoadBegun,  ///< The world has begun to come up from the save, before the boxes come back.
+};
+
 class QuitWhileLoadingTest : public tests::RuntimeTest {
 protected:
-    /// Starts the game over `save` in a new data folder `name`, hands it to `loading` once it has begun to
-    /// bring the world up from the save, with the slots as they were before, and answers what the game
-    /// printed.
+    /// Starts the game over `save` in a new data folder `name`, hands it to `loading` once the start has
+    /// reached `moment`, with the slots as they were before, and answers what the game printed.
     template <class Loading>
-    std::string StartAndWaitForTheLoad(const std::string& name, const std::string& save, Loading loading);
+    std::string StartAndWaitFor(Moment moment, const std::string& name, const std::string& save,
+                                Loading loading);
 };
 
 constexpr int ExtraBoxes = 1000;
@@ -39,6 +52,32 @@ std::string Read(const std::string& path) {
 
 /// What the game prints as the load begins to bring the world up, before the boxes come back.
 constexpr std::string_view LoadBegun = "Leaving out GymMachine_";
+
+/// Hears when a file has been read and closed by anyone, which only the game does here.
+class ReadWatch {
+public:
+    explicit ReadWatch(const std::string& path) : watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (watch >= 0 && inotify_add_watch(watch, path.c_str(), IN_CLOSE_NOWRITE) < 0) Close();
+    }
+    ReadWatch(const ReadWatch&) = delete;
+    ~ReadWatch() { Close(); }
+
+    bool IsWatching() const { return watch >= 0; }
+    /// Whether the file has been read since the watch began.
+    bool WasRead() {
+        alignas(inotify_event) char events[sizeof(inotify_event) + NAME_MAX + 1];
+        read |= watch >= 0 && ::read(watch, events, sizeof events) > 0;
+        return read;
+    }
+
+private:
+    void Close() {
+        if (watch >= 0) close(std::exchange(watch, -1));
+    }
+
+    int watch;
+    bool read = false;
+};
 
 /// Adds a gym machine that stands off the grounds, which the load leaves out, and says so as it begins to
 /// bring up the floor.
@@ -73,18 +112,22 @@ void MakeStation(const std::string& data, const std::string& save) {
 }
 
 template <class Loading>
-std::string QuitWhileLoadingTest::StartAndWaitForTheLoad(const std::string& name, const std::string& save,
-                                                         Loading loading) {
+std::string QuitWhileLoadingTest::StartAndWaitFor(Moment moment, const std::string& name,
+                                                  const std::string& save, Loading loading) {
     const std::string data = folder + "/" + name, output = data + ".txt";
     MakeStation(data, save);
     const auto before = tests::SlotFiles(data);
+    ReadWatch read(NewestSlot(data));
+    EXPECT_TRUE(read.IsWatching());
     GameProcess game(data, output);
     EXPECT_TRUE(game.IsRunning());
-    if (WaitUntil([&] { return base::Contains(Read(output), LoadBegun) || game.Ended(); }, 120) &&
-        !game.Ended()) {
+    const auto reached = [&] {
+        return moment == Moment::SaveRead ? read.WasRead() : base::Contains(Read(output), LoadBegun);
+    };
+    if (WaitUntil([&] { return reached() || game.Ended(); }, 120) && !game.Ended()) {
         loading(game, data, before);
     } else {
-        ADD_FAILURE() << "The game never began to bring the world up. " << game.Ending();
+        ADD_FAILURE() << "The start never came so far. " << game.Ending();
     }
     return Read(output);
 }
@@ -109,8 +152,9 @@ TEST_F(QuitWhileLoadingTest, ASignalWhileTheBoxesComeBackEndsTheGameAtOnceAndCha
     // whole world, and the quit is tried again.
     const auto quitAsTheLoadBegins = [&](const std::string& name) {
         QuitLanded landed = QuitLanded::AfterIt;
-        const std::string printed = StartAndWaitForTheLoad(
-            name, save, [&](GameProcess& game, const std::string& data, const auto& before) {
+        const std::string printed = StartAndWaitFor(
+            Moment::LoadBegun, name, save,
+            [&](GameProcess& game, const std::string& data, const auto& before) {
                 EXPECT_EQ(game.Quit(QuitSeconds), 0)
                     << "The game went on for more than a second after the quit, or did not end well: "
                     << game.Ending();
@@ -131,6 +175,39 @@ TEST_F(QuitWhileLoadingTest, ASignalWhileTheBoxesComeBackEndsTheGameAtOnceAndCha
         landedDuringTheLoad =
             quitAsTheLoadBegins("station" + std::to_string(attempt)) == QuitLanded::DuringTheLoad;
     EXPECT_TRUE(landedDuringTheLoad) << "No quit fell within the load in " << MostTries << " tries.";
+}
+
+/// Every file in `data` and what it holds.
+std::map<std::string, std::string> Files(const std::string& data) {
+    std::map<std::string, std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(data))
+        files[file.path().filename().string()] = Read(file.path().string());
+    return files;
+}
+
+// A slot of a hundred thousand boxes took 41 s to read, and a quit meanwhile waited for the read to end.
+TEST_F(QuitWhileLoadingTest, ASignalWhileALargeSaveIsReadEndsTheGameAtOnceAndChangesNothing) {
+    if (tests::Sanitized)
+        GTEST_SKIP() << "A sanitizer's checks at the end of the process take longer than the second allowed.";
+    constexpr int LargeSave = 100'000;
+    game::SaveDatabase database = driver::FullStationSave();
+    driver::LayOutRowsOfBoxes(database, LargeSave);
+    std::map<std::string, std::string> files;
+    const std::string printed = StartAndWaitFor(
+        Moment::SaveRead, "large", game::WriteSave(database),
+        [&](GameProcess& game, const std::string& data, const auto&) {
+            files = Files(data);
+            EXPECT_EQ(game.Quit(QuitSeconds), 0)
+                << "The game went on for more than a second after the quit, or did not end well: "
+                << game.Ending();
+            files.erase(".lock");
+            const auto after = Files(data);
+            std::string names;
+            for (const auto& [name, _] : after) names += " " + name;
+            // What the files hold runs to megabytes, too long to show.
+            EXPECT_TRUE(after == files) << "The folder holds" << names << ", and not as it did.";
+        });
+    EXPECT_FALSE(HasFailure()) << printed;
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "engine/platform/application.h"
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
 #include "game/environment/environment.h"
 #include "game/orders/orders_manager.h"
 #include "game/save/save_database.h"
+#include "game/save/save_format.h"
 #include "game/save/save_slots.h"
 
 namespace game {
@@ -123,14 +125,20 @@ DataSaver::~DataSaver() = default;
 
 bool DataSaver::ReadAndMendSaves() {
     if (RefusedBeforeTheSaves()) return false;
-    if (const auto saver = Instance()) saver->ReadSaves();
-    return !RefusedLoad();
+    const auto saver = Instance();
+    if (saver) saver->ReadSaves();
+    return !RefusedLoad() && !(saver && saver->readStopped);
 }
 
 void DataSaver::ReadSaves() {
     if (std::exchange(savesRead, true)) return;
     try {
-        *data = save_slots::LoadNewest();
+        // A quit while a large save is read ends the start at once, as one during the load of the world does.
+        *data = save_slots::LoadNewest([] { return engine::App().IsQuitRequested(); });
+    } catch (const ReadStopped&) {
+        base::LogInfo("The game was closed before its save was read: nothing was changed.");
+        *data = {};
+        readStopped = true;
     } catch (const SavesUnreadable& refusal) {
         base::LogError(refusal.Message());
         RefuseLoad(refusal.Problems(), refusal.TooLargeOnly() ? SavesTooLarge : RefusalKeys{});
@@ -141,6 +149,7 @@ void DataSaver::ReadSaves() {
 }
 
 void DataSaver::LoadData(bool forceNew) {
+    if (readStopped) return;
     if (forceNew ? RefusedBeforeTheSaves() : !ReadAndMendSaves())
         return OnLoadRefused().Raise(*RefusedLoad());
     try {

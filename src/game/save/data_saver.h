@@ -78,7 +78,8 @@ public:
     /// it may write the initial save to slot 0, set the index and keep damaged slots aside. Answers whether
     /// the game may start: false for a data folder that cannot be used, for preferences that are there but
     /// cannot be read, and for saves that exist but cannot be loaded, which this then refuses. The game
-    /// starts no service then; it only says why.
+    /// starts no service then; it only says why. False too when a quit comes while the saves are read: the
+    /// game then ends having changed nothing.
     static bool ReadAndMendSaves();
     /// Another copy of the game has taken the data folder: from now on nothing is saved in this run, and each
     /// save fails. Safe from any thread.
@@ -262,6 +263,7 @@ private:
 
     std::unique_ptr<SaveDatabase> data;
     bool savesRead = false;
+    bool readStopped = false;  ///< A quit came while the saves were read, and nothing is loaded or saved.
     bool dataLoaded = false;
     bool needSave = false;
     bool saveFailing = false;

@@ -44,6 +44,8 @@ struct SlotState {
     std::optional<std::string> toldRecord;
     /// The slot of the last good save: the one loaded, then the last one written for good.
     int newest = 0;
+    /// Asked during the load whether to give it up.
+    std::function<bool()> stopped;
     /// Slots whose last write failed.
     std::array<bool, SlotCount> failing{};
     /// Saves that found every slot but the newest failing, so that those take turns at one attempt a save.
@@ -105,7 +107,7 @@ Slot ReadSlot(int index) {
 bool TryStartLoadDatabase(Slot& slot) {
     if (slot.condition != Condition::Unchecked) return slot.condition == Condition::Good;
     try {
-        SaveDatabase database = ReadSave(*slot.text);
+        SaveDatabase database = ReadSave(*slot.text, State().stopped);
         if (HasRequiredDataForValidSave(database)) slot.database = std::move(database);
     } catch (const base::Error& error) {
         // Only what the text holds makes the slot damaged. Anything else, such as memory that ran out, says
@@ -351,8 +353,8 @@ int GetLastSaveIndex() {
     return StoredIndex().value_or(0);
 }
 
-SaveDatabase LoadNewest() {
-    State() = {};
+SaveDatabase LoadNewest(std::function<bool()> stopped) {
+    State() = {.stopped = std::move(stopped)};
     KeepTrack();
     std::array<Slot, SlotCount> slots;
     for (int index = 0; index < SlotCount; ++index) slots[index] = ReadSlot(index);
