@@ -18,7 +18,7 @@ void Boot() {
     content::BuildStation();
     // After the scene is built, and before its start hooks ask for services. A start that is refused starts
     // no service, so that nothing behind the refusal asks or tells anyone anything: the window only says why.
-    if (game::DataSaver::MayStart()) Quorvel::RuntimeInitializeOnLoad();
+    if (game::DataSaver::ReadAndMendSaves()) Quorvel::RuntimeInitializeOnLoad();
 }
 
 }  // namespace app

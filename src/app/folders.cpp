@@ -10,9 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "engine/storage/files.h"
 #include "game/save/data_saver.h"
+#include "game/save/save_slots.h"
 
 namespace app {
 namespace {
@@ -100,13 +102,18 @@ DataFolderLock::DataFolderLock(const std::string& folder, LockCall lockCall)
 
 DataFolderLock::~DataFolderLock() {
     // A runtime that outlives the lock must not call on it.
-    if (guarding && base::Runtime::Exists()) base::Static<engine::WriteChecks>().check = nullptr;
+    if (guarding && base::Runtime::Exists()) {
+        base::Static<engine::WriteChecks>().check = nullptr;
+        game::DataSaver::OnLoadRefused().Unsubscribe(refusalHeard);
+    }
     if (descriptor != Taken) close(descriptor);
 }
 
 void DataFolderLock::Guard() {
     base::Static<engine::WriteChecks>().check = [this](const std::string& path) { CheckWrite(path); };
     guarding = true;
+    refusalHeard =
+        game::DataSaver::OnLoadRefused().Subscribe(nullptr, [this](const std::string&) { Withdraw(); });
     if (!problem) return;
     if (cannotLock) {
         base::LogError(
@@ -139,10 +146,9 @@ void DataFolderLock::CheckWrite(const std::string& path) {
     if (!IsInside(path)) return;
     const std::lock_guard lock(renewing);
     if (problem) throw engine::IoError("write to the data folder", folder, EWOULDBLOCK, *problem);
+    if (taken) RefuseTaken();
     struct stat found{};
-    const bool lockFound = lstat(LockPath().c_str(), &found) == 0;
-    if (lockFound && IsHeld(found)) return;
-    if (lockFound && IsRefused(found)) RefuseTaken();
+    if (lstat(LockPath().c_str(), &found) == 0 && IsHeld(found)) return;
     // The folder or its lock was removed, or replaced, as a restore from a backup or a sync does. Making the
     // folder and locking what then stands at its name are one step, before anything goes in: only a lock that
     // another copy holds meanwhile keeps this one out.
@@ -157,31 +163,33 @@ bool DataFolderLock::IsHeld(const struct stat& found) const {
     return fstat(descriptor, &held) == 0 && held.st_dev == found.st_dev && held.st_ino == found.st_ino;
 }
 
-bool DataFolderLock::IsRefused(const struct stat& found) const {
-    return refused && refused->first == found.st_dev && refused->second == found.st_ino;
-}
-
 void DataFolderLock::TakeAgain() {
     const int renewed = Take();
-    if (renewed == Taken) {
-        // Once another copy has had the folder, this one leaves it to that copy for as long as the same lock
-        // file stands there, whether or not the other copy still runs.
-        struct stat found{};
-        if (lstat(LockPath().c_str(), &found) == 0) refused = std::pair(found.st_dev, found.st_ino);
-        RefuseTaken();
-    }
+    if (renewed == Taken)
+        LeaveToOtherCopy(base::Format("Another copy of the game has taken the data folder {0}", folder));
     close(std::exchange(descriptor, renewed));
-    refused.reset();
-    toldTaken = false;
+    // Another copy may have come and gone while the lock stood nowhere: it leaves saves of its own behind,
+    // which this copy's would go over or between.
+    if (!game::save_slots::AsLeft()) {
+        close(std::exchange(descriptor, Taken));
+        LeaveToOtherCopy(base::Format(
+            "The saves in the data folder {0} changed while its lock was gone, as another copy of the game "
+            "changes them",
+            folder));
+    }
+}
+
+void DataFolderLock::LeaveToOtherCopy(const std::string& found) {
+    taken = true;
+    base::LogError(
+        "{0}. This copy saves nothing more into it, so that what is there stays as it is: its play since its "
+        "last save is not kept.",
+        found);
+    game::DataSaver::SetFolderTaken();
+    RefuseTaken();
 }
 
 void DataFolderLock::RefuseTaken() {
-    if (!std::exchange(toldTaken, true)) {
-        base::LogError(
-            "Another copy of the game has taken the data folder {0}: this copy saves nothing more "
-            "into it",
-            folder);
-    }
     throw engine::IoError("write to the data folder", folder, EWOULDBLOCK,
                           "another copy of the game has taken it");
 }

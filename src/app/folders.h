@@ -4,10 +4,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include <sys/stat.h>
 
+#include "base/event.h"
 #include "base/runtime.h"
 
 namespace app {
@@ -37,13 +37,15 @@ public:
 
     /// From now on, for as long as the runtime lives, every change inside the folder (a write, an append, a
     /// rename or a delete) first checks that the lock held is still the folder's own. A folder or lock that
-    /// was removed or replaced is made anew or taken again in that same check, before anything goes into it.
-    /// When another copy holds it meanwhile, or when no lock was ever held, nothing more is changed there:
-    /// the change fails, and this is logged once.
-    /// Without a lock the coming load is refused with the problem, which the window then shows.
+    /// was removed or replaced is made anew or taken again in that same check, before anything goes into it,
+    /// as long as the saves are as this copy left them. Once another copy has held the folder, as its lock
+    /// or saves changed meanwhile show, or when no lock was ever held, nothing more is changed there in this
+    /// run: the change fails, this is logged once, and the saver tells the player.
+    /// Without a lock the coming load is refused with the problem, which the window then shows. A load that
+    /// is refused later, for what it read or for memory that ran out while the world came up, withdraws.
     void Guard();
-    /// For a start that was refused after the lock was taken: nothing more is changed in the folder, and a
-    /// lock file that this copy made goes, so that the folder is left as it was found.
+    /// For a start that was refused, or that failed, after the lock was taken: nothing more is changed in the
+    /// folder, and a lock file that this copy made goes, so that no trace of the lock is left.
     void Withdraw();
 
 private:
@@ -53,10 +55,11 @@ private:
     /// Throws `IoError` unless `path` lies outside the folder or the folder still holds this copy's lock.
     void CheckWrite(const std::string& path);
     bool IsHeld(const struct stat& found) const;
-    /// Whether `found` is the lock file that another copy was found holding.
-    bool IsRefused(const struct stat& found) const;
-    /// Takes the lock of the folder that stands at the path now, or throws `IoError`.
+    /// Takes the lock of the folder that stands at the path now, or throws `IoError`. A lock taken over saves
+    /// that someone else wrote is let go again.
     void TakeAgain();
+    /// Leaves the folder to the other copy for the rest of the run, says why, and throws `IoError`.
+    [[noreturn]] void LeaveToOtherCopy(const std::string& found);
     [[noreturn]] void RefuseTaken();
     std::string LockPath() const;
     /// The descriptor that holds the lock, or `Taken` when another copy holds it. Throws `IoError` when the
@@ -71,10 +74,10 @@ private:
     std::optional<std::string> problem;
     bool cannotLock = false;
     bool blocked = false;  ///< The problem is something in the way: a link at the lock, a file for a folder.
-    bool toldTaken = false;
-    bool madeLockFile = false;                       ///< The lock file held was made by this copy.
-    std::optional<std::pair<dev_t, ino_t>> refused;  ///< The device and inode of that lock file.
-    bool guarding = false;                           ///< Whether the runtime's writes call on this lock.
+    bool taken = false;  ///< Another copy has held the folder, or the saves changed, since this one took it.
+    bool madeLockFile = false;            ///< The lock file held was made by this copy.
+    bool guarding = false;                ///< Whether the runtime's writes call on this lock.
+    base::SubscriptionId refusalHeard{};  ///< Withdraws when the load is refused.
 };
 
 }  // namespace app

@@ -64,9 +64,11 @@ inline const Vec3 DeliveryDrop{8.9f, 1.45f, 0};
 constexpr float DeliveryDropRadius = 1;
 inline const engine::Bounds DeliveryFallback{{7.7f, 0.6f, -1.2f}, {10.1f, 1.2f, 1.2f}};
 /// Where delivered boxes are stacked, up to its top: the pad and a margin around it, which keeps them off the
-/// shop's front, the exit lane and the warehouse's gate, with more room on the lane's side. From its south
-/// and north edges the pile may rise from the first height by the second for each metre further in.
-inline const engine::Bounds DeliveryYard{{6.8f, 0, -2.4f}, {11.4f, 2.4f, 3}};
+/// shop's front, the exit lane and the warehouse's gate, with more room on the lane's side. It stays short of
+/// the warehouse's wall by a person's width, as a box against the wall is hard to take without aiming at the
+/// warehouse. From its south and north edges the pile may rise from the first height by the second for each
+/// metre further in.
+inline const engine::Bounds DeliveryYard{{6.8f, 0, -2.4f}, {10.9f, 2.4f, 3}};
 constexpr float DeliveryYardEdgeTop = 0.4f, DeliveryYardSlope = 1.5f;
 inline const Spot Warehouse{{14.6f, 0, 0}};
 

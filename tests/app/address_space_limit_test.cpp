@@ -57,6 +57,11 @@ TEST_F(AddressSpaceLimitTest, AGameShortOfMemoryForItsThreadsEndsWithAMessageOrP
         const bool refused = status == 1 && base::Contains(printed, "forecourt: ");
         ASSERT_TRUE(status == 0 || refused) << "Under " << (limit >> 20) << " MB: " << game.Ending() << "\n"
                                             << printed;
+        if (refused) {
+            EXPECT_FALSE(fs::exists(data + "/.lock")) << "Under " << (limit >> 20) << " MB:\n" << printed;
+            if (base::Contains(printed, "Resource temporarily unavailable"))
+                EXPECT_THAT(printed, testing::HasSubstr("the system refused it a thread"));
+        }
         refusals = refused ? refusals + 1 : 0;
     }
     EXPECT_EQ(refusals, RefusalsEnough) << "Down to " << MostLimits * LimitStep / (1 << 20) << " MB under "

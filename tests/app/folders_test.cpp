@@ -25,14 +25,17 @@
 #include "framework/foundation/utility/file_utility.h"
 #include "framework/tester_overlay/output/log_recording.h"
 #include "framework/tester_overlay/pages/cleanup_foldout.h"
+#include "game/manager/game_manager.h"
 #include "game/save/data_saver.h"
 #include "game/save/save_database.h"
 #include "game/save/save_format.h"
 #include "game/save/save_keys.h"
 #include "game/save/save_slots.h"
+#include "game/support/save_files.h"
 #include "sdk/plugins.h"
 #include "standins/consent/local_consent_platform.h"
 #include "support/engine_test.h"
+#include "support/sanitizers.h"
 
 namespace app {
 namespace {
@@ -78,7 +81,8 @@ DataFolderLock::LockCall RefusingLocks(int code) {
     };
 }
 
-/// Whether a process holds the lock of `folder`.
+/// Whether a process holds the lock of `folder`. When none does, this takes it for an instant, and a copy of
+/// the game that starts in that instant finds it taken.
 bool IsLockHeld(const std::string& folder) {
     const int lock = open((folder + "/.lock").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (lock < 0) return false;
@@ -142,6 +146,27 @@ TEST_F(FoldersTest, TheDataFolderStaysLockedWhenItIsRemovedAndMadeAgain) {
                 ThrowsMessage<engine::IoError>(HasSubstr("another copy")));
     EXPECT_FALSE(fs::exists(data + "/cache/file"));
     TakeErrors();
+}
+
+TEST_F(FoldersTest, ACopyThatFoundAnotherHoldingTheFolderNeverWritesThereAgain) {
+    const std::string data = settings.paths.data;
+    DataFolderLock lock(data);
+    lock.Guard();
+    const auto write = [&] { engine::WriteFileDurably(data + "/notes", "mine"); };
+    fs::remove(data + "/.lock");
+    std::optional<DataFolderLock> other(std::in_place, data);
+    EXPECT_THROW(write(), engine::IoError);
+
+    // Whatever then becomes of the other copy's lock file: it may be gone, or the other copy may still be
+    // about to write, as far as this one can tell.
+    other.reset();
+    EXPECT_THROW(write(), engine::IoError) << "Its lock file still stands, though nobody holds it.";
+    fs::remove(data + "/.lock");
+    EXPECT_THROW(write(), engine::IoError) << "Its lock file is gone.";
+    EXPECT_FALSE(fs::exists(data + "/notes"));
+    EXPECT_FALSE(IsLockHeld(data));
+    EXPECT_TRUE(DataSaver::IsFolderTaken());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("has taken the data folder")));
 }
 
 TEST_F(FoldersTest, AFolderRemovedDuringAWriteIsMadeAndLockedBeforeAnotherCopyCanTakeIt) {
@@ -277,7 +302,9 @@ TEST_F(DataFolderTest, ACopyWhoseFolderAnotherCopyTookSavesNothingMoreThereAndSa
     ASSERT_TRUE(other.IsRunning());
     // A whole second process starts, which takes far longer under the sanitizers on a busy machine.
     constexpr double StartPatience = 120;
-    ASSERT_TRUE(WaitUntil([&] { return IsLockHeld(data) && fs::exists(game::save_slots::GetPath(0)); },
+    // Only once the other copy has written into the folder, which it does under its lock: a look at the lock
+    // takes it for an instant, which would keep out a copy that is just starting.
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(game::save_slots::GetPath(0)) && IsLockHeld(data); },
                           StartPatience));
 
     for (int save = 0; save < 2; ++save) {
@@ -308,13 +335,6 @@ float DollarsOfTheNewestSave() {
     return dollars ? *dollars : -1;
 }
 
-/// What each slot holds.
-std::vector<std::optional<std::string>> Slots() {
-    std::vector<std::optional<std::string>> slots;
-    for (int slot = 0; slot < 4; ++slot) slots.push_back(engine::ReadFile(game::save_slots::GetPath(slot)));
-    return slots;
-}
-
 TEST_F(DataFolderTest, ALockFileReplacedWhileTheGameRunsIsTakenAgainAndSavingGoesOn) {
     const std::string data = settings.paths.data;
     BootTheGame();
@@ -322,7 +342,6 @@ TEST_F(DataFolderTest, ALockFileReplacedWhileTheGameRunsIsTakenAgainAndSavingGoe
     auto& saver = *DataSaver::Instance();
     ASSERT_TRUE(saver.IsDataLoaded());
     const std::string backup = folder + "/backup";
-    fs::copy(data, backup, fs::copy_options::recursive);
     // None of them by another copy of the game.
     const std::pair<const char*, std::function<void()>> replacements[] = {
         {"removed and made again",
@@ -335,8 +354,9 @@ TEST_F(DataFolderTest, ALockFileReplacedWhileTheGameRunsIsTakenAgainAndSavingGoe
              fs::copy_file(data + "/.lock", folder + "/lock");
              fs::rename(folder + "/lock", data + "/.lock");
          }},
-        {"the folder put back from a copy",
+        {"the folder put back from a copy of it, as a sync does",
          [&] {
+             fs::copy(data, backup, fs::copy_options::recursive);
              fs::remove_all(data);
              fs::copy(backup, data, fs::copy_options::recursive);
          }},
@@ -349,9 +369,118 @@ TEST_F(DataFolderTest, ALockFileReplacedWhileTheGameRunsIsTakenAgainAndSavingGoe
         EXPECT_EQ(DollarsOfTheNewestSave(), saver.GetDollars());
         EXPECT_TRUE(IsLockHeld(data));
     }
-    const auto beforeQuit = Slots();
+    const auto beforeQuit = tests::SlotFiles();
     Quit();
-    EXPECT_TRUE(Slots() != beforeQuit) << "The save at the quit did not land.";
+    EXPECT_TRUE(tests::SlotFiles() != beforeQuit) << "The save at the quit did not land.";
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>());
+}
+
+TEST_F(DataFolderTest, AStartRefusedWhileTheWorldComesUpTakesAwayTheLockFileItMade) {
+    const std::string data = settings.paths.data;
+    game::GameManager::Initialized().Subscribe(nullptr, [] { throw std::bad_alloc(); });
+    BootTheGame();
+    player->RunFrames(30);
+    ASSERT_TRUE(DataSaver::RefusedLoad());
+    EXPECT_FALSE(fs::exists(data + "/.lock"));
+    Quit();
+    EXPECT_FALSE(fs::exists(data + "/.lock"));
+    // What the services that had started would still write is refused.
+    const auto errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.front(), HasSubstr("there was not enough memory for it. Nothing was changed"));
+    EXPECT_THAT(std::vector(errors.begin() + 1, errors.end()),
+                testing::Each(HasSubstr("the game did not start")));
+}
+
+/// The last word that a copy has on its saves, after it lost its lock for a while.
+struct SavesChanged {
+    std::string name;
+    std::function<void(const std::string& folder, const std::string& data)> change;
+};
+
+class SavesChangedTest : public DataFolderTest, public testing::WithParamInterface<SavesChanged> {};
+
+TEST_P(SavesChangedTest, LeaveALockTakenAgainToTheOtherCopyAndTellThePlayer) {
+    const std::string data = settings.paths.data;
+    BootTheGame();
+    player->RunFrames(30);
+    auto& saver = *DataSaver::Instance();
+    ASSERT_TRUE(saver.IsDataLoaded());
+    GetParam().change(folder, data);
+    fs::remove(data + "/.lock");
+    const auto left = tests::SlotFiles();
+
+    saver.IncreaseDollars(1);
+    player->RunFrames();
+    EXPECT_TRUE(saver.IsSaveFailing());
+    EXPECT_FALSE(IsLockHeld(data)) << "The other copy may take its folder back.";
+    const auto notice = driver::FindWidget("SaveTakenNotice");
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(TextOf(*notice), HasSubstr("were changed by another copy of the game"));
+    Quit();
+    EXPECT_EQ(tests::SlotFiles(), left) << "Not even the save at the quit went over them.";
+    EXPECT_THAT(TakeErrors(), testing::Contains(AllOf(HasSubstr("changed while its lock was gone"),
+                                                      HasSubstr("This copy saves nothing more into it"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFolders, SavesChangedTest,
+                         testing::Values(SavesChanged{"AnotherCopySavedAndWent",
+                                                      [](const std::string&, const std::string& data) {
+                                                          fs::remove(data + "/.lock");
+                                                          const DataFolderLock other(data);
+                                                          ASSERT_EQ(other.Problem(), std::nullopt);
+                                                          std::ofstream(game::save_slots::GetPath(1))
+                                                              << "the other copy's save";
+                                                      }},
+                                         SavesChanged{"AnOlderCopyOfTheFolderWasPutBack",
+                                                      [](const std::string& folder, const std::string& data) {
+                                                          const std::string backup = folder + "/backup";
+                                                          fs::copy(data, backup, fs::copy_options::recursive);
+                                                          DataSaver::Instance()->IncreaseDollars(1);
+                                                          fs::remove_all(data);
+                                                          fs::copy(backup, data, fs::copy_options::recursive);
+                                                      }}),
+                         [](const auto& info) { return info.param.name; });
+
+// Two copies of the game, one as a process of its own and then this one, each of which finds the lock file
+// gone when it comes to save.
+TEST_F(DataFolderTest, ACopyThatFindsAnotherCopysSavesLeavesTheFolderToIt) {
+    const std::string data = settings.paths.data;
+    engine::WriteFileDurably(data + "/stand_ins.json", R"({"consent": {"answer": "AcceptAll"}})");
+    GameProcess first(data, fs::path(data).parent_path() / "first-copy.txt");
+    ASSERT_TRUE(first.IsRunning());
+    // A whole second process starts, which takes far longer under the sanitizers on a busy machine.
+    constexpr double Patience = 120;
+    ASSERT_TRUE(WaitUntil(
+        [&] { return fs::exists(data + "/preferences.json") && tests::SlotFiles()[0] && IsLockHeld(data); },
+        Patience))
+        << first.Ending();
+
+    fs::remove(data + "/.lock");
+    BootTheGame();
+    auto& saver = *DataSaver::Instance();
+    ASSERT_TRUE(saver.IsDataLoaded());
+    saver.SetShopName("The second copy's station");
+    saver.IncreaseDollars(1);
+    ASSERT_FALSE(saver.IsSaveFailing());
+
+    fs::remove(data + "/.lock");
+    const auto beforeQuit = tests::SlotFiles();
+    const std::optional<int> status = first.Quit(Patience);
+    ASSERT_TRUE(status) << first.Printed();
+    // Under a sanitizer, what the graphics driver leaves at the end of the process fails its leak check.
+    if (!tests::Sanitized) EXPECT_EQ(*status, 0) << first.Printed();
+    EXPECT_EQ(tests::SlotFiles(), beforeQuit)
+        << "The first copy's save at its quit went over the second copy's.";
+    // Whether it found the other copy's lock or its saves.
+    EXPECT_THAT(first.Printed(), HasSubstr("This copy saves nothing more into it"));
+
+    saver.IncreaseDollars(1);
+    EXPECT_FALSE(saver.IsSaveFailing());
+    EXPECT_EQ(DollarsOfTheNewestSave(), saver.GetDollars());
+    Quit();
+    const auto text = engine::ReadFile(game::save_slots::GetPath(game::save_slots::GetLastSaveIndex()));
+    EXPECT_THAT(text.value_or(""), HasSubstr("The second copy's station"));
     EXPECT_EQ(TakeErrors(), std::vector<std::string>());
 }
 

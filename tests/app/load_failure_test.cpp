@@ -28,6 +28,10 @@ std::string LargestSave() {
     return save + std::string(engine::MaxReadBytes - save.size(), ' ');
 }
 
+/// The graphics driver's default compiles its shaders with a library that aborts the process when it finds no
+/// memory, which the game cannot answer; this one draws without.
+constexpr const char* Drawing = "GALLIUM_DRIVER=softpipe";
+
 /// Far longer than a quit takes, for a busy machine.
 constexpr double QuitPatience = 60;
 
@@ -42,7 +46,7 @@ TEST_F(LoadFailureTest, MemoryThatRunsOutInTheLoadRefusesTheStartAndChangesNoSav
     const std::string empty = folder + "/empty";
     std::int64_t started = 0;
     {
-        GameProcess game(empty, folder + "/empty.txt");
+        GameProcess game(empty, GameStart{.output = folder + "/empty.txt", .variables = {Drawing}});
         ASSERT_TRUE(game.IsRunning());
         ASSERT_TRUE(WaitUntil([&] { return fs::exists(empty + "/supermarket_save"); }, 120));
         started = game.PeakAddressSpace();
@@ -55,7 +59,9 @@ TEST_F(LoadFailureTest, MemoryThatRunsOutInTheLoadRefusesTheStartAndChangesNoSav
     engine::WriteFileDurably(data + "/supermarket_save", LargestSave());
     const std::string before = Read(data + "/supermarket_save");
     const std::string output = folder + "/station.txt";
-    GameProcess game(data, output, static_cast<rlim_t>(started + Headroom));
+    GameProcess game(data, GameStart{.output = output,
+                                     .addressSpace = static_cast<rlim_t>(started + Headroom),
+                                     .variables = {Drawing}});
     ASSERT_TRUE(game.IsRunning());
     ASSERT_TRUE(WaitUntil([&] { return base::Contains(Read(output), "Cannot load the saved game"); }, 60))
         << Read(output);

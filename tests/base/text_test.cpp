@@ -49,10 +49,17 @@ TEST(Numbers, OnlyAWholeTextIsANumber) {
 }
 
 TEST(Numbers, TheExactTextIsTheShortestThatReadsBackOnEitherSideOfPlainNotation) {
-    const std::vector<std::pair<float, std::string>> floats = {
-        {0.1f, "0.1"},       {-0.3f, "-0.3"},          {1.15f * 12, "13.799999"}, {0.0001f, "0.0001"},
-        {9.9e-5f, "9.9E-05"}, {9999999.f, "9999999"},  {16777216.f, "16777216"},  {123456792.f, "123456790"},
-        {1e20f, "1E+20"},    {0.f, "0"},               {-0.f, "0"}};
+    const std::vector<std::pair<float, std::string>> floats = {{0.1f, "0.1"},
+                                                               {-0.3f, "-0.3"},
+                                                               {1.15f * 12, "13.799999"},
+                                                               {0.0001f, "0.0001"},
+                                                               {9.9e-5f, "9.9E-05"},
+                                                               {9999999.f, "9999999"},
+                                                               {16777216.f, "16777216"},
+                                                               {123456792.f, "123456790"},
+                                                               {1e20f, "1E+20"},
+                                                               {0.f, "0"},
+                                                               {-0.f, "0"}};
     for (const auto& [value, text] : floats) {
         EXPECT_EQ(ExactText(value), text);
         EXPECT_EQ(ParseFloat(ExactText(value)), value) << text;

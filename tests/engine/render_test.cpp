@@ -269,6 +269,40 @@ TEST_F(RenderTest, ThousandsOfItemsShareDrawsAndAreLeftOutBehindAWall) {
     EXPECT_EQ(Draw().drawCalls, 1) << "only the sky";
 }
 
+TEST_F(RenderTest, CopiesDrawnInOneGoKeepTheirMeshBesideAFewCopiesOfAnother) {
+    // Enough copies of one mesh are drawn in one go and the few of another one by one, in the same material.
+    // Neither may take the other's mesh or place, whichever of the two is taken first.
+    const MaterialPtr white = Unlit(White);
+    const auto painted = [](Color color) {
+        auto mesh = MakeCube();
+        for (Vertex& vertex : mesh->vertices) vertex.color = color.Packed();
+        return std::shared_ptr<const Mesh>(mesh);
+    };
+    const std::shared_ptr<const Mesh> red = painted(Red), blue = painted(Blue);
+    Offscreen instancing(Smoothing::On);
+    constexpr int Copies = 60;
+    const Vec3 lone{0, 2, 5};
+    const auto copyAt = [](int i) { return Vec3(i % 10 * 0.25f - 1.1f, i / 10 * 0.25f, 5); };
+    for (const auto& [many, few] : {std::pair(red, blue), std::pair(blue, red)}) {
+        Node& group = CreateNode("Group");
+        for (int i = 0; i < Copies; ++i) {
+            Node& copy = group.AddChild("Copy", copyAt(i));
+            copy.SetLocalScale(Vec3(0.1f));
+            copy.Add<MeshRenderer>(many, std::vector{white});
+        }
+        Node& other = group.AddChild("Other", lone);
+        other.SetLocalScale(Vec3(0.1f));
+        other.Add<MeshRenderer>(few, std::vector{white});
+        instancing.Draw();
+        picture = instancing.Read();
+
+        const Color manyColor = many == red ? Red : Blue, fewColor = many == red ? Blue : Red;
+        for (int i = 0; i < Copies; ++i) ASSERT_THAT(Seen(copyAt(i)), Shows(manyColor)) << "copy " << i;
+        EXPECT_THAT(Seen(lone), Shows(fewColor));
+        group.SetActive(false);
+    }
+}
+
 TEST_F(RenderTest, TrianglesSmallerThanAPixelLeaveNoHolesAtEitherQuality) {
     // At the lower quality the picture has half as many pixels each way, and a shape this small drops the
     // tiny triangles of coarse models, which must not take this one's.

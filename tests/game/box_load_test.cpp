@@ -1,5 +1,6 @@
 // Saved boxes coming back on the lot: where they rest, where they fall, and what a load of many costs.
 #include <chrono>
+#include <functional>
 #include <ranges>
 
 #include <gmock/gmock.h>
@@ -24,6 +25,8 @@ using engine::Vec3;
 constexpr Vec3 ItemBox{0.5f, 0.29f, 0.36f};
 /// Between boxes saved as a heap at rest leaves them.
 constexpr float TouchingGap = 0.005f;
+/// Metres above the ground. A box saved higher than this over nothing is not left to fall from there.
+constexpr float HighestRestingHeight = 1.5f;
 
 /// Items by product, in the boxes and in the warehouse.
 std::map<int, int> Goods() {
@@ -173,7 +176,7 @@ TEST_F(ManyBoxesTest, TenThousandBoxesSavedOnOneSpotAllComeBackAndNoFrameOfTheLo
 /// Boxes in a block, the gap between neighbours apart.
 class BlockOfBoxesTest : public ManyBoxesTest, public testing::WithParamInterface<float> {};
 
-/// Boxes that touch rest where they lay; those that hang a little apart all fall at once.
+/// Boxes that touch rest where they lay; those that hang a little apart all fall onto each other.
 TEST_P(BlockOfBoxesTest, AllComeBackAndNoFrameOfTheLoadHoldsAQuit) {
     constexpr int Wide = 20, Deep = 50;
     const float gap = GetParam();
@@ -188,11 +191,25 @@ TEST_P(BlockOfBoxesTest, AllComeBackAndNoFrameOfTheLoadHoldsAQuit) {
     ASSERT_EQ(load.boxes, Boxes);
     EXPECT_EQ(load.goods, Goods(firstSave));
     if (!tests::Sanitized) EXPECT_LT(load.longestFrame, QuitSeconds);
-    if (gap > TouchingGap) return;
     const std::vector<Vec3> now = Places();
-    EXPECT_EQ(std::ranges::count_if(std::views::iota(0, Boxes),
-                                    [&](int box) { return glm::distance(now[box], places[box]) > 0.01f; }),
-              0);
+    const auto liesWhereItShould = [&](int box) {
+        if (gap <= TouchingGap) return glm::distance(now[box], places[box]) < 0.01f;
+        // One that hangs too high over nothing to be taken for part of a heap waits on the pile in the
+        // fallback area, or has tumbled off it.
+        const Vec3 at = now[box];
+        if (places[box].y > HighestRestingHeight) {
+            const engine::Bounds& area = site::DeliveryFallback;
+            constexpr float margin = 2;
+            return at.x > area.min.x - margin && at.x < area.max.x + margin && at.z > area.min.z - margin &&
+                   at.z < area.max.z + margin;
+        }
+        // Below it, each falls onto the one under it, a few centimetres aside at most.
+        const float resting = corner.y + ItemBox.y * static_cast<float>(box / (Wide * Deep));
+        const glm::vec2 aside{at.x - places[box].x, at.z - places[box].z};
+        return at.y < resting + gap / 2 && at.y > resting - ItemBox.y / 2 &&
+               glm::length(aside) < ItemBox.z / 4;
+    };
+    EXPECT_EQ(std::ranges::count_if(std::views::iota(0, Boxes), std::not_fn(liesWhereItShould)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, BlockOfBoxesTest, testing::Values(TouchingGap, 0.03f));

@@ -13,6 +13,7 @@
 #include "game/environment/cardbox_heap.h"
 #include "game/orders/cart_entry.h"
 #include "game/save/save_slots.h"
+#include "game/support/save_files.h"
 #include "game/support/shop_test.h"
 #include "support/sanitizers.h"
 
@@ -68,13 +69,6 @@ protected:
         Restart();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-
-    static std::vector<std::optional<std::string>> Slots() {
-        std::vector<std::optional<std::string>> slots;
-        for (int slot = 0; slot < std::ssize(save_slots::saveNames); ++slot)
-            slots.push_back(engine::ReadFile(save_slots::GetPath(slot)));
-        return slots;
-    }
 };
 
 // One test, since the pile takes most of a minute to make.
@@ -105,7 +99,7 @@ TEST_F(DeliveryPileTest, APileThatDeliveriesLeftComesBackAsItLayQuicklyAndAQuitW
 
     engine::App().NotifyQuit();
     RestartRuntime();
-    const auto slots = Slots();
+    const auto slots = tests::SlotFiles();
     BootOnly();
     bool partly = false;
     double longestFrame = 0;
@@ -122,7 +116,7 @@ TEST_F(DeliveryPileTest, APileThatDeliveriesLeftComesBackAsItLayQuicklyAndAQuitW
     if (!tests::Sanitized) EXPECT_LT(longestFrame, QuitSeconds) << "A quit during this frame waited for it.";
     engine::App().RequestQuit();
     engine::App().NotifyQuit();
-    EXPECT_EQ(Slots(), slots) << "A quit during the load wrote a slot.";
+    EXPECT_EQ(tests::SlotFiles(), slots) << "A quit during the load wrote a slot.";
 }
 
 /// A returning player's lot, which holds no boxes.

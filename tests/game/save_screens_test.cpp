@@ -18,6 +18,7 @@
 #include "game/screens/dialogs/accept_or_reject_generic_dialog.h"
 #include "game/screens/main_ui_manager.h"
 #include "game/support/game_test.h"
+#include "game/support/save_files.h"
 #include "game/support/unreadable_saves.h"
 #include "standins/consent/local_consent_platform.h"
 
@@ -43,12 +44,6 @@ protected:
         return text;
     }
     static MainUIManager& Screens() { return *GameManager::Instance()->MainUIManager(); }
-    /// What each slot holds, or nothing.
-    static std::vector<std::optional<std::string>> SlotFiles() {
-        std::vector<std::optional<std::string>> files;
-        for (int slot = 0; slot < 4; ++slot) files.push_back(engine::ReadFile(GetPath(slot)));
-        return files;
-    }
     static void SelectLanguage(std::string_view code) {
         const auto& languages = engine::Strings().Languages();
         for (int index = 0; index < std::ssize(languages); ++index) {
@@ -150,7 +145,7 @@ TEST_F(SaveScreensTest, MemoryThatRunsOutWhileTheWorldComesUpRefusesTheStartAndC
     Start();
     engine::App().NotifyQuit();
     RestartRuntime();
-    const auto before = SlotFiles();
+    const auto before = tests::SlotFiles();
     GameManager::Initialized().Subscribe(nullptr, [] { throw std::bad_alloc(); });
     BootOnly();
     Player().RunFrames(30);
@@ -163,7 +158,7 @@ TEST_F(SaveScreensTest, MemoryThatRunsOutWhileTheWorldComesUpRefusesTheStartAndC
     Player().Click("QuitButton");
     EXPECT_TRUE(engine::App().IsQuitRequested());
     engine::App().NotifyQuit();
-    EXPECT_EQ(SlotFiles(), before);
+    EXPECT_EQ(tests::SlotFiles(), before);
 }
 
 TEST_F(SaveScreensTest, TwoSavesThatCannotBeReadAreNamedALineEach) {
@@ -264,6 +259,11 @@ TEST_F(SaveScreensTest, ASaveThatCannotBeReadIsToldUntilThePlayerHasSeenItAndAga
         ASSERT_TRUE(notice()->IsVisible()) << "The quit during the load lost the notice.";
         EXPECT_THAT(notice()->messageLabel->Text(), HasSubstr(GetPath(oldest) + ": Permission denied"));
         Player().Click("AcceptButton");
+        engine::App().NotifyQuit();
+        RestartRuntime();
+        Start();
+        TakeErrors();
+        EXPECT_FALSE(notice()->IsVisible()) << "It was told again, though the player has seen it.";
         engine::App().NotifyQuit();
         RestartRuntime();
     }

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -639,16 +640,27 @@ TEST_F(SaveTest, NothingIsWrittenBeforeTheLoadOrAfterClearing) {
 TEST_F(SaveTest, HeldSavesNestAndTheLastReleaseWritesOnceWhatWasAskedMeanwhile) {
     DataSaver& saver = Load();
     const int newest = GetLastSaveIndex();
-    saver.HoldSaves();
     {
-        const SavesHeld sale;
-        saver.IncreaseDollars(1);
-        saver.IncreaseCheckouts(1);
+        const SavesHeld around;
+        {
+            const SavesHeld sale;
+            saver.IncreaseDollars(1);
+            saver.IncreaseCheckouts(1);
+        }
+        EXPECT_EQ(GetLastSaveIndex(), newest) << "The sale's release let go of the hold around it";
     }
-    EXPECT_EQ(GetLastSaveIndex(), newest) << "The sale's release let go of the hold around it";
-    saver.ReleaseSaves();
     EXPECT_EQ(GetLastSaveIndex(), (newest + 1) % 4);
     EXPECT_EQ(Reload().GetCheckouts(), 1);
+}
+
+TEST_F(SaveTest, AHoldTakenWithoutASaverHoldsNothing) {
+    std::optional<SavesHeld> early;
+    EXPECT_NO_THROW(early.emplace());
+    DataSaver& saver = Load();
+    const int newest = GetLastSaveIndex();
+    saver.IncreaseDollars(1);
+    EXPECT_EQ(GetLastSaveIndex(), (newest + 1) % 4) << "A saver made later was held.";
+    EXPECT_NO_THROW(early.reset());
 }
 
 TEST_F(SaveTest, PendingWritesWaitForTheTimedSaveWhichImmediateOnesDoNotDelay) {

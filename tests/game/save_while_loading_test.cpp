@@ -14,6 +14,7 @@
 #include "game/save/save_keys.h"
 #include "game/save/save_slots.h"
 #include "game/support/game_test.h"
+#include "game/support/save_files.h"
 
 namespace game {
 namespace {
@@ -24,17 +25,6 @@ using SaveWhileLoadingTest = tests::GameTest;
 constexpr int ExtraBoxes = 1000;
 /// Far beyond the test, so that the order is still on its way.
 constexpr float HoursAway = 3600;
-
-std::vector<std::optional<std::string>> SlotFiles() {
-    std::vector<std::optional<std::string>> files;
-    for (int slot = 0; slot < 4; ++slot) files.push_back(engine::ReadFile(save_slots::GetPath(slot)));
-    return files;
-}
-
-int CountOf(const SaveDatabase& save, const keys::List& list) {
-    const int* count = save.Find<int>(list.countEntry, list.countKey);
-    return count ? *count : 0;
-}
 
 TEST_F(SaveWhileLoadingTest, EverySaveHoldsTheWholeWorldEvenWhenOneFallsDueDuringTheLoad) {
     firstSave = driver::FullStationSave();
@@ -48,21 +38,21 @@ TEST_F(SaveWhileLoadingTest, EverySaveHoldsTheWholeWorldEvenWhenOneFallsDueDurin
     order.amount = 1;
     firstSave.Set(keys::Orders.entry, std::string(keys::Orders.prefix) + "0", order);
     firstSave.Set(keys::Orders.countEntry, keys::Orders.countKey, 1);
-    const int boxes = CountOf(firstSave, keys::Cardboxes);
+    const int boxes = tests::CountOf(firstSave, keys::Cardboxes);
 
     BootOnly();
     DataSaver& saver = *DataSaver::Instance();
     // A load so slow that a timed save falls due in every one of its frames, with something to save in each.
     saver.saveTimeout = 0;
-    const auto before = SlotFiles();
+    const auto before = tests::SlotFiles();
     const auto expectWholeSaves = [&] {
-        const auto slots = SlotFiles();
+        const auto slots = tests::SlotFiles();
         for (int slot = 0; slot < 4; ++slot) {
             if (slots[slot] == before[slot]) continue;
             SCOPED_TRACE(save_slots::saveNames[slot]);
             const SaveDatabase written = ReadSave(slots[slot].value_or("{}"));
-            EXPECT_EQ(CountOf(written, keys::Cardboxes), boxes);
-            EXPECT_EQ(CountOf(written, keys::Orders), 1);
+            EXPECT_EQ(tests::CountOf(written, keys::Cardboxes), boxes);
+            EXPECT_EQ(tests::CountOf(written, keys::Orders), 1);
         }
     };
     int frames = 0;
@@ -73,7 +63,7 @@ TEST_F(SaveWhileLoadingTest, EverySaveHoldsTheWholeWorldEvenWhenOneFallsDueDurin
     }
     EXPECT_GT(frames, ExtraBoxes / 200) << "The load did not span frames.";
     Player().RunFrames(2);
-    EXPECT_TRUE(SlotFiles() != before) << "Saves that were held back were never written.";
+    EXPECT_TRUE(tests::SlotFiles() != before) << "Saves that were held back were never written.";
     expectWholeSaves();
 }
 

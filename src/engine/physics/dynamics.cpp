@@ -8,13 +8,15 @@
 
 #include "engine/physics/bullet.h"
 #include "engine/physics/collider_index.h"
+#include "engine/physics/growing_broad_phase.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/simulated_body.h"
 
 namespace engine::physics {
 namespace {
 
-constexpr unsigned MostSolverObjects = 16'384;
+/// Bodies and the colliders near them that the solver has room for before it makes more.
+constexpr unsigned FirstSolverRoom = 16'384;
 constexpr int ContactPoolSize = 512;
 /// Surfaces nearer than this touch.
 constexpr float TouchDistance = 0.02f;
@@ -97,8 +99,7 @@ struct Dynamics::Solver {
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     /// The tree broad phase reorders its nodes by address, which would make runs differ.
-    bt32BitAxisSweep3 broadPhase{ToBullet(Vec3(-WorldReach)), ToBullet(Vec3(WorldReach)), MostSolverObjects,
-                                 nullptr, /*disableRaycastAccelerator=*/true};
+    GrowingBroadPhase broadPhase{ToBullet(Vec3(-WorldReach)), ToBullet(Vec3(WorldReach)), FirstSolverRoom};
     btSequentialImpulseConstraintSolver constraints;
     btDiscreteDynamicsWorld world{&dispatcher, &broadPhase, &constraints, &configuration};
     std::map<std::uint64_t, Obstacle> obstacles;  ///< By serial.

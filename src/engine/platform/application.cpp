@@ -8,6 +8,7 @@
 #include "base/runtime.h"
 #include "base/text.h"
 #include "engine/net/url.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 
@@ -45,6 +46,11 @@ void Application::SetFocused(bool value) {
     Scene::Current().NotifyFocus(focused);
     Scene::Current().NotifyPause(!focused);
     Preferences().Save();
+}
+
+bool Application::IsQuitRequested() const {
+    if (!quitRequested) quitRequested = TakeQuitSignal();
+    return quitRequested;
 }
 
 void Application::NotifyQuit() {

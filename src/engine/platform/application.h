@@ -55,7 +55,8 @@ public:
 
     /// Asks the program to end after this frame.
     void RequestQuit() { quitRequested = true; }
-    bool IsQuitRequested() const { return quitRequested; }
+    /// Also true once a quit signal has come that `HoldQuitSignals` held back.
+    bool IsQuitRequested() const;
     /// Loses focus, then tells the components that the program ends.
     void NotifyQuit();
 
@@ -74,7 +75,7 @@ private:
     MemoryClipboard ownClipboard;
     IClipboard* systemClipboard = nullptr;
     bool focused = true;
-    bool quitRequested = false;
+    mutable bool quitRequested = false;
 };
 
 Application& App();

@@ -18,7 +18,7 @@ template <class T>
 class Listing {
 public:
     explicit Listing(T* owner) : owner(owner) {
-        shared->members.push_back(owner);
+        Join();
         NoteChange();
     }
     Listing(const Listing&) = delete;
@@ -29,11 +29,15 @@ public:
     }
 
     /// Oldest first, inactive ones included.
-    static std::span<T* const> All() { return base::Static<Handle>().shared->members; }
+    static std::span<T* const> All() {
+        Shared& shared = *base::Static<Handle>().shared;
+        shared.Close();
+        return shared.members;
+    }
 
     void MoveToEnd() {
         Leave();
-        shared->members.push_back(owner);
+        Join();
     }
 
     /// Tells every `ListingChanges<T>` that the owner has changed. Coming and going tell them unasked.
@@ -44,16 +48,47 @@ private:
 
     /// Shared with the members and readers, which may outlast the runtime's statics.
     struct Shared {
+        /// Null where one has left since the gaps were last closed: taking each out at once would move all
+        /// that came after it, and thousands that go together, as the boxes of a lot when the game ends,
+        /// would take time that grows with the square of their number.
         std::vector<T*> members;
+        std::vector<Listing*> listings;  ///< Those of `members`, in the same places.
+        std::size_t gaps = 0;
         std::vector<ListingChanges<T>*> readers;
+
+        void Close() {
+            if (gaps == 0) return;
+            std::size_t kept = 0;
+            for (std::size_t place = 0; place < members.size(); ++place) {
+                if (!members[place]) continue;
+                members[kept] = members[place];
+                listings[kept] = listings[place];
+                listings[kept]->place = kept;
+                ++kept;
+            }
+            members.resize(kept);
+            listings.resize(kept);
+            gaps = 0;
+        }
     };
     struct Handle {
         std::shared_ptr<Shared> shared = std::make_shared<Shared>();
     };
 
+    void Join() {
+        place = shared->members.size();
+        shared->members.push_back(owner);
+        shared->listings.push_back(this);
+    }
+
     void Leave() {
-        auto& members = shared->members;
-        members.erase(std::find(members.rbegin(), members.rend(), owner).base() - 1);
+        Shared& list = *shared;
+        list.members[place] = nullptr;
+        list.listings[place] = nullptr;
+        ++list.gaps;
+        // The gaps are closed once they are half of the list, so that each costs about as much as its own
+        // coming did.
+        if (2 * list.gaps > list.members.size()) list.Close();
     }
 
     void Tell(const base::LifeToken& life) {
@@ -62,6 +97,7 @@ private:
 
     T* owner;
     std::shared_ptr<Shared> shared = base::Static<Handle>().shared;
+    std::size_t place = 0;  ///< In the list's members.
 };
 
 /// Keeps, for one reader, the members of a listing that have come, changed or gone since it last looked, so

@@ -17,15 +17,18 @@ void LinkOpener::Open(const std::string& url) {
     char* const arguments[] = {program.data(), argument.data(), nullptr};
 
     // In a session of its own, so that Ctrl+C in the game's terminal spares the browser. The game ignores
-    // SIGXFSZ for itself only: the opener and the browser start with it at its default, as a shell starts
-    // them.
+    // SIGXFSZ and holds back the quit signals for itself only: the opener and the browser start with every
+    // signal at its default and none held, as a shell starts them.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    sigset_t defaults;
+    sigset_t defaults, none;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGXFSZ);
+    sigemptyset(&none);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     pid_t process = 0;
     const int error = posix_spawnp(&process, program.c_str(), nullptr, &attributes, arguments, environ);
     posix_spawnattr_destroy(&attributes);

@@ -20,6 +20,7 @@ void SaveWarning::OnCreate() {
 
 void SaveWarning::Follow(bool failing) {
     sign->SetActive(failing);
+    takenNotice->SetActive(failing && DataSaver::IsFolderTaken());
 }
 
 void SaveProblemView::OnCreate() {

@@ -10,10 +10,12 @@ class LocalizedLabel;
 
 namespace game {
 
-/// A small sign in the HUD that stays while the latest progress could not be saved.
+/// A small sign in the HUD that stays while the latest progress could not be saved, with what to do when that
+/// is for good.
 class SaveWarning final : public engine::Component {
 public:
-    engine::Ref<engine::Node> sign;  ///< Shown while saving fails.
+    engine::Ref<engine::Node> sign;         ///< Shown while saving fails.
+    engine::Ref<engine::Node> takenNotice;  ///< Shown with it once another copy has taken the saves' folder.
 
 private:
     void OnCreate() override;

@@ -110,7 +110,10 @@ private:
     void FollowConsent();
     void OnDataLoaded();
     engine::Routine ScheduledInitGame();
-    engine::Routine InitData();
+    /// Brings up what the save holds, over some frames.
+    engine::Routine RestoreWorld();
+    /// Starts the staff, the services and the day on the restored world.
+    engine::Routine StartWorld();
     void OnInitializationDone();
     void BeginPlay();
     /// Shown once, before anything else, when damaged saves were kept aside for a new game or a newer save

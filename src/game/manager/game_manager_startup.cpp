@@ -1,6 +1,7 @@
 // How the game manager brings the world up, and what it does when the player leaves and comes back.
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "base/clock.h"
 #include "base/log.h"
@@ -127,12 +128,14 @@ void GameManager::InitGame() {
 }
 
 void GameManager::OnDataLoaded() {
-    DataSaver::Instance()->HoldSaves();
     SoundEngine::Instance()->PlayMusic(MusicType::DEFAULT);
     StartRoutine(ScheduledInitGame());
 }
 
 engine::Routine GameManager::ScheduledInitGame() {
+    // Taken before the routine first waits, inside the load: until the world stands as the record has it, a
+    // save of what stands so far would lose the rest.
+    std::optional<SavesHeld> restoring(std::in_place);
     base::LogInfo("Before localization laod {0}", engine::Time().now);
     co_await engine::Until([] { return engine::Strings().IsReady(); });
     base::LogInfo("After localization laod {0}", engine::Time().now);
@@ -141,7 +144,10 @@ engine::Routine GameManager::ScheduledInitGame() {
     engine::Time().targetFrameRate = 0;
     std::exception_ptr failure;
     try {
-        co_await InitData();
+        co_await RestoreWorld();
+        // Writes what was asked for meanwhile.
+        restoring.reset();
+        co_await StartWorld();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -157,7 +163,7 @@ engine::Routine GameManager::ScheduledInitGame() {
     OnInitializationDone();
 }
 
-engine::Routine GameManager::InitData() {
+engine::Routine GameManager::RestoreWorld() {
     InitFuelStation();
     co_await engine::NextFrame();
     InitShopLists(*mainUIManager->ShopScreen);
@@ -169,7 +175,9 @@ engine::Routine GameManager::InitData() {
 
     OrdersManager::Instance()->InitOrders();
     worldRestored = true;
-    DataSaver::Instance()->ReleaseSaves();
+}
+
+engine::Routine GameManager::StartWorld() {
     UpdateTimePassed();
     WorkerManager::Instance()->Init();
     StoreServicesManager::Instance()->Init();

@@ -1,5 +1,6 @@
 #include "game/save/data_saver.h"
 
+#include <atomic>
 #include <exception>
 #include <new>
 #include <string_view>
@@ -7,11 +8,13 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "engine/platform/application.h"
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
 #include "game/environment/environment.h"
 #include "game/orders/orders_manager.h"
 #include "game/save/save_database.h"
+#include "game/save/save_format.h"
 #include "game/save/save_slots.h"
 
 namespace game {
@@ -24,6 +27,7 @@ struct SaveStatics {
     std::optional<std::string> refusal;
     RefusalKeys refusalKeys;
     bool cleared = false;
+    std::atomic<bool> folderTaken = false;
 };
 
 /// What stopped the load, in words for the player, and what to do about it.
@@ -98,6 +102,14 @@ const RefusalKeys& DataSaver::RefusedLoadKeys() {
     return base::Static<SaveStatics>().refusalKeys;
 }
 
+void DataSaver::SetFolderTaken() {
+    base::Static<SaveStatics>().folderTaken = true;
+}
+
+bool DataSaver::IsFolderTaken() {
+    return base::Static<SaveStatics>().folderTaken;
+}
+
 base::Event<bool>& DataSaver::OnSaveFailingChanged() {
     return base::Static<SaveStatics>().saveFailingChanged;
 }
@@ -111,16 +123,22 @@ DataSaver::DataSaver() : data(std::make_unique<SaveDatabase>()) {}
 
 DataSaver::~DataSaver() = default;
 
-bool DataSaver::MayStart() {
+bool DataSaver::ReadAndMendSaves() {
     if (RefusedBeforeTheSaves()) return false;
-    if (const auto saver = Instance()) saver->ReadSaves();
-    return !RefusedLoad();
+    const auto saver = Instance();
+    if (saver) saver->ReadSaves();
+    return !RefusedLoad() && !(saver && saver->readStopped);
 }
 
 void DataSaver::ReadSaves() {
     if (std::exchange(savesRead, true)) return;
     try {
-        *data = save_slots::LoadNewest();
+        // A quit while a large save is read ends the start at once, as one during the load of the world does.
+        *data = save_slots::LoadNewest([] { return engine::App().IsQuitRequested(); });
+    } catch (const ReadStopped&) {
+        base::LogInfo("The game was closed before its save was read: nothing was changed.");
+        *data = {};
+        readStopped = true;
     } catch (const SavesUnreadable& refusal) {
         base::LogError(refusal.Message());
         RefuseLoad(refusal.Problems(), refusal.TooLargeOnly() ? SavesTooLarge : RefusalKeys{});
@@ -131,7 +149,9 @@ void DataSaver::ReadSaves() {
 }
 
 void DataSaver::LoadData(bool forceNew) {
-    if (forceNew ? RefusedBeforeTheSaves() : !MayStart()) return OnLoadRefused().Raise(*RefusedLoad());
+    if (readStopped) return;
+    if (forceNew ? RefusedBeforeTheSaves() : !ReadAndMendSaves())
+        return OnLoadRefused().Raise(*RefusedLoad());
     try {
         if (forceNew) *data = save_slots::CreateInitialSave();
         base::LogInfo("[DataSaver] OnDatabaseLoaded DataReady");
@@ -156,7 +176,8 @@ void DataSaver::SaveData() {
         heldSave = needSave = true;
         return;
     }
-    needSave = !save_slots::WriteNext(*data);
+    // Each attempt would only fail again, slot by slot.
+    needSave = IsFolderTaken() || !save_slots::WriteNext(*data);
     if (std::exchange(saveFailing, needSave) != needSave) OnSaveFailingChanged().Raise(needSave);
 }
 
@@ -189,9 +210,13 @@ void DataSaver::ReleaseSaves() {
     if (std::exchange(heldSave, false)) SaveData();
 }
 
+SavesHeld::SavesHeld() : saver(DataSaver::Instance()) {
+    if (saver) saver->HoldSaves();
+}
+
 SavesHeld::~SavesHeld() {
-    base::Guarded([] {
-        if (const auto saver = DataSaver::Instance()) saver->ReleaseSaves();
+    base::Guarded([this] {
+        if (saver) saver->ReleaseSaves();
     });
 }
 

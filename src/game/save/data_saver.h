@@ -74,11 +74,17 @@ public:
     /// that cannot be used: `problems` says what failed, `keys` why and what to do.
     static void RefuseLoad(std::string problems, RefusalKeys keys);
     static const RefusalKeys& RefusedLoadKeys();
-    /// Decides, before any service starts, whether the game may start, and reads the saves for the load to
-    /// take in. False for a data folder that cannot be used, for preferences that are there but cannot be
-    /// read, and for saves that exist but cannot be loaded, which this then refuses. The game starts no
-    /// service then; it only says why.
-    static bool MayStart();
+    /// Before any service starts: reads every slot for the load to take in, and mends what it finds, so that
+    /// it may write the initial save to slot 0, set the index and keep damaged slots aside. Answers whether
+    /// the game may start: false for a data folder that cannot be used, for preferences that are there but
+    /// cannot be read, and for saves that exist but cannot be loaded, which this then refuses. The game
+    /// starts no service then; it only says why. False too when a quit comes while the saves are read: the
+    /// game then ends having changed nothing.
+    static bool ReadAndMendSaves();
+    /// Another copy of the game has taken the data folder: from now on nothing is saved in this run, and each
+    /// save fails. Safe from any thread.
+    static void SetFolderTaken();
+    static bool IsFolderTaken();
     /// Raised with true when a save fails after the last one succeeded, and with false when one succeeds
     /// again.
     static base::Event<bool>& OnSaveFailingChanged();
@@ -91,8 +97,8 @@ public:
     DataSaver();
     ~DataSaver() override;
 
-    /// Loads the newest usable slot, as `MayStart` read it; the initial save when there is none, or with
-    /// `forceNew`.
+    /// Loads the newest usable slot, as `ReadAndMendSaves` read it; the initial save when there is none, or
+    /// with `forceNew`.
     void LoadData(bool forceNew);
     /// Ends a load that `failure` stopped, while the save was read or while the game took it in, with the
     /// refusal that `OnLoadRefused` announces: nothing is played and nothing is ever saved.
@@ -109,11 +115,6 @@ public:
     /// Writes everything to the next slot. A failure is logged and leaves the save pending.
     void SaveData();
     bool IsSavePending() const { return needSave; }
-    /// Until `ReleaseSaves`, no save is written, timed or not: the world is being brought up from the record,
-    /// and a save of what stands so far would lose the rest. Holds nest: each `HoldSaves` takes a release.
-    void HoldSaves() { ++holds; }
-    /// Writes at once, with the last release, a save that was asked for while they were held.
-    void ReleaseSaves();
     /// Whether the last save failed, so that the latest progress is not on disk.
     bool IsSaveFailing() const { return saveFailing; }
 
@@ -241,8 +242,14 @@ public:
     void RemoveWarehouseFurniture(int id, int count);
 
 private:
+    friend class SavesHeld;
+
     /// Once.
     void ReadSaves();
+    /// Until `ReleaseSaves`, no save is written, timed or not. Holds nest: each `HoldSaves` takes a release.
+    void HoldSaves() { ++holds; }
+    /// Writes at once, with the last release, a save that was asked for while they were held.
+    void ReleaseSaves();
     void OnFrame() override;
     void PerformTimedSave();
     void SaveOrMarkPending(bool force);
@@ -256,6 +263,7 @@ private:
 
     std::unique_ptr<SaveDatabase> data;
     bool savesRead = false;
+    bool readStopped = false;  ///< A quit came while the saves were read, and nothing is loaded or saved.
     bool dataLoaded = false;
     bool needSave = false;
     bool saveFailing = false;
@@ -265,14 +273,20 @@ private:
     double lastSaveTime = 0;     ///< Game time of the last timed save; other saves do not move it.
 };
 
-/// Holds the saves while it lives, so that all that one event changes, a sale's money and its count say, goes
-/// out in one write: each would write the whole save, some hundreds of kilobytes with many boxes on the lot.
+/// Holds the saves while it lives: no save is written, timed or not, and one that was asked for meanwhile is
+/// written when the last hold ends. So all that one event changes, a sale's money and its count say, goes out
+/// in one write: each would write the whole save, some hundreds of kilobytes with many boxes on the lot. And
+/// while the world is brought up from the record, a save of what stands so far would lose the rest. Holds
+/// nest. Without a saver, it holds nothing.
 class [[nodiscard]] SavesHeld {
 public:
-    SavesHeld() { DataSaver::Instance()->HoldSaves(); }
+    SavesHeld();
     ~SavesHeld();
     SavesHeld(const SavesHeld&) = delete;
     SavesHeld& operator=(const SavesHeld&) = delete;
+
+private:
+    engine::Ref<DataSaver> saver;  ///< The one held, which a restart may have replaced.
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 #include <boost/describe/members.hpp>
@@ -219,16 +221,127 @@ struct Reader {
     }
 };
 
-Json Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, const Json&) {
-        if (depth > MaxDepth) throw base::FormatException("The save is nested too deeply.");
+/// Builds the tree as the library's own parser does, but adds each member of an object at its end without
+/// looking for its name among those before it, which would take time that grows with the square of the
+/// members: the boxes of a save are one object. A name given twice keeps its first place and its last value,
+/// as with the library's parser. Asks `stopped` now and then, and gives up with `ReadStopped` once it says
+/// so.
+class TreeBuilder final : public nlohmann::json_sax<Json> {
+public:
+    explicit TreeBuilder(const std::function<bool()>& stopped) : stopped(stopped) {}
+
+    Json TakeRoot() { return std::move(root); }
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { throw base::FormatException("A save holds no binary values."); }
+
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool key(string_t& name) override {
+        nextName = std::move(name);
         return true;
-    };
+    }
+    bool end_object() override {
+        RemoveRepeatedNames(open.back()->get_ref<Json::object_t&>());
+        open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override {
+        open.pop_back();
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        throw base::FormatException(error.what());
+    }
+
+private:
+    /// Between two questions to `stopped`: some hundred thousand values a second go by.
+    static constexpr int ValuesBetweenChecks = 1 << 14;
+    /// Up to this many, the members of an object are compared with each other rather than looked up.
+    static constexpr std::size_t FewMembers = 8;
+
+    bool Open(Json container) {
+        if (static_cast<int>(open.size()) > MaxDepth)
+            throw base::FormatException("The save is nested too deeply.");
+        open.push_back(Place(std::move(container)));
+        return true;
+    }
+
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    Json* Place(Json value) {
+        if (++values % ValuesBetweenChecks == 0 && stopped && stopped()) throw ReadStopped();
+        if (open.empty()) {
+            root = std::move(value);
+            return &root;
+        }
+        Json& container = *open.back();
+        if (container.is_array()) {
+            container.get_ref<Json::array_t&>().push_back(std::move(value));
+            return &container.get_ref<Json::array_t&>().back();
+        }
+        // The ordered map is a vector of its members; its own way in would look for the name first.
+        auto& members = container.get_ref<Json::object_t&>();
+        members.emplace_back(std::move(nextName), std::move(value));
+        return &members.back().second;
+    }
+
+    static void RemoveRepeatedNames(Json::object_t& object) {
+        auto& members = static_cast<Json::object_t::Container&>(object);
+        std::vector<bool> repeated(members.size());
+        bool anyRepeated = false;
+        const auto repeat = [&](std::size_t first, std::size_t index) {
+            members[first].second = std::move(members[index].second);
+            repeated[index] = anyRepeated = true;
+        };
+        if (members.size() <= FewMembers) {
+            for (std::size_t index = 1; index < members.size(); ++index) {
+                for (std::size_t before = 0; before < index; ++before) {
+                    if (repeated[before] || members[before].first != members[index].first) continue;
+                    repeat(before, index);
+                    break;
+                }
+            }
+        } else {
+            std::unordered_map<std::string_view, std::size_t> first;
+            first.reserve(members.size());
+            for (std::size_t index = 0; index < members.size(); ++index) {
+                const auto [found, added] = first.try_emplace(members[index].first, index);
+                if (!added) repeat(found->second, index);
+            }
+        }
+        if (!anyRepeated) return;
+        Json::object_t::Container kept;
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            if (!repeated[index]) kept.emplace_back(members[index].first, std::move(members[index].second));
+        }
+        members = std::move(kept);
+    }
+
+    const std::function<bool()>& stopped;
+    Json root;
+    std::vector<Json*> open;  ///< The objects and arrays not yet closed, the innermost last.
+    std::string nextName;     ///< Of the member whose value comes next.
+    std::size_t values = 0;
+};
+
+Json Parse(std::string_view text, const std::function<bool()>& stopped) {
+    TreeBuilder builder(stopped);
     try {
-        return Json::parse(text, limitDepth);
+        Json::sax_parse(text, &builder);
     } catch (const Json::exception& error) {
         throw base::FormatException(error.what());
     }
+    return builder.TakeRoot();
 }
 
 }  // namespace
@@ -239,9 +352,9 @@ std::string WriteSave(const SaveDatabase& database) {
     return std::move(writer.text);
 }
 
-SaveDatabase ReadSave(std::string_view text) {
+SaveDatabase ReadSave(std::string_view text, const std::function<bool()>& stopped) {
     SaveDatabase database;
-    if (!Reader::Read(Parse(text), database.tables)) {
+    if (!Reader::Read(Parse(text, stopped), database.tables)) {
         throw base::FormatException("The save is not made of tables and entries.");
     }
     return database;

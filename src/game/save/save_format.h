@@ -3,6 +3,8 @@
 //   {"PlayerData": {"Player": {"Dollars": {"float": 150}, "Licenses": {"ints": [0]}}}}
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +14,16 @@ class SaveDatabase;
 
 std::string WriteSave(const SaveDatabase& database);
 
+/// Thrown by a read that was told to stop: it says nothing of the save.
+class ReadStopped final : public std::exception {
+public:
+    const char* what() const noexcept override { return "The save was not read to its end."; }
+};
+
 /// Throws `base::FormatException` unless `text` is a whole document of tables and entries. A single value
-/// that makes no sense does not spoil the rest: it becomes an `UnknownValue`.
-SaveDatabase ReadSave(std::string_view text);
+/// that makes no sense does not spoil the rest: it becomes an `UnknownValue`. Takes time in step with the
+/// length of `text`, and asks `stopped`, when given, several times a second whether to go on: throws
+/// `ReadStopped` once it answers true.
+SaveDatabase ReadSave(std::string_view text, const std::function<bool()>& stopped = {});
 
 }  // namespace game

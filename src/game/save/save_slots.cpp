@@ -21,14 +21,14 @@
 #include "engine/storage/resources.h"
 #include "game/save/save_format.h"
 #include "game/save/save_keys.h"
+#include "game/save/save_left.h"
+#include "game/save/save_told.h"
 
 namespace game::save_slots {
 namespace {
 
 constexpr int SlotCount = saveNames.size();
 constexpr std::string_view InitialSaveResource = "supermarket_save";
-/// Names the unreadable slots that the player was told of, a line each.
-constexpr std::string_view ToldUnreadableKey = "DataSaver.ToldUnreadableKey";
 
 /// What the load found out about the slots, and how saving has gone since, for the rest of the run.
 struct SlotState {
@@ -44,6 +44,8 @@ struct SlotState {
     std::optional<std::string> toldRecord;
     /// The slot of the last good save: the one loaded, then the last one written for good.
     int newest = 0;
+    /// Asked during the load whether to give it up.
+    std::function<bool()> stopped;
     /// Slots whose last write failed.
     std::array<bool, SlotCount> failing{};
     /// Saves that found every slot but the newest failing, so that those take turns at one attempt a save.
@@ -88,8 +90,10 @@ Slot ReadSlot(int index) {
     try {
         slot.text = engine::ReadFile(GetPath(index));
         if (slot.text) slot.condition = Condition::Unchecked;
+        Remember(index, slot.text);
     } catch (const engine::IoError& error) {
         LogFailure(error);
+        RememberFailure(index, error.Code());
         slot.condition = engine::ReadFailureOf(error) == engine::ReadFailure::NotAFile
                              ? Condition::Damaged
                              : Condition::Unreadable;
@@ -103,7 +107,7 @@ Slot ReadSlot(int index) {
 bool TryStartLoadDatabase(Slot& slot) {
     if (slot.condition != Condition::Unchecked) return slot.condition == Condition::Good;
     try {
-        SaveDatabase database = ReadSave(*slot.text);
+        SaveDatabase database = ReadSave(*slot.text, State().stopped);
         if (HasRequiredDataForValidSave(database)) slot.database = std::move(database);
     } catch (const base::Error& error) {
         // Only what the text holds makes the slot damaged. Anything else, such as memory that ran out, says
@@ -144,6 +148,7 @@ Attempt TryWrite(int index, std::string_view text) {
     try {
         engine::WriteFileDurably(GetPath(index), text);
         reached = Outcome::InPlace;
+        Remember(index, text);
         // The index names this slot next, so its new content must be there for good first.
         engine::SyncFolderOf(GetPath(index));
     } catch (const engine::IoError& error) {
@@ -173,10 +178,15 @@ struct SetAside {
 SetAside KeepAside(int index) {
     State().damaged[index] = false;
     try {
-        return {.copy = engine::KeepAside(GetPath(index))};
+        SetAside aside{.copy = engine::KeepAside(GetPath(index))};
+        Remember(index, std::nullopt);
+        return aside;
     } catch (const engine::IoError& error) {
         // Nothing is left to keep, and nothing stands in the way of a save.
-        if (error.Code() == ENOENT) return {};
+        if (error.Code() == ENOENT) {
+            Remember(index, std::nullopt);
+            return {};
+        }
         base::LogError("The damaged save could not be kept aside, so it stays as it is: {0}",
                        error.Message());
         State().untouchable[index] = true;
@@ -233,34 +243,14 @@ std::vector<std::string> ProblemsOf(const std::array<Slot, SlotCount>& slots) {
     return problems;
 }
 
-void SetToldRecord(const std::string& record) {
-    engine::Preferences().SetString(std::string(ToldUnreadableKey), record);
-}
-
-/// The unreadable slots that the player has not been told of yet, a line each, as the record of those told
-/// last names them. Once they are told, the record names all that stand there now, by name, file and
-/// reason, so that each is told once, and again only when another file stands in its place or it fails for
-/// another reason.
-std::vector<std::string> NotToldYet(const std::array<Slot, SlotCount>& slots) {
-    const std::string told = engine::Preferences().GetString(ToldUnreadableKey);
-    const std::vector<std::string> toldBefore =
-        told.empty() ? std::vector<std::string>{} : base::Split(told, '\n');
-    std::vector<std::string> problems, record;
+/// The slots that exist but could not be read.
+std::vector<UnreadableSlot> UnreadableOf(const std::array<Slot, SlotCount>& slots) {
+    std::vector<UnreadableSlot> unreadable;
     for (const Slot& slot : slots) {
-        if (slot.condition != Condition::Unreadable) continue;
-        std::string seen = base::Format("{0} {1} {2}", saveNames[slot.index],
-                                        engine::FileIdentity(GetPath(slot.index)), slot.code);
-        if (!std::ranges::count(toldBefore, seen)) problems.push_back(slot.problem);
-        record.push_back(std::move(seen));
+        if (slot.condition == Condition::Unreadable)
+            unreadable.push_back({slot.index, slot.problem, slot.code});
     }
-    if (record == toldBefore) return problems;
-    // Only those told before are left, so nothing waits for the player.
-    if (problems.empty()) {
-        SetToldRecord(base::Join(record, "\n"));
-    } else {
-        State().toldRecord = base::Join(record, "\n");
-    }
-    return problems;
+    return unreadable;
 }
 
 /// Goes on from `loaded`, the newest save that could be read. The index follows it when the index was lost
@@ -274,7 +264,7 @@ void GoOnFrom(const std::array<Slot, SlotCount>& slots, int loaded, std::optiona
     State().newest = loaded;
     for (const Slot& slot : slots) State().damaged[slot.index] = slot.condition == Condition::Damaged;
     // Whatever their files' times say, which a clock set back or a backup put back makes wrong.
-    State().passedOver = NotToldYet(slots);
+    State().passedOver = NotToldYet(UnreadableOf(slots), State().toldRecord);
 }
 
 /// The slots other than the newest that a save may go to, in turn after the one the index names.
@@ -363,8 +353,9 @@ int GetLastSaveIndex() {
     return StoredIndex().value_or(0);
 }
 
-SaveDatabase LoadNewest() {
-    State() = {};
+SaveDatabase LoadNewest(std::function<bool()> stopped) {
+    State() = {.stopped = std::move(stopped)};
+    KeepTrack();
     std::array<Slot, SlotCount> slots;
     for (int index = 0; index < SlotCount; ++index) slots[index] = ReadSlot(index);
     // A first start is not a fallback.
@@ -428,6 +419,7 @@ void DeleteAll() {
             engine::CheckWrite(path);
             if (std::remove(path.c_str()) != 0 && errno != ENOENT)
                 throw engine::IoError("delete", path, errno);
+            Remember(index, std::nullopt);
         } catch (const engine::IoError& error) {
             LogFailure(error);
         }
@@ -447,7 +439,7 @@ const std::vector<std::string>& PassedOver() {
 }
 
 void PassedOverTold() {
-    if (auto record = std::exchange(State().toldRecord, std::nullopt)) SetToldRecord(*record);
+    if (auto record = std::exchange(State().toldRecord, std::nullopt)) RecordTold(*record);
 }
 
 }  // namespace game::save_slots

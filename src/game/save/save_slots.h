@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,9 @@ int GetLastSaveIndex();
 /// ranks saves without a number (from earlier builds), or else the newest file. When there is none, the
 /// damaged slots are kept aside and the initial save starts a new game. Throws `SavesUnreadable` rather than
 /// start one over saves that could not be read; those are never written. A damaged slot that an older one
-/// stands in for is kept aside before a save goes over it.
-SaveDatabase LoadNewest();
+/// stands in for is kept aside before a save goes over it. Throws `ReadStopped`, having changed nothing, once
+/// `stopped` answers true while a slot is read.
+SaveDatabase LoadNewest(std::function<bool()> stopped = {});
 /// Starts afresh from the save that ships with the game, which replaces slot 0.
 SaveDatabase CreateInitialSave();
 /// Numbers the save and writes it over the oldest slot, or when that fails over the next in turn, and only
@@ -54,6 +56,10 @@ SaveDatabase CreateInitialSave();
 /// tries one of them, in turn, before the newest.
 [[nodiscard]] bool WriteNext(SaveDatabase& database);
 void DeleteAll();
+/// Whether every slot holds what this copy last read or wrote there, and those it found missing or removed
+/// are missing still: nobody else has saved there meanwhile. True before the saves were read. Reads each
+/// slot, from any thread.
+bool AsLeft();
 
 /// Where the damaged slots went that the last `LoadNewest` kept aside before a new game.
 const std::vector<std::string>& KeptAside();

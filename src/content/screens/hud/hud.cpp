@@ -179,6 +179,17 @@ void AddSaveWarning(Node& parent) {
         .style.wrap = false;
     sign.SetActive(false);
     warning.sign = sign;
+
+    // Under it, as wide as the counters above, for the one cause that the player must act on.
+    constexpr float NoticeWidth = 460;
+    constexpr float NoticeHeight = 128;
+    Node& notice = AddGlass(parent, "SaveTakenNotice",
+                            {Right(Edge + ActionWidth + 12, NoticeWidth),
+                             Top(EndDayTop + (ActionHeight + Height) / 2 + 10, NoticeHeight)});
+    AddCaption(notice, {Wide(18, 18), Tall(12, 12)}, type::Body.Sized(24).In(color::Text).FromTop(),
+               "HUD_NOT_SAVED_TAKEN");
+    notice.SetActive(false);
+    warning.takenNotice = notice;
 }
 
 }  // namespace

@@ -102,11 +102,25 @@ void DrawPlan::PlanSolid(std::span<Piece> solidPieces) {
 
 std::span<Piece> DrawPlan::TakeInstances(std::span<Piece> run) {
     SortBy(run, [](const Piece& piece) { return std::pair(CopyKey(piece), piece.distance); });
+    // The pieces left to draw one by one are gathered at the front, over where earlier copies lay, so the
+    // copies are set aside and laid behind them before any step points at them.
     std::size_t left = 0;
+    instancedCopies.clear();
+    instancedCounts.clear();
     ForEachRun(run, CopyKey, [&](std::span<Piece> copies) {
-        if (IsWorthInstancing(copies)) return steps.push_back({copies, true, false});
-        for (const Piece& piece : copies) run[left++] = piece;
+        if (IsWorthInstancing(copies)) {
+            instancedCopies.insert(instancedCopies.end(), copies.begin(), copies.end());
+            instancedCounts.push_back(copies.size());
+        } else {
+            for (const Piece& piece : copies) run[left++] = piece;
+        }
     });
+    auto copies = run.begin() + left;
+    std::ranges::copy(instancedCopies, copies);
+    for (const std::size_t count : instancedCounts) {
+        steps.push_back({std::span(copies, count), true, false});
+        copies += count;
+    }
     return run.first(left);
 }
 

@@ -94,6 +94,8 @@ private:
     std::vector<Piece> pieces;
     std::vector<std::span<Piece>> runs;
     std::vector<Step> steps;
+    std::vector<Piece> instancedCopies;        ///< Of one run, while its other pieces are gathered.
+    std::vector<std::size_t> instancedCounts;  ///< Of each mesh in `instancedCopies`.
     std::vector<Choice> choices;   ///< One for each step, kept from picture to picture for their memory.
     std::vector<Place> places;     ///< One for each step.
     std::vector<Scratch> scratch;  ///< One for each member of the team.
