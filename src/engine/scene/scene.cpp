@@ -91,7 +91,7 @@ void Scene::RunLateFrameHooks() {
 std::size_t Scene::CountFrameHooks(const Node* under) const {
     const auto live = [&](const Components& list) {
         return std::ranges::count_if(list, [&](const Ref<Component>& entry) {
-            return entry && entry->running && (!under || entry->GetNode().IsUnder(*under));
+            return entry && (!under || entry->GetNode().IsUnder(*under));
         });
     };
     return static_cast<std::size_t>(live(physicsStepping) + live(ticking) + live(lateTicking) +

@@ -49,9 +49,9 @@ public:
     void RunLateFrameHooks();
     void DestroyPending();
 
-    /// The hooks that the coming frame will run at the least: the physics-step, frame and late-frame hooks
-    /// of the components that run, and the sleeping late-frame hooks that have been woken. With a node, only
-    /// those of the components on it and under it.
+    /// What the coming frame walks at the least: the physics-step, frame and late-frame hooks of the
+    /// components (a component turned off before its first frame stays among them), and the sleeping
+    /// late-frame hooks that have been woken. With a node, only those of the components on it and under it.
     std::size_t CountFrameHooks(const Node* under = nullptr) const;
 
     void NotifyFocus(bool focused);

@@ -55,11 +55,6 @@ public:
     explicit BoxShadow(Vec3 boxSize) : boxSize(boxSize) {}
 
 private:
-    void OnStart() override {
-        blob = AddModel(GetNode(), "Box shadow" + engine::VectorText(boxSize),
-                        [this](const Shaper& m) { m.Shadow({}, {boxSize.x, boxSize.z}, 0.14f, 0.3f); });
-    }
-
     // A box at rest costs a frame nothing: the shadow follows only a box that has moved.
     void OnEnable() override { WakeLateFrame(); }
     void OnMoved() override {
@@ -72,7 +67,14 @@ private:
         if (!moved) return;
         const Node& box = *GetNode().Parent();
         const Vec3 flat{1, 0, 1};
-        blob->SetEnabled(box.Position().y < boxSize.x * 0.6f);
+        // Made only once the box is low, so that the shadows of boxes stacked high are not among what each
+        // frame walks, as a component turned off before its first frame would be.
+        const bool low = box.Position().y < boxSize.x * 0.6f;
+        if (low && !blob) {
+            blob = AddModel(GetNode(), "Box shadow" + engine::VectorText(boxSize),
+                            [this](const Shaper& m) { m.Shadow({}, {boxSize.x, boxSize.z}, 0.14f, 0.3f); });
+        }
+        if (blob) blob->SetEnabled(low);
         GetNode().SetWorldPose({box.Position() * flat, engine::LookRotation(box.Forward() * flat)});
         // Read back, so that the next move of the box is told again.
         GetNode().WorldMatrix();
