@@ -69,5 +69,25 @@ TEST_F(AnimationTest, AQueuedClipWaitsForTheEndAndAStopFreezesAndForgetsIt) {
     EXPECT_NEAR(ArmYaw(), 80, 0.01);
 }
 
+TEST_F(AnimationTest, OnlyAnAnimatorWithAClipRunningIsMovedOnByTheFrame) {
+    const std::size_t before = Animator::CountPlaying();
+    animator->Play("reach");
+    EXPECT_EQ(Animator::CountPlaying(), before + 1);
+    RunSeconds(2.5);
+    EXPECT_EQ(Animator::CountPlaying(), before);
+
+    // One that has stopped plays again as before.
+    animator->Play("walk");
+    RunSeconds(0.5);
+    EXPECT_NEAR(LegHeight(), 3, 0.01);
+    animator->SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(Animator::CountPlaying(), before);
+    animator->SetEnabled(true);
+    animator->Play("walk");
+    RunFrames();
+    EXPECT_EQ(Animator::CountPlaying(), before + 1);
+}
+
 }  // namespace
 }  // namespace engine

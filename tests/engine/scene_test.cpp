@@ -62,6 +62,22 @@ private:
     Calls& calls;
 };
 
+/// A late-frame hook that sleeps until it is woken, and may wake itself once more.
+class Sleeper final : public Component {
+public:
+    void Wake() { WakeLateFrame(); }
+
+    int lateFrames = 0;
+    bool wakesItself = false;
+
+private:
+    void OnLateFrame() override {
+        SleepLateFrame();
+        ++lateFrames;
+        if (std::exchange(wakesItself, false)) WakeLateFrame();
+    }
+};
+
 class SceneTest : public tests::EngineTest {
 protected:
     ~SceneTest() override { RestartRuntime(); }
@@ -171,6 +187,40 @@ TEST_F(SceneTest, ARoutineEndsWithItsOwnerEvenFromInside) {
         EXPECT_EQ(std::ranges::count(calls, "a.step"), 2);
         EXPECT_FALSE(handle.IsRunning());
     }
+}
+
+TEST_F(SceneTest, ASleepingLateFrameHookRunsOnceInEachFrameThatWakesItAndCostsNoFrameElse) {
+    Sleeper& sleeper = CreateNode("sleeper").Add<Sleeper>();
+    RunFrames(3);
+    const std::size_t hooks = Scene::Current().CountFrameHooks();
+    Sleeper& other = CreateNode("other").Add<Sleeper>();
+    RunFrames(3);
+    EXPECT_EQ(sleeper.lateFrames, 1);
+    EXPECT_EQ(other.lateFrames, 1);
+    EXPECT_EQ(Scene::Current().CountFrameHooks(), hooks);
+
+    sleeper.Wake();
+    sleeper.Wake();
+    RunFrames(3);
+    EXPECT_EQ(sleeper.lateFrames, 2);
+    EXPECT_EQ(other.lateFrames, 1);
+
+    // Woken from its own hook, it runs in the next frame rather than again in this one.
+    sleeper.wakesItself = true;
+    sleeper.Wake();
+    RunFrames();
+    EXPECT_EQ(sleeper.lateFrames, 3);
+    RunFrames(3);
+    EXPECT_EQ(sleeper.lateFrames, 4);
+
+    // A disabled one is not run, and one destroyed after it was woken is forgotten.
+    sleeper.SetEnabled(false);
+    sleeper.Wake();
+    other.Wake();
+    other.GetNode().DestroyNow();
+    RunFrames(2);
+    EXPECT_EQ(sleeper.lateFrames, 4);
+    EXPECT_EQ(Scene::Current().CountFrameHooks(), hooks);
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndChildrenFollowTheirParent) {

@@ -12,8 +12,9 @@
 namespace engine {
 namespace {
 
+/// Only those with a clip running, so that an animator that plays nothing costs a frame nothing.
 struct Animators {
-    std::vector<Ref<Animator>> all;
+    std::vector<Ref<Animator>> playing;
 };
 
 Vec3 Sample(const std::vector<Clip::Key>& keys, float time) {
@@ -59,16 +60,26 @@ bool Animator::IsPlaying(std::string_view clip) const {
 }
 
 void Animator::AdvanceAll() {
-    auto& all = base::Static<Animators>().all;
-    std::erase_if(all, [](const Ref<Animator>& animator) { return !animator; });
+    auto& playing = base::Static<Animators>().playing;
     const float seconds = Time().delta;
-    for (const Ref<Animator>& animator : all) {
-        if (seconds > 0 && animator->IsActiveAndEnabled()) animator->Advance(seconds);
+    // By index, as an animator may begin another clip as it advances.
+    for (std::size_t i = 0; i < playing.size(); ++i) {
+        Animator* animator = playing[i].Get();
+        if (animator && seconds > 0 && animator->IsActiveAndEnabled()) animator->Advance(seconds);
     }
+    std::erase_if(playing, [](const Ref<Animator>& animator) {
+        if (!animator) return true;
+        if (animator->current.clip) return false;
+        animator->listed = false;
+        return true;
+    });
 }
 
-void Animator::OnCreate() {
-    base::Static<Animators>().all.emplace_back(this);
+std::size_t Animator::CountPlaying(const Node* under) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(base::Static<Animators>().playing, [&](const Ref<Animator>& animator) {
+            return animator && animator->current.clip && (!under || animator->GetNode().IsUnder(*under));
+        }));
 }
 
 void Animator::OnEnable() {
@@ -105,6 +116,7 @@ void Animator::Begin(Fade fade) {
     }
     current = std::move(fade);
     elapsed = 0;
+    if (!std::exchange(listed, true)) base::Static<Animators>().playing.emplace_back(this);
     ApplyPose();
 }
 

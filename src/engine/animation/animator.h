@@ -50,6 +50,9 @@ public:
 
     /// The frame loop's phase: moves every enabled animator on by this frame's game time.
     static void AdvanceAll();
+    /// Those that the next frame moves on: the ones with a clip running. With a node, only those on it and
+    /// under it.
+    static std::size_t CountPlaying(const Node* under = nullptr);
 
 private:
     /// A node that some clip has named.
@@ -64,7 +67,6 @@ private:
         float seconds = 0;
     };
 
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     std::shared_ptr<const Clip> Named(std::string_view name) const;
@@ -76,7 +78,8 @@ private:
     std::vector<Joint> joints;
     Fade current;  ///< Without a clip while stopped.
     std::vector<Fade> queue;
-    float elapsed = 0;  ///< Since the running clip began.
+    float elapsed = 0;    ///< Since the running clip began.
+    bool listed = false;  ///< Among those that the frame advances.
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/component.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/error.h"
 #include "base/log.h"
@@ -27,6 +28,11 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     if (node->IsActiveInHierarchy() && !destroyed) return Scene::Current().Start(*this, std::move(routine));
     base::LogWarning("A routine could not be started because the node '{0}' is inactive.", node->Name());
     return {};
+}
+
+void Component::WakeLateFrame() {
+    if (!wantsLateFrame && !destroyed && !std::exchange(wokenForLateFrame, true))
+        Scene::Current().lateWoken.emplace_back(this);
 }
 
 void Component::StopAllRoutines() {

@@ -34,6 +34,15 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
 
+protected:
+    /// For a late-frame hook that has nothing to do until something happens: from now on it runs only in
+    /// the late phase of a frame in which `WakeLateFrame` was called, so that a component that waits costs a
+    /// frame nothing.
+    void SleepLateFrame() { wantsLateFrame = false; }
+    /// Runs the sleeping late-frame hook once, in this frame's late phase, or in the next one's when called
+    /// from a late-frame hook that was woken. Does nothing for a hook that is not asleep.
+    void WakeLateFrame();
+
 private:
     friend class Node;
     friend class Scene;
@@ -71,6 +80,7 @@ private:
     bool wantsPhysicsStep = true;
     bool wantsFrame = true;
     bool wantsLateFrame = true;
+    bool wokenForLateFrame = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/scene/scene.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/error.h"
 #include "base/log.h"
 #include "base/runtime.h"
@@ -73,6 +76,26 @@ void Scene::RunFrameHooks() {
 
 void Scene::RunLateFrameHooks() {
     Tick(lateTicking, &Component::wantsLateFrame, &Component::OnLateFrame);
+    // What these hooks wake runs now; what the woken hooks wake in turn waits for the next frame.
+    std::swap(lateWoken, lateWaking);
+    for (const Ref<Component>& entry : lateWaking) {
+        Component* component = entry.Get();
+        if (!component) continue;
+        component->wokenForLateFrame = false;
+        if (component->running && !component->wantsLateFrame)
+            base::Guarded([&] { component->OnLateFrame(); });
+    }
+    lateWaking.clear();
+}
+
+std::size_t Scene::CountFrameHooks(const Node* under) const {
+    const auto live = [&](const Components& list) {
+        return std::ranges::count_if(list, [&](const Ref<Component>& entry) {
+            return entry && (!under || entry->GetNode().IsUnder(*under));
+        });
+    };
+    return static_cast<std::size_t>(live(physicsStepping) + live(ticking) + live(lateTicking) +
+                                    live(lateWoken));
 }
 
 void Scene::RunRoutines() {

@@ -49,6 +49,11 @@ public:
     void RunLateFrameHooks();
     void DestroyPending();
 
+    /// What the coming frame walks at the least: the physics-step, frame and late-frame hooks of the
+    /// components (a component turned off before its first frame stays among them), and the sleeping
+    /// late-frame hooks that have been woken. With a node, only those of the components on it and under it.
+    std::size_t CountFrameHooks(const Node* under = nullptr) const;
+
     void NotifyFocus(bool focused);
     void NotifyPause(bool paused);
     void NotifyQuit();
@@ -75,6 +80,8 @@ private:
 
     std::vector<Node*> roots;  ///< Owned.
     Components starting, physicsStepping, ticking, lateTicking;
+    /// Sleeping late-frame hooks to run once, and those running now.
+    Components lateWoken, lateWaking;
     std::vector<std::shared_ptr<RoutineRun>> routines;
     std::vector<Doomed> doomed;
     std::vector<std::unique_ptr<Object>> dead;

@@ -1,6 +1,7 @@
 #include "game/boxes/cardbox.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/collider.h"
 #include "game/catalogue/furniture_data.h"
@@ -33,7 +34,8 @@ std::string FurnitureNameFor(StorageType type) {
 
 void Cardbox::Init(GeneralProduct* product, int number) {
     CardboxGeneral::Init(product, number);
-    prod = &dynamic_cast<ProductData&>(*product);
+    ProductData* data = &dynamic_cast<ProductData&>(*product);
+    if (std::exchange(prod, data) != data) ProductChanged.Raise();
     const int count = std::min(number, static_cast<int>(spots.size()));
     for (int item = 0; item < count; ++item) AddProductInstant(prod);
 }
@@ -49,7 +51,7 @@ engine::Ref<engine::Node> Cardbox::FindFirstFreeSpot() const {
 void Cardbox::AddProductInstant(ProductData* product) {
     const auto spot = FindFirstFreeSpot();
     if (!spot) return;
-    prod = product;
+    if (std::exchange(prod, product) != product) ProductChanged.Raise();
     ShopProduct& item = ProductManager::Instance()->SpawnProduct(product);
     item.Collider()->SetEnabled(false);
     item.PlaceOnSpot(*spot, ShopProduct::Location::InCardbox, 0, true, false);

@@ -1,5 +1,7 @@
 #include "game/boxes/cardbox_furniture.h"
 
+#include <utility>
+
 #include "engine/tween/tween.h"
 #include "game/catalogue/furniture_data.h"
 #include "game/environment/environment.h"
@@ -20,7 +22,8 @@ constexpr float ShrinkSeconds = 0.3f;
 
 void CardboxFurniture::Init(GeneralProduct* product, int number) {
     CardboxGeneral::Init(product, number);
-    currentFurnitureData = &dynamic_cast<FurnitureData&>(*product);
+    FurnitureData* furniture = &dynamic_cast<FurnitureData&>(*product);
+    if (std::exchange(currentFurnitureData, furniture) != furniture) ProductChanged.Raise();
     hasFurniture = number != 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/event.h"
 #include "game/catalogue/product_types.h"
 #include "game/interaction/grabbed_object.h"
 
@@ -37,6 +38,8 @@ class CardboxGeneral : public GrabbedObject, public IOpenable, public ITrashable
 public:
     engine::Ref<engine::Animator> Animation;       ///< Has the clips "Open" and "Close".
     std::vector<engine::Ref<engine::Node>> spots;  ///< The places for items, in filling order.
+    /// Raised when `GetProductData` comes to name another product, as when an emptied box is refilled.
+    base::Event<> ProductChanged;
 
     virtual void Init(GeneralProduct* product, int number);
     virtual ProductType GetProductType() const { return ProductType::StoreProduct; }

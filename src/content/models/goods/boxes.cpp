@@ -19,15 +19,21 @@ std::array<Shaper, 2> Faces(const Shaper& m, Vec3 size, float lift) {
     return {m.At({0, 0, -depth}), m.At({0, 0, depth}, {0, 180, 0})};
 }
 
-/// Shows the icon of the box's product. A box that was emptied may be refilled with another.
+/// Shows the icon of the box's product. A box that was emptied may be refilled with another, and the box says
+/// so, so that one lying still costs a frame nothing.
 class Sticker final : public engine::Component {
 public:
     explicit Sticker(Vec3 boxSize) : boxSize(boxSize) {}
 
 private:
-    void OnStart() override { box = GetNode().GetInParents<game::CardboxGeneral>(); }
+    void OnStart() override {
+        box = GetNode().GetInParents<game::CardboxGeneral>();
+        if (!box) return;
+        box->ProductChanged.Subscribe(this, &Sticker::Show);
+        Show();
+    }
 
-    void OnFrame() override {
+    void Show() {
         const game::GeneralProduct* product = box ? box->GetProductData() : nullptr;
         if (!product || std::exchange(shown, product) == product) return;
         if (picture) picture->DestroyNow();
@@ -49,19 +55,26 @@ public:
     explicit BoxShadow(Vec3 boxSize) : boxSize(boxSize) {}
 
 private:
-    void OnStart() override {
-        blob = AddModel(GetNode(), "Box shadow" + engine::VectorText(boxSize),
-                        [this](const Shaper& m) { m.Shadow({}, {boxSize.x, boxSize.z}, 0.14f, 0.3f); });
+    // A box at rest costs a frame nothing: the shadow follows only a box that has moved.
+    void OnEnable() override { WakeLateFrame(); }
+    void OnMoved() override {
+        moved = true;
+        WakeLateFrame();
     }
 
-    // A box at rest costs a frame nothing.
-    void OnMoved() override { moved = true; }
-
     void OnLateFrame() override {
+        SleepLateFrame();
         if (!moved) return;
         const Node& box = *GetNode().Parent();
         const Vec3 flat{1, 0, 1};
-        blob->SetEnabled(box.Position().y < boxSize.x * 0.6f);
+        // Made only once the box is low, so that the shadows of boxes stacked high are not among what each
+        // frame walks, as a component turned off before its first frame would be.
+        const bool low = box.Position().y < boxSize.x * 0.6f;
+        if (low && !blob) {
+            blob = AddModel(GetNode(), "Box shadow" + engine::VectorText(boxSize),
+                            [this](const Shaper& m) { m.Shadow({}, {boxSize.x, boxSize.z}, 0.14f, 0.3f); });
+        }
+        if (blob) blob->SetEnabled(low);
         GetNode().SetWorldPose({box.Position() * flat, engine::LookRotation(box.Forward() * flat)});
         // Read back, so that the next move of the box is told again.
         GetNode().WorldMatrix();
