@@ -12,6 +12,7 @@
 #include "game/boxes/cardbox_general.h"
 #include "game/save/save_format.h"
 #include "game/save/save_slots.h"
+#include "game/support/save_files.h"
 #include "game/support/shop_test.h"
 #include "support/sanitizers.h"
 
@@ -41,8 +42,7 @@ std::map<int, int> Goods() {
 /// Items by product in the boxes and the warehouse of `save`.
 std::map<int, int> Goods(const SaveDatabase& save) {
     std::map<int, int> goods;
-    const int* count = save.Find<int>(keys::Cardboxes.countEntry, keys::Cardboxes.countKey);
-    for (int index = 0; count && index < *count; ++index) {
+    for (int index = 0; index < tests::CountOf(save, keys::Cardboxes); ++index) {
         const auto* box = save.Find<CardboxSaveTable>(
             keys::Cardboxes.entry, std::string(keys::Cardboxes.prefix) + std::to_string(index));
         goods[box->ProductTypeId] += box->ProductsNumber;
