@@ -3,8 +3,11 @@
 #include "engine/canvas/graphics.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/boxes/cardbox_general.h"
 #include "game/checkout/payment_object.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
@@ -149,6 +152,35 @@ TEST_F(ShoppersTest, PeopleWhoWereWalledInGoOnOnceTheWayIsClear) {
     Shop().UpdateNavmesh();
     Await("both have paid and gone", [&] { return !shoppers[0] && !shoppers[1]; });
     EXPECT_EQ(Save().GetCheckouts(), 2);
+}
+
+TEST_F(ShoppersTest, APasserByPushesLooseBoxesOutOfTheWayAndDrivesNoneIntoTheGroundOrEachOther) {
+    constexpr float Shoved = 0.2f;
+    StartInBusiness();
+    const auto& ends = Shoppers().CitizenSpawner->CitizensSpawnPoints;
+    ASSERT_GE(ends.size(), 2u);
+    const engine::Vec3 from = ends[0]->Position(), to = ends[1]->Position();
+    const Boxes boxes =
+        LayLooseBoxes(glm::mix(from, to, 0.5f), glm::normalize((to - from) * engine::Vec3(1, 0, 1)));
+    RunSeconds(3);
+    const std::vector<engine::Vec3> places = PlacesOf(boxes);
+    ASSERT_EQ(SunkBoxes(boxes), 0);
+
+    const engine::Ref<engine::Node> passerBy = Shoppers().CitizenSpawner->SpawnNextCitizen();
+    SinkWatch watch(boxes);
+    Await(
+        "the passer-by has gone by",
+        [&] {
+            watch.Look();
+            return !passerBy;
+        },
+        120);
+    RunSeconds(3);
+    EXPECT_EQ(watch.Lasting(), 0);
+    EXPECT_EQ(SunkBoxes(boxes), 0);
+    EXPECT_EQ(HangingBoxes(boxes), 0);
+    for (const std::size_t i : {Alone, OnTop})
+        EXPECT_GT(glm::distance(boxes[i]->GetNode().Position(), places[i]), Shoved) << "box " << i;
 }
 
 TEST_F(ShoppersTest, ADriverAtTheDoorKeepsTryingAFullQueue) {

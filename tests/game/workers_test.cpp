@@ -82,13 +82,36 @@ protected:
                   ArrivalDistance);
     }
 
-    /// Boxes that reach more than this into the ground, a wall or another box have been driven there.
-    static constexpr float Sunk = 0.02f;
+    /// Along the last stretch of the way home, which crosses the lot, level.
+    static engine::Vec3 LastHeadingHome(const WorkerNPC& worker) {
+        const engine::Vec3 home = content::site::WorkerSpawns[0];
+        const engine::NavPath way = worker.GetNode().Get<engine::NavAgent>()->CalculatePath(home);
+        EXPECT_GE(way.corners.size(), 2u);
+        const engine::Vec3 before = way.corners.at(way.corners.size() - 2);
+        return glm::normalize((home - before) * engine::Vec3(1, 0, 1));
+    }
+
+    /// Sends the worker home at nightfall through the boxes, and checks them at every frame of the walk and
+    /// once they have come to rest.
+    void WalkHome(const engine::Ref<WorkerNPC>& worker, const Boxes& boxes) {
+        RunSeconds(3);
+        ASSERT_EQ(SunkBoxes(boxes), 0) << "the boxes should lie clear of everything before the walk";
+        SkipToNight();
+        SinkWatch watch(boxes);
+        Await("the worker is home", [&] {
+            watch.Look();
+            return !worker;
+        });
+        RunSeconds(3);
+        EXPECT_EQ(watch.Lasting(), 0);
+        EXPECT_EQ(SunkBoxes(boxes), 0);
+        EXPECT_EQ(HangingBoxes(boxes), 0);
+    }
 
     /// A block of boxes three wide, three deep and two high, across the way at `place`.
-    static std::vector<engine::Ref<CardboxGeneral>> PileBoxes(engine::Vec3 place) {
+    static Boxes PileBoxes(engine::Vec3 place) {
         constexpr float Pitch = 0.55f;
-        std::vector<engine::Ref<CardboxGeneral>> boxes;
+        Boxes boxes;
         ProductData& product = content::TheCatalogue().products.front();
         for (int i = 0; i < 18; ++i) {
             CardboxGeneral& box = Environment::Instance()->SpawnSingleCardbox(&product);
@@ -97,26 +120,6 @@ protected:
             boxes.emplace_back(box);
         }
         return boxes;
-    }
-
-    /// The boxes that reach into anything solid but a person.
-    static int SunkBoxes(const std::vector<engine::Ref<CardboxGeneral>>& boxes) {
-        int sunk = 0;
-        for (const auto& box : boxes) {
-            bool found = false;
-            for (const auto& collider : box->GetNode().GetAllInChildren<engine::Collider>()) {
-                if (collider->IsTrigger()) continue;
-                const engine::Solid solid = collider->WorldSolid();
-                for (const auto& other :
-                     engine::physics::OverlapBox(solid.pose, solid.halfSize - Sunk, engine::AllLayers,
-                                                 engine::physics::Triggers::Ignore)) {
-                    const bool own = other->GetNode().GetInParents<CardboxGeneral>() == box;
-                    found |= !own && !other->GetNode().GetInParents<WorkerNPC>();
-                }
-            }
-            sunk += found;
-        }
-        return sunk;
     }
 
     static StoreServiceView& Card(int index) {
@@ -269,27 +272,23 @@ TEST_F(WorkersTest, AWorkerOnASlowWayHomeWalksAllTheWay) {
     AwaitHome(cashier, LongWalkHome);
 }
 
-TEST_F(WorkersTest, AWorkerWhoWalksHomeThroughBoxesDrivesNoneIntoTheGroundOrEachOther) {
+TEST_F(WorkersTest, AWorkerWhoWalksHomeThroughAPileOfBoxesDrivesNoneIntoTheGroundOrEachOther) {
     StartInBusiness();
     const engine::Ref<WorkerNPC> cashier = HireCashier();
-    const engine::Vec3 home = content::site::WorkerSpawns[0];
-    const engine::NavPath way = cashier->GetNode().Get<engine::NavAgent>()->CalculatePath(home);
-    ASSERT_GE(way.corners.size(), 2u);
-    // The last stretch of the way home, where it crosses the lot.
-    const engine::Vec3 before = way.corners[way.corners.size() - 2];
-    const engine::Vec3 place = home + glm::normalize(before - home) * 1.5f;
-    const auto boxes = PileBoxes(place);
-    RunSeconds(3);
-    ASSERT_EQ(SunkBoxes(boxes), 0) << "the boxes should lie clear of everything before the walk";
+    const Boxes boxes = PileBoxes(content::site::WorkerSpawns[0] - LastHeadingHome(*cashier) * 1.5f);
+    WalkHome(cashier, boxes);
+}
 
-    SkipToNight();
-    int mostSunk = 0;
-    Await("the worker is home", [&] {
-        mostSunk = std::max(mostSunk, SunkBoxes(boxes));
-        return !cashier;
-    });
-    RunSeconds(3);
-    EXPECT_EQ(std::max(mostSunk, SunkBoxes(boxes)), 0);
+TEST_F(WorkersTest, AWorkerWhoWalksHomeThroughLooseBoxesPushesThemAside) {
+    constexpr float Shoved = 0.2f;
+    StartInBusiness();
+    const engine::Ref<WorkerNPC> cashier = HireCashier();
+    const Boxes boxes = LayLooseBoxes(content::site::WorkerSpawns[0] - LastHeadingHome(*cashier) * 2.8f,
+                                      LastHeadingHome(*cashier));
+    const std::vector<engine::Vec3> places = PlacesOf(boxes);
+    WalkHome(cashier, boxes);
+    for (const std::size_t i : {Alone, OnTop})
+        EXPECT_GT(glm::distance(boxes[i]->GetNode().Position(), places[i]), Shoved) << "box " << i;
 }
 
 TEST_F(WorkersTest, AWorkerWalledInOnItsWayHomeWalksOnOnceTheWayIsClear) {

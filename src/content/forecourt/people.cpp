@@ -4,6 +4,7 @@
 #include "content/models/people/person.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/pusher.h"
 #include "game/gym/gym_machine_parts.h"
 #include "game/shoppers/client_model.h"
 #include "game/shoppers/store_client.h"
@@ -16,6 +17,9 @@ namespace {
 
 game::WalkingClient& AddLegs(Node& node) {
     node.Add<HiddenUpClose>();
+    auto& body = node.Add<engine::Pusher>();
+    body.radius = PersonRadius;
+    body.height = PersonHeight;
     node.Add<engine::NavAgent>().speed = WalkSpeed;
     auto& legs = node.Add<game::WalkingClient>();
     legs.agentSpeed = WalkSpeed;
@@ -63,7 +67,9 @@ void Dress(game::WorkerNPC& worker, Uniform uniform) {
 
 void BuildEmployee(Node& node) {
     node.SetLayer(layer::Interactable);
-    // The player bumps into a worker and aims at one, but boxes pass through, as they do through shoppers.
+    // The player bumps into a worker and aims at one. Boxes are not stopped by it but pushed aside by its
+    // legs, as by a shopper's: moved by the scene, it could only shove them out of itself into whatever lies
+    // beyond.
     node.Add<engine::CapsuleCollider>(PersonRadius, PersonHeight, Vec3(0, PersonHeight / 2, 0))
         .SetStopsBodies(false);
 

@@ -49,4 +49,12 @@ bool AreWithin(const Solid& a, const Solid& b, float distance) {
     return AreNearer(a, b, 0, distance);
 }
 
+bool Bears(const Solid& lower, const Solid& upper) {
+    if (upper.pose.position.y <= lower.pose.position.y) return false;
+    Solid reaching = upper;
+    reaching.halfSize = glm::max(upper.halfSize - BearingInset, upper.halfSize / 2.f);
+    reaching.pose.position.y -= BearingInset + BearingReach;
+    return AreWithin(lower, reaching, 0);
+}
+
 }  // namespace engine::physics

@@ -35,4 +35,11 @@ bool Overlap(const Solid& a, const Solid& b);
 /// True when the two touch, reach into each other or lie less than `distance` apart.
 bool AreWithin(const Solid& a, const Solid& b, float distance);
 
+/// Metres by which a solid is shrunk and then lowered, and further lowered, to find what it lies on: shrunk,
+/// it no longer reaches what lies flush beside it.
+constexpr float BearingInset = 0.01f;
+constexpr float BearingReach = 0.02f;
+/// True when `upper` lies on `lower`, or would if it sank a little.
+bool Bears(const Solid& lower, const Solid& upper);
+
 }  // namespace engine::physics

@@ -41,10 +41,6 @@ constexpr float OpenedGap = 0.005f;
 /// How far what bears a body at rest may sink or slide from under it, slowly or by creeping, before it
 /// wakes to fall or to be carried along.
 constexpr SimulatedBody::LeftBehind LeftBehind{.whileMoving = OpenedGap, .sunk = 0.02f, .slid = 0.05f};
-/// Metres by which a body is shrunk and then lowered, and further lowered, to find what it lies on: shrunk,
-/// it no longer reaches what lies flush beside it.
-constexpr float BearingInset = 0.01f;
-constexpr float BearingReach = 0.02f;
 
 /// A collider that the solver does not move, for as long as it is in the solver's world.
 class Obstacle {
@@ -77,15 +73,6 @@ btDefaultCollisionConstructionInfo SmallPools() {
     info.m_defaultMaxPersistentManifoldPoolSize = ContactPoolSize;
     info.m_defaultMaxCollisionAlgorithmPoolSize = ContactPoolSize;
     return info;
-}
-
-/// True when `upper` lies on `lower`, or would if it sank a little.
-bool Bears(const Solid& lower, const Solid& upper) {
-    if (upper.pose.position.y <= lower.pose.position.y) return false;
-    Solid reaching = upper;
-    reaching.halfSize = glm::max(upper.halfSize - BearingInset, upper.halfSize / 2.f);
-    reaching.pose.position.y -= BearingInset + BearingReach;
-    return AreWithin(lower, reaching, 0);
 }
 
 Proxy& ProxyOf(const btCollisionObject& object, int part) {

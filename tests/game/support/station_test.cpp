@@ -3,6 +3,9 @@
 #include "base/text.h"
 #include "driver/chores_shop.h"
 #include "engine/canvas/graphics.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "game/boxes/cardbox_general.h"
 #include "game/cars/client_car_spawner.h"
 #include "game/clock/game_time_manager.h"
 #include "game/environment/environment.h"
@@ -26,6 +29,99 @@ void StationTest::StartInBusiness() {
     content::TheCatalogue().wash.SetMyStorePrice(WashPrice);
     WashingStationsManager::Instance()->IncreaseCleaningFluidAmount(0, StartingFluid);
     openingBalance = Save().GetDollars();
+}
+
+namespace {
+
+/// Reaches no further into another than this where two lie on or beside each other.
+constexpr float Sunk = 0.02f;
+
+/// Not another box's, nor a person's, which stops no box.
+bool IsSolidBeside(const engine::Collider& other, const CardboxGeneral& box) {
+    return other.StopsBodies() && other.GetNode().GetInParents<CardboxGeneral>().Get() != &box;
+}
+
+/// Of its own collider, the largest of those under it, which include its items'.
+engine::Solid SolidOf(const CardboxGeneral& box) {
+    engine::Solid largest;
+    for (const auto& collider : box.GetNode().GetAllInChildren<engine::BoxCollider>()) {
+        const engine::Solid solid = collider->WorldSolid();
+        const auto volume = [](const engine::Solid& of) {
+            return of.halfSize.x * of.halfSize.y * of.halfSize.z;
+        };
+        if (!collider->IsTrigger() && volume(solid) > volume(largest)) largest = solid;
+    }
+    return largest;
+}
+
+bool IsSunk(const CardboxGeneral& box) {
+    const engine::Solid solid = SolidOf(box);
+    return std::ranges::any_of(
+        engine::physics::OverlapBox(solid.pose, solid.halfSize - Sunk, engine::AllLayers,
+                                    engine::physics::Triggers::Ignore),
+        [&](const auto& other) { return IsSolidBeside(*other, box); });
+}
+
+template <class Found>
+int CountBoxes(const std::vector<engine::Ref<CardboxGeneral>>& boxes, Found found) {
+    return static_cast<int>(std::ranges::count_if(boxes, [&](const auto& box) { return found(*box); }));
+}
+
+}  // namespace
+
+StationTest::Boxes StationTest::LayLooseBoxes(engine::Vec3 place, engine::Vec3 heading) {
+    constexpr float Apart = 1.5f, Height = 0.3f;
+    const auto onGround = [](engine::Vec3 at) {
+        const auto ground = engine::physics::Raycast({at + engine::axis::Up, -engine::axis::Up}, 2,
+                                                     engine::AllLayers, engine::physics::Triggers::Ignore);
+        EXPECT_TRUE(ground) << engine::VectorText(at);
+        return ground ? ground->point : at;
+    };
+    const engine::Vec3 alone = onGround(place), stack = onGround(place + heading * Apart);
+    ProductData& product = content::TheCatalogue().products.front();
+    Boxes boxes;
+    for (const engine::Vec3& bottom : {alone, stack, stack + engine::Vec3(0, Height, 0)}) {
+        CardboxGeneral& box = Environment::Instance()->SpawnSingleCardbox(&product);
+        box.GetNode().SetWorldPose({bottom + engine::Vec3(0, Height / 2, 0), engine::LookRotation(heading)});
+        box.GetNode().Get<engine::RigidBody>()->Sleep();
+        boxes.emplace_back(box);
+    }
+    return boxes;
+}
+
+std::vector<engine::Vec3> StationTest::PlacesOf(const Boxes& boxes) {
+    std::vector<engine::Vec3> places;
+    for (const auto& box : boxes) places.push_back(box->GetNode().Position());
+    return places;
+}
+
+int StationTest::SunkBoxes(const Boxes& boxes) {
+    return CountBoxes(boxes, IsSunk);
+}
+
+void StationTest::SinkWatch::Look() {
+    // A box that lands reaches into the ground by up to a physics step of its fall, and is out in a few
+    // steps.
+    constexpr int LandingFrames = 15;
+    int now = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        frames[i] = boxes[i] && IsSunk(*boxes[i]) ? frames[i] + 1 : 0;
+        now += frames[i] > LandingFrames;
+    }
+    lasting = std::max(lasting, now);
+}
+
+int StationTest::HangingBoxes(const Boxes& boxes) {
+    return CountBoxes(boxes, [](const CardboxGeneral& box) {
+        constexpr float Inset = 0.002f;
+        const engine::Solid solid = SolidOf(box);
+        const engine::Pose lowered{solid.pose.position - engine::Vec3(0, Sunk, 0), solid.pose.rotation};
+        return box.GetNode().Get<engine::RigidBody>()->Velocity() == engine::Vec3() &&
+               std::ranges::none_of(
+                   engine::physics::OverlapBox(lowered, solid.halfSize - Inset, engine::AllLayers,
+                                               engine::physics::Triggers::Ignore),
+                   [&](const auto& other) { return IsSolidBeside(*other, box); });
+    });
 }
 
 void StationTest::OpenShop() {

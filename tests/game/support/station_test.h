@@ -18,8 +18,9 @@
 #include "game/wash/washing_station.h"
 
 namespace game {
+class CardboxGeneral;
 class Shelf;
-}
+}  // namespace game
 
 namespace tests {
 
@@ -53,6 +54,33 @@ protected:
     void AwaitDeparture(const Car& car);
     /// Has the player sit down and serve the next client.
     void ServeAtTill();
+
+    using Boxes = std::vector<engine::Ref<game::CardboxGeneral>>;
+    /// On a way that passes `place` heading along `heading`: a box alone and, a little beyond it, a stack of
+    /// two, all at rest. A person pushes aside the one alone and the one on top, but walks through the one
+    /// under it while it bears the other.
+    static Boxes LayLooseBoxes(engine::Vec3 place, engine::Vec3 heading);
+    enum LooseBox : std::size_t { Alone, UnderAnother, OnTop };
+    /// Where each of them is now.
+    static std::vector<engine::Vec3> PlacesOf(const Boxes& boxes);
+    /// Those that reach more than 2 cm into anything solid but a person.
+    static int SunkBoxes(const Boxes& boxes);
+    /// Looks at boxes at every frame for those that stay sunk longer than one that lands takes to be parted
+    /// from what it lands on.
+    class SinkWatch {
+    public:
+        explicit SinkWatch(Boxes watched) : boxes(std::move(watched)), frames(boxes.size()) {}
+        void Look();
+        /// Of those that have stayed sunk, the most at one time.
+        int Lasting() const { return lasting; }
+
+    private:
+        Boxes boxes;
+        std::vector<int> frames;  ///< For which each has been sunk.
+        int lasting = 0;
+    };
+    /// Those at rest with nothing under them.
+    static int HangingBoxes(const Boxes& boxes);
 
     static game::DataSaver& Save() { return *game::DataSaver::Instance(); }
     static game::Supermarket& Shop();
