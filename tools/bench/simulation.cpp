@@ -54,6 +54,7 @@ Samples CountIdleAllocations(driver::Player& player) {
     return allocations;
 }
 
+/// With boxes, also checks after each turn and once all have left that no box lies wrong.
 Day PlayDay(int items, const Settings& settings, int deliveries = 0) {
     Station station(items, deliveries);
     PhysicsFloor floor;
@@ -61,9 +62,11 @@ Day PlayDay(int items, const Settings& settings, int deliveries = 0) {
     for (int turn = 0; game::GameTimeManager::Instance()->DayFraction() < 1; ++turn) {
         if (settings.quick && turn == QuickTurns) break;
         TakeTurn(station, floor, day);
+        if (deliveries > 0) Station::RequireBoxesInPlace();
     }
     day.idleAllocations = CountIdleAllocations(station.Player());
     station.RequireNoErrors();
+    if (deliveries > 0) Station::RequireBoxesInPlace();
     return day;
 }
 

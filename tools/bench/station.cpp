@@ -6,6 +6,7 @@
 #include "app/folders.h"
 #include "base/log.h"
 #include "content/catalogue/catalogue.h"
+#include "driver/boxes.h"
 #include "driver/chores_screens.h"
 #include "driver/saves.h"
 #include "engine/platform/application.h"
@@ -142,6 +143,11 @@ void Station::NoteError(const std::string& text) {
 void Station::RequireNoErrors() const {
     const std::lock_guard lock(errorMutex);
     if (!firstError.empty()) throw base::Error("The game logged an error: " + firstError);
+}
+
+void Station::RequireBoxesInPlace() {
+    const driver::BoxFaults faults = driver::FindBoxFaults();
+    if (faults.Any()) throw base::Error("The boxes lie wrong: " + faults.Text());
 }
 
 Census TakeCensus() {

@@ -56,6 +56,8 @@ public:
     void KeepBusy();
     /// Throws when the game has logged an error: its figures would be those of a broken game.
     void RequireNoErrors() const;
+    /// The same when a box lies still inside another, the ground or a wall, or in the air.
+    static void RequireBoxesInPlace();
 
 private:
     void NoteError(const std::string& text);

@@ -1,6 +1,7 @@
 #include "game/support/station_test.h"
 
 #include "base/text.h"
+#include "driver/boxes.h"
 #include "driver/chores_shop.h"
 #include "engine/canvas/graphics.h"
 #include "engine/physics/physics.h"
@@ -32,35 +33,6 @@ void StationTest::StartInBusiness() {
 }
 
 namespace {
-
-/// Reaches no further into another than this where two lie on or beside each other.
-constexpr float Sunk = 0.02f;
-
-/// Not another box's, nor a person's, which stops no box.
-bool IsSolidBeside(const engine::Collider& other, const CardboxGeneral& box) {
-    return other.StopsBodies() && other.GetNode().GetInParents<CardboxGeneral>().Get() != &box;
-}
-
-/// Of its own collider, the largest of those under it, which include its items'.
-engine::Solid SolidOf(const CardboxGeneral& box) {
-    engine::Solid largest;
-    for (const auto& collider : box.GetNode().GetAllInChildren<engine::BoxCollider>()) {
-        const engine::Solid solid = collider->WorldSolid();
-        const auto volume = [](const engine::Solid& of) {
-            return of.halfSize.x * of.halfSize.y * of.halfSize.z;
-        };
-        if (!collider->IsTrigger() && volume(solid) > volume(largest)) largest = solid;
-    }
-    return largest;
-}
-
-bool IsSunk(const CardboxGeneral& box) {
-    const engine::Solid solid = SolidOf(box);
-    return std::ranges::any_of(
-        engine::physics::OverlapBox(solid.pose, solid.halfSize - Sunk, engine::AllLayers,
-                                    engine::physics::Triggers::Ignore),
-        [&](const auto& other) { return IsSolidBeside(*other, box); });
-}
 
 template <class Found>
 int CountBoxes(const std::vector<engine::Ref<CardboxGeneral>>& boxes, Found found) {
@@ -96,7 +68,7 @@ std::vector<engine::Vec3> StationTest::PlacesOf(const Boxes& boxes) {
 }
 
 int StationTest::SunkBoxes(const Boxes& boxes) {
-    return CountBoxes(boxes, IsSunk);
+    return CountBoxes(boxes, driver::IsSunk);
 }
 
 void StationTest::SinkWatch::Look() {
@@ -105,23 +77,14 @@ void StationTest::SinkWatch::Look() {
     constexpr int LandingFrames = 15;
     int now = 0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        frames[i] = boxes[i] && IsSunk(*boxes[i]) ? frames[i] + 1 : 0;
+        frames[i] = boxes[i] && driver::IsSunk(*boxes[i]) ? frames[i] + 1 : 0;
         now += frames[i] > LandingFrames;
     }
     lasting = std::max(lasting, now);
 }
 
 int StationTest::HangingBoxes(const Boxes& boxes) {
-    return CountBoxes(boxes, [](const CardboxGeneral& box) {
-        constexpr float Inset = 0.002f;
-        const engine::Solid solid = SolidOf(box);
-        const engine::Pose lowered{solid.pose.position - engine::Vec3(0, Sunk, 0), solid.pose.rotation};
-        return box.GetNode().Get<engine::RigidBody>()->Velocity() == engine::Vec3() &&
-               std::ranges::none_of(
-                   engine::physics::OverlapBox(lowered, solid.halfSize - Inset, engine::AllLayers,
-                                               engine::physics::Triggers::Ignore),
-                   [&](const auto& other) { return IsSolidBeside(*other, box); });
-    });
+    return CountBoxes(boxes, driver::Hangs);
 }
 
 void StationTest::OpenShop() {
