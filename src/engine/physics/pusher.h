@@ -21,8 +21,8 @@ struct Proxy;
 /// no collider: it stops nothing and nothing stops it.
 class Pusher final : public Component {
 public:
-    float radius = 0.3f;
-    float height = 1.8f;
+    float radius = 0.3f;  ///< Metres.
+    float height = 1.8f;  ///< Metres, from the node up.
 
 private:
     struct Push {
