@@ -63,14 +63,16 @@ TEST_F(ManyBodiesTest, ABlockOfBodiesThatComesAtOnceStandsAsOneThatComesBodyByBo
         const int layer = index / (Side * Side), spot = index % (Side * Side);
         return Vec3(spot % Side, layer, spot / Side) * (Size + Gap) + Vec3(0, Size / 2 + Gap, 0);
     };
-    for (const bool together : {true, false}) {
-        SCOPED_TRACE(together ? "together" : "body by body");
+    enum class Coming { AllAtOnce, OntoTheFirstLayer, BodyByBody };
+    for (const Coming coming : {Coming::AllAtOnce, Coming::OntoTheFirstLayer, Coming::BodyByBody}) {
+        SCOPED_TRACE(static_cast<int>(coming));
         Node& floor = AddFloor();
         std::vector<Node*> block;
         for (int index = 0; index < Bodies; ++index) {
             block.push_back(&AddPebble(place(index)));
-            // Together, the layers above come on the one that came first.
-            if (!together || index == Side * Side - 1) physics::Step();
+            if (coming == Coming::BodyByBody ||
+                (coming == Coming::OntoTheFirstLayer && index == Side * Side - 1))
+                physics::Step();
         }
         RunSeconds(2);
         // Each layer comes down onto the one under it.
