@@ -1,4 +1,6 @@
 // More moving bodies than the solver first makes room for.
+#include <cmath>
+
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "support/blocks.h"
@@ -50,6 +52,39 @@ TEST_F(ManyBodiesTest, MoreBodiesThanTheFirstRoomHoldsAllRestAndBearWhatFallsOnT
     }
     EXPECT_EQ(std::ranges::count_if(pebbles, [&](const Node* pebble) { return pebble->Position().y < 0; }),
               0);
+}
+
+// Many bodies that come in the same step are put in order among the others together, which must find every
+// pair that adding them one at a time finds: between those that came together, and with those there before.
+TEST_F(ManyBodiesTest, ABlockOfBodiesThatComesAtOnceStandsAsOneThatComesBodyByBody) {
+    constexpr int Side = 10, Layers = 4, Bodies = Side * Side * Layers;
+    constexpr float Gap = 0.005f;
+    const auto place = [](int index) {
+        const int layer = index / (Side * Side), spot = index % (Side * Side);
+        return Vec3(spot % Side, layer, spot / Side) * (Size + Gap) + Vec3(0, Size / 2 + Gap, 0);
+    };
+    enum class Coming { AllAtOnce, OntoTheFirstLayer, BodyByBody };
+    for (const Coming coming : {Coming::AllAtOnce, Coming::OntoTheFirstLayer, Coming::BodyByBody}) {
+        SCOPED_TRACE(static_cast<int>(coming));
+        Node& floor = AddFloor();
+        std::vector<Node*> block;
+        for (int index = 0; index < Bodies; ++index) {
+            block.push_back(&AddPebble(place(index)));
+            if (coming == Coming::BodyByBody ||
+                (coming == Coming::OntoTheFirstLayer && index == Side * Side - 1))
+                physics::Step();
+        }
+        RunSeconds(2);
+        // Each layer comes down onto the one under it.
+        int astray = 0;
+        for (int index = 0; index < Bodies; ++index) {
+            const float layer = static_cast<float>(index / (Side * Side));
+            if (std::abs(block[index]->Position().y - (layer + 0.5f) * Size) > 0.01f) ++astray;
+        }
+        EXPECT_EQ(astray, 0);
+        for (Node* pebble : block) pebble->DestroyNow();
+        floor.DestroyNow();
+    }
 }
 
 }  // namespace

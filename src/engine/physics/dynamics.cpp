@@ -11,6 +11,7 @@
 #include "engine/physics/growing_broad_phase.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/simulated_body.h"
+#include "engine/scene/scene.h"
 
 namespace engine::physics {
 namespace {
@@ -101,17 +102,15 @@ Dynamics::~Dynamics() = default;
 
 void Dynamics::AddBody(RigidBody& body) {
     if (Find(&body)) return;
-    bodies.push_back(std::make_unique<SimulatedBody>(body, solver->world, listed, ++bodiesAdded));
-    byOwner.emplace(&body, bodies.back().get());
+    bodies.emplace(&body, std::make_unique<SimulatedBody>(body, solver->world, listed, ++bodiesAdded));
 }
 
 void Dynamics::RemoveBody(const RigidBody& body) {
-    const auto found = byOwner.find(&body);
-    if (found == byOwner.end()) return;
-    const SimulatedBody* simulated = found->second;
-    byOwner.erase(found);
-    Unlist(simulated);
-    std::erase_if(bodies, [&](const auto& each) { return each.get() == simulated; });
+    const auto found = bodies.find(&body);
+    if (found == bodies.end()) return;
+    const std::unique_ptr<SimulatedBody> leaving = std::move(found->second);
+    bodies.erase(found);
+    Unlist(leaving.get());
 }
 
 void Dynamics::Unlist(const SimulatedBody* body) {
@@ -120,8 +119,8 @@ void Dynamics::Unlist(const SimulatedBody* body) {
 }
 
 SimulatedBody* Dynamics::Find(const RigidBody* body) const {
-    const auto found = byOwner.find(body);
-    return found == byOwner.end() ? nullptr : found->second;
+    const auto found = bodies.find(body);
+    return found == bodies.end() ? nullptr : found->second.get();
 }
 
 void Dynamics::OnChanged(Proxy& proxy, const Proxy& before) {
@@ -142,7 +141,9 @@ void Dynamics::OnChanged(Proxy& proxy, const Proxy& before) {
 
     // The solver itself wakes the neighbours of a body that it moves, but not of one that was carried off.
     const bool movedBySolver = staysPart && body && (body->IsAwake() || body->IsWhereItPutItself());
-    if (movedBySolver) return;
+    // Nothing is left to fall when everything goes, and waking the neighbours of each would take time that
+    // grows with the square of a pile.
+    if (movedBySolver || Scene::Current().IsEnding()) return;
     if (before.IsPresent() && !before.trigger && before.stopsBodies) WakeBodiesReached(before.solid, proxy);
     if (proxy.IsObstacle()) WakeBodiesReached(proxy.solid, proxy);
 }

@@ -54,8 +54,7 @@ private:
     /// Come to rest in the last step, for what bears them to be found once the scene has taken in their
     /// places. One that the scene puts to rest is left as it is put, bearers or none, until it is woken.
     std::vector<SimulatedBody*> resting;
-    std::vector<std::unique_ptr<SimulatedBody>> bodies;
-    std::unordered_map<const RigidBody*, SimulatedBody*> byOwner;
+    std::unordered_map<const RigidBody*, std::unique_ptr<SimulatedBody>> bodies;
     std::uint64_t bodiesAdded = 0;  ///< Steps take bodies in the order they came.
     std::vector<Contact> touching, previous, begun;
     std::vector<Proxy*> nearby, above;

@@ -12,7 +12,9 @@ namespace engine::physics {
 /// Pairs bodies whose bounds overlap, by sweeping along the axes, which gives the same pairs in the same
 /// order in every run. A sweep has room for a fixed number of bodies and fails without a word past it, so
 /// this one moves what it holds into a new one when it is full, of twice the room when need be: no number of
-/// bodies is too many. The move forgets the contacts found so far, which the next step finds again.
+/// bodies is too many. The move forgets the contacts found so far, which the next step finds again. A body
+/// takes its place among the others when the sweep is next used, so that many added at once, as a save's
+/// boxes are, go in together.
 class GrowingBroadPhase final : public btBroadphaseInterface {
 public:
     /// With room for `room` bodies within the bounds from `min` to `max` at first.
@@ -34,9 +36,7 @@ public:
                  const btVector3& aabbMin, const btVector3& aabbMax) override;
     void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
                   btBroadphaseAabbCallback& callback) override;
-    void calculateOverlappingPairs(btDispatcher* dispatcher) override {
-        sweep->calculateOverlappingPairs(dispatcher);
-    }
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
     btOverlappingPairCache* getOverlappingPairCache() override { return sweep->getOverlappingPairCache(); }
     const btOverlappingPairCache* getOverlappingPairCache() const override {
         return sweep->getOverlappingPairCache();
@@ -51,12 +51,15 @@ private:
     class Sweep;
 
     std::unique_ptr<bt32BitAxisSweep3> MakeSweep() const;
+    /// With the bodies added since last time in their places.
+    Sweep& Settled();
     void NoteWidth(btBroadphaseProxy& proxy);
     void Renew(btDispatcher* dispatcher);
 
     btVector3 min, max;
     unsigned room;
     std::unique_ptr<bt32BitAxisSweep3> sweep;  ///< A `Sweep`.
+    btDispatcher* settling = nullptr;          ///< Given with the bodies added last.
     /// By the sweep's number for each, which it hands out in the same order in every run; null where free or
     /// gone.
     std::vector<btBroadphaseProxy*> proxies;

@@ -168,6 +168,7 @@ void Scene::Tick(Components& list, bool Component::* wanted, void (Component::*h
 
 // All hooks run before the first handle empties, as they do within one destroyed tree.
 void Scene::DestroyAll() {
+    ending = true;
     while (!roots.empty()) {
         const std::vector<Node*> leaving = roots;
         std::vector<Component*> affected;
@@ -181,6 +182,7 @@ void Scene::DestroyAll() {
     }
     std::exchange(routines, {});
     std::exchange(dead, {});
+    ending = false;
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ public:
     void RunRoutines();
     void RunLateFrameHooks();
     void DestroyPending();
+    /// While every node goes at once, as when the runtime stops.
+    bool IsEnding() const { return ending; }
 
     /// What the coming frame walks at the least: the physics-step, frame and late-frame hooks of the
     /// components (a component turned off before its first frame stays among them), and the sleeping
@@ -79,6 +81,7 @@ private:
     void DestroyAll();
 
     std::vector<Node*> roots;  ///< Owned.
+    bool ending = false;
     Components starting, physicsStepping, ticking, lateTicking;
     /// Sleeping late-frame hooks to run once, and those running now.
     Components lateWoken, lateWaking;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -58,6 +59,52 @@ void ForEachField(T& record, Visit visit) {
     boost::mp11::mp_for_each<Fields>([&](auto field) { visit(field.name, record.*field.pointer); });
 }
 
+/// Whether two values would be written as the same text. A float that is not a number is never the same.
+template <class T>
+    requires(std::is_arithmetic_v<T> || std::is_enum_v<T>)
+bool Same(T a, T b) {
+    return a == b;
+}
+bool Same(const std::string& a, const std::string& b) {
+    return a == b;
+}
+bool Same(const glm::vec3& a, const glm::vec3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(const UnknownValue& a, const UnknownValue& b) {
+    return a.json == b.json;
+}
+template <Record T>
+bool Same(const T& a, const T& b);
+bool Same(const SaveValue& a, const SaveValue& b);
+
+template <class T>
+bool Same(const std::vector<T>& a, const std::vector<T>& b) {
+    return std::ranges::equal(a, b, [](const T& x, const T& y) { return Same(x, y); });
+}
+
+template <class T>
+bool Same(const base::OrderedMap<std::string, T>& a, const base::OrderedMap<std::string, T>& b) {
+    return std::ranges::equal(
+        a, b, [](const auto& x, const auto& y) { return x.first == y.first && Same(x.second, y.second); });
+}
+
+template <Record T>
+bool Same(const T& a, const T& b) {
+    using namespace boost::describe;
+    using Fields = describe_members<T, mod_public | mod_inherited>;
+    bool same = true;
+    boost::mp11::mp_for_each<Fields>(
+        [&](auto field) { same = same && Same(a.*field.pointer, b.*field.pointer); });
+    return same;
+}
+
+bool Same(const SaveValue& a, const SaveValue& b) {
+    return a.index() == b.index() &&
+           std::visit([&](const auto& held) { return Same(held, std::get<std::decay_t<decltype(held)>>(b)); },
+                      a);
+}
+
 /// Writes straight into one string: every change of money saves, so no JSON tree is built on the way.
 class Writer {
 public:
@@ -105,6 +152,25 @@ public:
 
     void Write(const SaveValue& value) {
         std::visit([&](const auto& held) { WriteTyped(TypeNames[value.index()], held); }, value);
+    }
+
+    /// The whole save. `write` writes each entry after its name; it is handed the table's name as well.
+    template <class WriteEntry>
+    void WriteTables(const SaveDatabase& database, WriteEntry&& write) {
+        text += '{';
+        for (const auto& [tableName, table] : database.tables) {
+            Separate();
+            Write(tableName);
+            text += ":{";
+            for (const auto& [entryName, entry] : table) {
+                Separate();
+                Write(entryName);
+                text += ':';
+                write(tableName, entryName, entry);
+            }
+            text += '}';
+        }
+        text += '}';
     }
 
 private:
@@ -348,7 +414,52 @@ Json Parse(std::string_view text, const std::function<bool()>& stopped) {
 
 std::string WriteSave(const SaveDatabase& database) {
     Writer writer;
-    writer.Write(database.tables);
+    writer.WriteTables(database, [&](const std::string&, const std::string&,
+                                     const SaveDatabase::Entry& entry) { writer.Write(entry); });
+    return std::move(writer.text);
+}
+
+struct SaveWriter::Written {
+    /// Fewer values are written anew each time, as comparing and copying them would save little.
+    static constexpr std::size_t LeastToKeep = 32;
+
+    struct Entry {
+        std::vector<std::pair<std::string, SaveValue>> values;
+        std::string text;
+        unsigned write = 0;  ///< The last that held it.
+    };
+
+    std::map<std::pair<std::string, std::string>, Entry, std::less<>> entries;
+    unsigned writes = 0;
+};
+
+SaveWriter::SaveWriter() : written(std::make_unique<Written>()) {}
+
+SaveWriter::~SaveWriter() = default;
+SaveWriter::SaveWriter(SaveWriter&&) noexcept = default;
+SaveWriter& SaveWriter::operator=(SaveWriter&&) noexcept = default;
+
+std::string SaveWriter::Write(const SaveDatabase& database) {
+    const unsigned write = ++written->writes;
+    Writer writer;
+    writer.WriteTables(
+        database, [&](const std::string& table, const std::string& name, const SaveDatabase::Entry& entry) {
+            if (entry.size() < Written::LeastToKeep) return writer.Write(entry);
+            Written::Entry& kept = written->entries[{table, name}];
+            kept.write = write;
+            const bool same = std::ranges::equal(entry, kept.values, [](const auto& now, const auto& then) {
+                return now.first == then.first && Same(now.second, then.second);
+            });
+            if (!same) {
+                const std::size_t start = writer.text.size();
+                writer.Write(entry);
+                kept.text.assign(writer.text, start);
+                kept.values.assign(entry.begin(), entry.end());
+            } else {
+                writer.text += kept.text;
+            }
+        });
+    std::erase_if(written->entries, [&](const auto& kept) { return kept.second.write != write; });
     return std::move(writer.text);
 }
 

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,23 @@ namespace game {
 class SaveDatabase;
 
 std::string WriteSave(const SaveDatabase& database);
+
+/// Writes one save after another. An entry of many values that is as it was at the last write is copied as
+/// the text it made then, so that a save takes time in step with what changed rather than with all it
+/// holds, such as a pile of boxes at rest. The text is always the one `WriteSave` gives.
+class SaveWriter {
+public:
+    SaveWriter();
+    ~SaveWriter();
+    SaveWriter(SaveWriter&&) noexcept;
+    SaveWriter& operator=(SaveWriter&&) noexcept;
+
+    std::string Write(const SaveDatabase& database);
+
+private:
+    struct Written;
+    std::unique_ptr<Written> written;
+};
 
 /// Thrown by a read that was told to stop: it says nothing of the save.
 class ReadStopped final : public std::exception {

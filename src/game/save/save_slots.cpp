@@ -50,6 +50,8 @@ struct SlotState {
     std::array<bool, SlotCount> failing{};
     /// Saves that found every slot but the newest failing, so that those take turns at one attempt a save.
     int turnsWhileFailing = 0;
+    /// Every save is written by it, so that the boxes at rest cost a sale's save nothing.
+    SaveWriter writer;
 };
 
 SlotState& State() {
@@ -401,7 +403,7 @@ SaveDatabase CreateInitialSave() {
 bool WriteNext(SaveDatabase& database) {
     const int number = SaveNumberOf(database);
     database.Set(keys::SaveCount, keys::SaveNumber, number < INT_MAX ? std::max(number, 0) + 1 : number);
-    const std::string text = WriteSave(database);
+    const std::string text = State().writer.Write(database);
 
     std::optional<std::string> firstFailure;
     if (const std::optional<int> index = SaveInTurn(text, firstFailure)) {
