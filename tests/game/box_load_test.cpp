@@ -8,12 +8,13 @@
 #include "base/numbers.h"
 #include "content/site_plan.h"
 #include "driver/saves.h"
-#include "engine/canvas/localized_label.h"
+#include "engine/canvas/graphics.h"
 #include "engine/storage/files.h"
 #include "game/boxes/cardbox_general.h"
-#include "game/hud/room_notice.h"
 #include "game/save/save_format.h"
 #include "game/save/save_slots.h"
+#include "game/screens/main_ui_manager.h"
+#include "game/screens/message_screen.h"
 #include "game/support/save_files.h"
 #include "game/support/shop_test.h"
 #include "support/sanitizers.h"
@@ -149,10 +150,10 @@ protected:
         return 0;
     }
 
-    /// The notice's text while it shows; empty while it is hidden.
-    static std::string RoomNoticeText() {
-        const auto& notice = *engine::Scene::Current().FindFirst<RoomNotice>();
-        return notice.card->IsActiveInHierarchy() ? notice.message->Text().ToString() : "";
+    /// What the message strip says; empty while it is hidden.
+    static std::string MessageStrip() {
+        const TimedMessageScreen& strip = *MainUi().TimedMessageScreen;
+        return strip._root->IsActiveInHierarchy() ? strip._messageText->Text() : "";
     }
 
     /// Boxes saved a little over the ground that cover the save area, so that nothing laid there can rest.
@@ -184,16 +185,16 @@ TEST_F(SaveAreaTest, BoxesThatFindNoRoomThereGoToTheWarehouseWithEveryItemKeptAn
     EXPECT_EQ(empties + kept.thrown, Empty);
     EXPECT_EQ(StockOf(Crisps), 4 * kept.stored);
     EXPECT_EQ(Goods(), goods);
-    EXPECT_THAT(RoomNoticeText(), testing::HasSubstr(std::to_string(kept.stored)));
+    EXPECT_THAT(MessageStrip(), testing::HasSubstr(std::to_string(kept.stored)));
 
-    // Told once: the notice goes, and the written save holds each item once, in a box or as stock.
-    RunSeconds(15);
-    EXPECT_EQ(RoomNoticeText(), "");
+    // Told once: the message goes, and the written save holds each item once, in a box or as stock.
+    RunSeconds(12);
+    EXPECT_EQ(MessageStrip(), "");
     Restart();
     EXPECT_EQ(Store().GetBoxesWithoutRoom().Count(), 0);
     EXPECT_EQ(static_cast<int>(Store().GetAllCardboxes().size()), boxes);
     EXPECT_EQ(Goods(), goods);
-    EXPECT_EQ(RoomNoticeText(), "");
+    EXPECT_EQ(MessageStrip(), "");
 }
 
 TEST_F(SaveAreaTest, BoxesThatAllFindRestThereStayOnTheLotAndNothingIsTold) {
@@ -203,7 +204,7 @@ TEST_F(SaveAreaTest, BoxesThatAllFindRestThereStayOnTheLotAndNothingIsTold) {
     EXPECT_EQ(Store().GetBoxesWithoutRoom().Count(), 0);
     EXPECT_EQ(Store().GetAllCardboxes().size(), OffTheLot);
     EXPECT_EQ(StockOf(Crisps), 0);
-    EXPECT_EQ(RoomNoticeText(), "");
+    EXPECT_EQ(MessageStrip(), "");
 }
 
 /// The longest frame of a load of the saved boxes, up to the player having the controls, with the goods and

@@ -16,8 +16,11 @@
 #include "game/furniture/furniture.h"
 #include "game/furniture/furniture_manager.h"
 #include "game/interaction/interaction_system.h"
+#include "game/manager/game_manager.h"
 #include "game/orders/product_manager.h"
 #include "game/save/data_saver.h"
+#include "game/screens/main_ui_manager.h"
+#include "game/strings/localization_manager.h"
 #include "game/supermarket/supermarket.h"
 #include "game/utility/followers.h"
 #include "wrenly/list_extensions.h"
@@ -44,6 +47,8 @@ constexpr int MostFallingInSaveArea = 200;
 /// A step costs the more the more boxes there are, so the settling of many is spread over frames, each
 /// taking as many steps as makes this many boxes stepped.
 constexpr std::size_t BoxStepsPerFrame = 10000;
+/// Long enough to read the message about boxes without room twice over.
+constexpr float WithoutRoomMessageSeconds = 10;
 
 /// Boxes stand higher than the grounds reach for furniture, a storey: a thousand that deliveries left on the
 /// pad pile some three and a half metres high.
@@ -60,6 +65,17 @@ void Environment::OnStart() {
     system.OnObjectGrabbed.Subscribe(this, [this](auto&) { TurnPriceColliders(false); });
     system.OnGrabbedThrowed.Subscribe(this, [this](auto) { TurnPriceColliders(true); });
     FurnitureManager::Instance()->OnNewFurniturePlaced.Subscribe(this, &Environment::OnNewFurniturePlaced);
+    GameManager::PostInitialized().Subscribe(this, &Environment::TellBoxesWithoutRoom);
+}
+
+void Environment::TellBoxesWithoutRoom() const {
+    if (withoutRoom.Count() == 0) return;
+    const std::string text =
+        withoutRoom.thrown == 0
+            ? LocalizationManager::GetLocalizedStringParams("HUD_BOXES_WITHOUT_ROOM", {withoutRoom.stored})
+            : LocalizationManager::GetLocalizedStringParams("HUD_BOXES_WITHOUT_ROOM_EMPTY",
+                                                            {withoutRoom.stored, withoutRoom.thrown});
+    MainUi().EnqueueMessage(text, WithoutRoomMessageSeconds);
 }
 
 void Environment::OnNewFurniturePlaced(Furniture& furniture) {

@@ -90,6 +90,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Once the game is under way, how many boxes the load found no room for.
+    void TellBoxesWithoutRoom() const;
     void OnNewFurniturePlaced(Furniture& furniture);
     CardboxGeneral& SpawnCardboxAt(ObjectSpawner& spawner, const engine::Template& cardboxTemplate,
                                    GeneralProduct* product, int count);

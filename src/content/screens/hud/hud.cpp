@@ -1,8 +1,6 @@
 #include "content/screens/hud/hud_layouts.h"
 #include "content/ui/kit.h"
-#include "engine/canvas/localized_label.h"
 #include "game/hud/progress_bar.h"
-#include "game/hud/room_notice.h"
 #include "game/hud/save_views.h"
 #include "game/hud/status_views.h"
 #include "game/manager/game_manager.h"
@@ -194,29 +192,12 @@ void AddSaveWarning(Node& parent) {
     warning.takenNotice = notice;
 }
 
-/// Where the notice of the save being taken goes, which it outranks, since it shows only for a while.
-void AddRoomNotice(Node& parent) {
-    constexpr float Width = 460;
-    constexpr float Height = 128;
-    auto& notice = parent.Add<game::RoomNotice>();
-    Node& card =
-        AddGlass(parent, "RoomNotice", {Right(Edge + ActionWidth + 12, Width), Top(EndDayTop, Height)});
-    AddIcon(card, {Left(16, 48), Middle(48)}, "inventory_2", palette::Orange);
-    notice.message = AddCaption(card, {Wide(80, 18), Tall(12, 12)}, type::Body.Sized(24).In(color::Text),
-                                "HUD_BOXES_WITHOUT_ROOM")
-                         .GetNode()
-                         .Get<engine::LocalizedLabel>();
-    card.SetActive(false);
-    notice.card = card;
-}
-
 }  // namespace
 
 void AddCounters(Node& canvas, game::MainUIManager& screens) {
     constexpr float PremiumWidth = 164;
     constexpr float DollarsWidth = 284;
     AddSaveWarning(canvas);
-    AddRoomNotice(canvas);
     Node& node = AddGroup(canvas, "Counters", {Right(Edge, DollarsWidth + 12 + PremiumWidth), Strip});
     auto& counters = node.Add<game::CurrencyCounters>();
     const Type figures = type::Heading.Sized(36);
