@@ -8,10 +8,13 @@
 #include "base/numbers.h"
 #include "content/site_plan.h"
 #include "driver/saves.h"
+#include "engine/canvas/graphics.h"
 #include "engine/storage/files.h"
 #include "game/boxes/cardbox_general.h"
 #include "game/save/save_format.h"
 #include "game/save/save_slots.h"
+#include "game/screens/main_ui_manager.h"
+#include "game/screens/message_screen.h"
 #include "game/support/save_files.h"
 #include "game/support/shop_test.h"
 #include "support/sanitizers.h"
@@ -126,6 +129,82 @@ TEST_F(BoxLoadTest, BoxesSavedBeyondTheRangeOfAFloatComeBackInTheSaveAreaWithThe
         EXPECT_EQ(Goods(), goods);
         for (const Vec3& at : Places()) EXPECT_TRUE(site::Grounds.Contains(at));
     }
+}
+
+class SaveAreaTest : public BoxLoadTest {
+protected:
+    /// Boxes saved far off the lot, which all come back in the save area; those past `empty` from the end
+    /// hold nothing.
+    static std::vector<SaveValue> BoxesOffTheLot(int boxes, int empty) {
+        std::vector<SaveValue> records;
+        for (int index = 0; index < boxes; ++index)
+            records.emplace_back(CardboxSaveTable{.ProductTypeId = Crisps,
+                                                  .ProductsNumber = index < boxes - empty ? 4 : 0,
+                                                  .Position = {500, ItemBox.y / 2, 500}});
+        return records;
+    }
+
+    static int StockOf(int product) {
+        for (const auto& stock : DataSaver::Instance()->GetWarehouseProducts())
+            if (stock.ProductId == product) return stock.ProductCount;
+        return 0;
+    }
+
+    /// What the message strip says; empty while it is hidden.
+    static std::string MessageStrip() {
+        const TimedMessageScreen& strip = *MainUi().TimedMessageScreen;
+        return strip._root->IsActiveInHierarchy() ? strip._messageText->Text() : "";
+    }
+
+    /// Boxes saved a little over the ground that cover the save area, so that nothing laid there can rest.
+    static std::vector<SaveValue> HoveringOverTheSaveArea() {
+        constexpr float Hover = 0.05f;
+        const engine::Bounds& area = site::DeliveryFallback;
+        std::vector<SaveValue> records;
+        for (float x = area.min.x; x < area.max.x + ItemBox.x; x += ItemBox.x + TouchingGap)
+            for (float z = area.min.z; z < area.max.z + ItemBox.z; z += ItemBox.z + TouchingGap)
+                records.emplace_back(Box({x, ItemBox.y / 2 + Hover, z}));
+        return records;
+    }
+};
+
+TEST_F(SaveAreaTest, BoxesThatFindNoRoomThereGoToTheWarehouseWithEveryItemKeptAndThePlayerIsTold) {
+    constexpr int OffTheLot = 500, Empty = 20;
+    std::vector<SaveValue> records = HoveringOverTheSaveArea();
+    const int total = static_cast<int>(records.size()) + OffTheLot;
+    std::ranges::copy(BoxesOffTheLot(OffTheLot, Empty), std::back_inserter(records));
+    SaveList(keys::Cardboxes, records);
+    const auto goods = Goods(firstSave);
+    Start();
+    const BoxesWithoutRoom kept = Store().GetBoxesWithoutRoom();
+    EXPECT_GT(kept.stored, 0);
+    const int boxes = static_cast<int>(Store().GetAllCardboxes().size());
+    EXPECT_EQ(boxes + kept.Count(), total);
+    const auto empties =
+        std::ranges::count_if(Store().GetAllCardboxes(), [](const auto& box) { return !box->HasProducts(); });
+    EXPECT_EQ(empties + kept.thrown, Empty);
+    EXPECT_EQ(StockOf(Crisps), 4 * kept.stored);
+    EXPECT_EQ(Goods(), goods);
+    EXPECT_THAT(MessageStrip(), testing::HasSubstr(std::to_string(kept.stored)));
+
+    // Told once: the message goes, and the written save holds each item once, in a box or as stock.
+    RunSeconds(12);
+    EXPECT_EQ(MessageStrip(), "");
+    Restart();
+    EXPECT_EQ(Store().GetBoxesWithoutRoom().Count(), 0);
+    EXPECT_EQ(static_cast<int>(Store().GetAllCardboxes().size()), boxes);
+    EXPECT_EQ(Goods(), goods);
+    EXPECT_EQ(MessageStrip(), "");
+}
+
+TEST_F(SaveAreaTest, BoxesThatAllFindRestThereStayOnTheLotAndNothingIsTold) {
+    constexpr int OffTheLot = 500, Empty = 20;
+    SaveList(keys::Cardboxes, BoxesOffTheLot(OffTheLot, Empty));
+    Start();
+    EXPECT_EQ(Store().GetBoxesWithoutRoom().Count(), 0);
+    EXPECT_EQ(Store().GetAllCardboxes().size(), OffTheLot);
+    EXPECT_EQ(StockOf(Crisps), 0);
+    EXPECT_EQ(MessageStrip(), "");
 }
 
 /// The longest frame of a load of the saved boxes, up to the player having the controls, with the goods and

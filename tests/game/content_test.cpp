@@ -113,7 +113,9 @@ Words ArgumentsGivenTo(const std::string& key) {
                                                  {"SAVE_NO_MEMORY_TEXT", {"0"}},
                                                  {"SAVE_LOAD_FAILED_TEXT", {"0"}},
                                                  {"DATA_FOLDER_BLOCKED_TEXT", {"0"}},
-                                                 {"AD_REWARD_IN", {"0"}}};
+                                                 {"AD_REWARD_IN", {"0"}},
+                                                 {"HUD_BOXES_WITHOUT_ROOM", {"0"}},
+                                                 {"HUD_BOXES_WITHOUT_ROOM_EMPTY", {"0", "1"}}};
     return arguments.contains(key) ? arguments.at(key) : Words();
 }
 

@@ -3,7 +3,8 @@
 //
 //   box_block make FOLDER BOXES [GAP]  the full station with BOXES more boxes in a block on the lot, GAP
 //                                      metres apart (0.005, as a heap at rest leaves them)
-//   box_block play FOLDER SECONDS plays for SECONDS once the player has the controls, then quits
+//   box_block play FOLDER SECONDS [WxH]  plays for SECONDS once the player has the controls, then quits, in a
+//                                        window of W x H pixels (1280x720)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -66,12 +67,12 @@ int Make(const std::string& folder, int boxes, float gap) {
     return EXIT_SUCCESS;
 }
 
-int Play(const std::string& folder, double seconds) {
+int Play(const std::string& folder, double seconds, engine::ScreenInfo window) {
     const auto started = Clock::now();
     std::optional<Clock::time_point> playable, quit;
     std::vector<double> frames;
     auto last = started;
-    const int exitCode = app::Play({.dataDir = folder, .seed = 1}, [&] {
+    const int exitCode = app::Play({.dataDir = folder, .window = window, .seed = 1}, [&] {
         const auto now = Clock::now();
         if (playable) frames.push_back(Seconds(now - last) * 1000);
         last = now;
@@ -98,7 +99,11 @@ int main(int argc, char** argv) {
     if (arguments.size() >= 3 && arguments.size() <= 4 && arguments[0] == "make")
         return Make(arguments[1], std::stoi(arguments[2]),
                     arguments.size() == 4 ? std::stof(arguments[3]) : RestingGap);
-    if (arguments.size() == 3 && arguments[0] == "play") return Play(arguments[1], std::stod(arguments[2]));
-    std::fputs("Usage: box_block make FOLDER BOXES [GAP] | box_block play FOLDER SECONDS\n", stderr);
+    engine::ScreenInfo window;
+    if (arguments.size() >= 3 && arguments.size() <= 4 && arguments[0] == "play" &&
+        (arguments.size() == 3 ||
+         std::sscanf(arguments[3].c_str(), "%dx%d", &window.width, &window.height) == 2))
+        return Play(arguments[1], std::stod(arguments[2]), window);
+    std::fputs("Usage: box_block make FOLDER BOXES [GAP] | box_block play FOLDER SECONDS [WxH]\n", stderr);
     return EXIT_FAILURE;
 }

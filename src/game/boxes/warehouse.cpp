@@ -16,16 +16,21 @@ constexpr float VanishSeconds = 0.15f;
 }  // namespace
 
 void Warehouse::Store(CardboxGeneral& box) {
-    if (!box.HasProducts() || !box.CanMoveToWarehouse() || box.IsPendingDestroy()) return;
+    if (!box.CanMoveToWarehouse() || box.IsPendingDestroy() || !Book(box)) return;
+    box.Vanish(VanishSeconds);
+    // No file may hold both the stock and its box.
+    Environment::Instance()->SaveCardboxes(false);
+}
+
+bool Warehouse::Book(const CardboxGeneral& box) {
+    if (!box.HasProducts()) return false;
     const int id = box.GetProductData()->ProductId();
     if (box.GetProductType() == ProductType::Furniture) {
         DataSaver::Instance()->AddWarehouseFurniture(id, box.GetProductsNumber());
     } else {
         DataSaver::Instance()->AddWarehouseProduct(id, box.GetProductsNumber());
     }
-    box.Vanish(VanishSeconds);
-    // No file may hold both the stock and its box.
-    Environment::Instance()->SaveCardboxes(false);
+    return true;
 }
 
 void Warehouse::OnInteractionAction(InteractionSystem&) {

@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "game/boxes/cardbox_general.h"
+#include "game/boxes/warehouse.h"
 #include "game/catalogue/product_data.h"
 #include "game/checkout/checkout.h"
 #include "game/checkout/price_label.h"
@@ -15,8 +16,11 @@
 #include "game/furniture/furniture.h"
 #include "game/furniture/furniture_manager.h"
 #include "game/interaction/interaction_system.h"
+#include "game/manager/game_manager.h"
 #include "game/orders/product_manager.h"
 #include "game/save/data_saver.h"
+#include "game/screens/main_ui_manager.h"
+#include "game/strings/localization_manager.h"
 #include "game/supermarket/supermarket.h"
 #include "game/utility/followers.h"
 #include "wrenly/list_extensions.h"
@@ -37,9 +41,14 @@ constexpr int BoxesSortedPerFrame = 1000;
 constexpr int BoxesPlacedPerFrame = 50;
 /// Random places of the save area looked at for a box, for one where it lies on something.
 constexpr int SaveAreaPlacesTried = 4;
+/// Boxes laid in the save area over nothing at rest fall, and thousands falling together on its narrow
+/// pile take the solver seconds a step: past this many, a box that finds no rest there has no room.
+constexpr int MostFallingInSaveArea = 200;
 /// A step costs the more the more boxes there are, so the settling of many is spread over frames, each
 /// taking as many steps as makes this many boxes stepped.
 constexpr std::size_t BoxStepsPerFrame = 10000;
+/// Long enough to read the message about boxes without room twice over.
+constexpr float WithoutRoomMessageSeconds = 10;
 
 /// Boxes stand higher than the grounds reach for furniture, a storey: a thousand that deliveries left on the
 /// pad pile some three and a half metres high.
@@ -56,6 +65,17 @@ void Environment::OnStart() {
     system.OnObjectGrabbed.Subscribe(this, [this](auto&) { TurnPriceColliders(false); });
     system.OnGrabbedThrowed.Subscribe(this, [this](auto) { TurnPriceColliders(true); });
     FurnitureManager::Instance()->OnNewFurniturePlaced.Subscribe(this, &Environment::OnNewFurniturePlaced);
+    GameManager::PostInitialized().Subscribe(this, &Environment::TellBoxesWithoutRoom);
+}
+
+void Environment::TellBoxesWithoutRoom() const {
+    if (withoutRoom.Count() == 0) return;
+    const std::string text =
+        withoutRoom.thrown == 0
+            ? LocalizationManager::GetLocalizedStringParams("HUD_BOXES_WITHOUT_ROOM", {withoutRoom.stored})
+            : LocalizationManager::GetLocalizedStringParams("HUD_BOXES_WITHOUT_ROOM_EMPTY",
+                                                            {withoutRoom.stored, withoutRoom.thrown});
+    MainUi().EnqueueMessage(text, WithoutRoomMessageSeconds);
 }
 
 void Environment::OnNewFurniturePlaced(Furniture& furniture) {
@@ -190,10 +210,14 @@ engine::Routine Environment::LoadCardboxes() {
         if (box) box->GetNode().Get<engine::RigidBody>()->Wake();
     }
     displaced.insert(displaced.end(), heap.Heap().lost.begin(), heap.Heap().lost.end());
+    std::vector<engine::Ref<CardboxGeneral>> roomless;
+    int mayFall = MostFallingInSaveArea;
     for (std::size_t index = 0; index < displaced.size(); ++index) {
         if (index > 0 && index % BoxesPlacedPerFrame == 0) co_await engine::NextFrame();
-        if (const auto& box = displaced[index]; box && !box->IsPendingDestroy()) PutInSaveArea(*box, heap);
+        const auto& box = displaced[index];
+        if (box && !box->IsPendingDestroy() && !PutInSaveArea(*box, heap, mayFall)) roomless.push_back(box);
     }
+    KeepWithoutRoom(roomless);
     const std::size_t stepsPerFrame = std::max<std::size_t>(1, BoxStepsPerFrame / records.size());
     for (std::size_t step = 0; step < StepsToSettleAll; ++step) {
         if (step > 0 && step % stepsPerFrame == 0) co_await engine::NextFrame();
@@ -230,7 +254,7 @@ engine::Ref<CardboxGeneral> Environment::RestoreCardbox(const CardboxSaveTable& 
 /// box in another wakes the heap there. One that comes to lie on something at rest rests too; where the
 /// place leaves it caught on the side of another over a gap, a few others are tried, since its fall would
 /// knock the heap about it awake.
-void Environment::PutInSaveArea(CardboxGeneral& box, CardboxHeapSorter& heap) const {
+bool Environment::PutInSaveArea(CardboxGeneral& box, CardboxHeapSorter& heap, int& mayFall) const {
     engine::Node& node = box.GetNode();
     node.SetActive(true);
     bool rests = false;
@@ -245,9 +269,29 @@ void Environment::PutInSaveArea(CardboxGeneral& box, CardboxHeapSorter& heap) co
     if (rests) {
         body.Sleep();
         heap.AddAtRest(box);
-    } else {
+    } else if (mayFall > 0) {
+        --mayFall;
         body.Wake();
+    } else {
+        node.SetActive(false);
+        return false;
     }
+    return true;
+}
+
+// All in one frame, with the save of the list, so that no save holds both a box and the stock made of it.
+void Environment::KeepWithoutRoom(const std::vector<engine::Ref<CardboxGeneral>>& boxes) {
+    withoutRoom = {};
+    for (const auto& box : boxes) {
+        if (!box || box->IsPendingDestroy()) continue;
+        ++(Warehouse::Book(*box) ? withoutRoom.stored : withoutRoom.thrown);
+        box->GetNode().Destroy();
+    }
+    if (withoutRoom.Count() == 0) return;
+    base::LogWarning(
+        "No room on the lot for {0} saved boxes: {1} went to the warehouse, {2} empty were thrown away",
+        withoutRoom.Count(), withoutRoom.stored, withoutRoom.thrown);
+    SaveCardboxes(false);
 }
 
 }  // namespace game

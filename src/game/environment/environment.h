@@ -27,6 +27,14 @@ class ProductData;
 class Supermarket;
 struct CardboxSaveTable;
 
+/// The saved boxes that the last load found no room for on the lot.
+struct BoxesWithoutRoom {
+    int stored = 0;  ///< Whose goods went into the warehouse's stock.
+    int thrown = 0;  ///< Empty ones, thrown away.
+
+    int Count() const { return stored + thrown; }
+};
+
 /// The hub of the physical store: it makes the small things that others need, and keeps the boxes and labels.
 class Environment final : public Singleton<Environment>, public ISavable {
 public:
@@ -72,20 +80,30 @@ public:
     /// Restores the saved boxes and lets them settle by its last frame, each frame doing a bounded share of
     /// the work whatever the number of boxes, so that a quit is answered meanwhile. Boxes that lie where
     /// they were saved, held from below, are left at rest, so that a heap costs nothing until it is
-    /// disturbed; those that hang in the air fall. Until it ends the boxes are not saved, so that a quit
-    /// meanwhile leaves the saved list as it was.
+    /// disturbed; those that hang in the air fall. Those that cannot lie where they were saved are laid in
+    /// the save area, and those that find no room there either are kept as the warehouse's stock, or thrown
+    /// away when empty, so that the load never leaves the solver more falling boxes than it settles. Until it
+    /// ends the boxes are not saved, so that a quit meanwhile leaves the saved list as it was.
     engine::Routine LoadCardboxes();
+    /// Of the last load; none before one.
+    const BoxesWithoutRoom& GetBoxesWithoutRoom() const { return withoutRoom; }
 
 private:
     void OnStart() override;
+    /// Once the game is under way, how many boxes the load found no room for.
+    void TellBoxesWithoutRoom() const;
     void OnNewFurniturePlaced(Furniture& furniture);
     CardboxGeneral& SpawnCardboxAt(ObjectSpawner& spawner, const engine::Template& cardboxTemplate,
                                    GeneralProduct* product, int count);
     /// A box at its saved place, or out of the world when it cannot lie there.
     engine::Ref<CardboxGeneral> RestoreCardbox(const CardboxSaveTable& record);
-    void PutInSaveArea(CardboxGeneral& box, CardboxHeapSorter& heap) const;
+    /// Whether the box found room in the save area, at rest, or falling while `mayFall` lasts; one that
+    /// finds none is out of the world again.
+    bool PutInSaveArea(CardboxGeneral& box, CardboxHeapSorter& heap, int& mayFall) const;
+    void KeepWithoutRoom(const std::vector<engine::Ref<CardboxGeneral>>& boxes);
 
     std::map<const ProductData*, std::vector<engine::Ref<PriceLabel>>> priceLabels;
+    BoxesWithoutRoom withoutRoom;
 };
 
 }  // namespace game
