@@ -50,6 +50,10 @@ float Angle(Quat a, Quat b);
 /// The signed turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
 
+/// The part of the vector that lies level, without its height.
+inline Vec3 Level(Vec3 vector) {
+    return {vector.x, 0, vector.z};
+}
 /// Zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 vector);
 Vec2 Normalized(Vec2 vector);

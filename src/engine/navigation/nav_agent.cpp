@@ -12,10 +12,6 @@ constexpr float TeleportDistance = 0.05f;
 /// Metres a second at which the feet follow a kerb.
 constexpr float StepSpeed = 2;
 
-Vec3 Level(Vec3 vector) {
-    return {vector.x, 0, vector.z};
-}
-
 }  // namespace
 
 NavPath NavAgent::CalculatePath(Vec3 destination) const {

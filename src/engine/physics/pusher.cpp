@@ -17,10 +17,6 @@ constexpr float FastestWalk = 5;
 /// the body's speed, before it parts them: at this speed less than the 2 cm that shows.
 constexpr float FastestPush = 0.75f;
 
-Vec3 Level(Vec3 vector) {
-    return {vector.x, 0, vector.z};
-}
-
 }  // namespace
 
 void Pusher::OnEnable() {
