@@ -33,14 +33,6 @@ int SunkInto(const Node& box) {
     return static_cast<int>(physics::OverlapBox(solid.pose, solid.halfSize - Sunk).size()) - 1;
 }
 
-/// Lowered a little, it reaches into nothing but itself.
-bool Hangs(const Node& box) {
-    constexpr float Inset = 0.002f, Sink = 0.02f;
-    const Solid solid = box.Get<Collider>()->WorldSolid();
-    const Pose lowered{solid.pose.position - Vec3(0, Sink, 0), solid.pose.rotation};
-    return physics::OverlapBox(lowered, solid.halfSize - Inset).size() <= 1;
-}
-
 /// A walk along a corridor to a wall at its end, through a loose box, a stack of two and a row of three at
 /// rest, and up to a box against that wall.
 class PusherTest : public tests::EngineTest {
@@ -104,7 +96,7 @@ TEST_F(PusherTest, APersonPushesLooseBoxesAsideAndWalksThroughThoseThatCannotGo)
         const float moved = glm::distance(box.Position(), before[i]);
         if (i == Alone || i == OnTop) EXPECT_GT(moved, Shoved) << "box " << i << " was walked through";
         EXPECT_EQ(SunkInto(box), 0) << VectorText(box.Position());
-        EXPECT_FALSE(Hangs(box)) << VectorText(box.Position());
+        EXPECT_FALSE(tests::Hangs(box.Get<Collider>()->WorldSolid())) << VectorText(box.Position());
         EXPECT_EQ(box.Get<RigidBody>()->Velocity(), Vec3()) << VectorText(box.Position());
     }
     EXPECT_LT(glm::distance(row.front()->Position(), before[loose.size()]), Shoved) << "the row holds it";

@@ -31,14 +31,6 @@ Solid SolidOf(const Node& box) {
     return box.Children()[0]->Get<Collider>()->WorldSolid();
 }
 
-/// Shrunk a little, so as to miss what lies flush beside it, and lowered, it reaches into nothing but itself.
-bool Hangs(const Node& box) {
-    constexpr float Inset = 0.01f, Sink = 0.02f;
-    const Solid solid = SolidOf(box);
-    const Pose lowered{solid.pose.position - Vec3(0, Inset + Sink, 0), solid.pose.rotation};
-    return physics::OverlapBox(lowered, solid.halfSize - Inset).size() <= 1;
-}
-
 bool IsAtRest(const Node* box) {
     return box->Get<RigidBody>()->Velocity() == Vec3();
 }
@@ -119,8 +111,8 @@ TEST_P(SupportLostTest, NoBoxIsLeftHangingAndEachComesToRest) {
     Step(300);
     for (const Node* box : stack.boxes) {
         if (!box->Get<RigidBody>()->IsKinematic()) {
-            EXPECT_FALSE(Hangs(*box)) << box->Name() << " at " << VectorText(box->Position()) << " turned "
-                                      << VectorText(box->EulerAngles());
+            EXPECT_FALSE(tests::Hangs(SolidOf(*box))) << box->Name() << " at " << VectorText(box->Position())
+                                                      << " turned " << VectorText(box->EulerAngles());
             EXPECT_TRUE(IsAtRest(box)) << box->Name();
         }
     }

@@ -93,11 +93,12 @@ protected:
 
     /// Sends the worker home at nightfall through the boxes, and checks them at every frame of the walk and
     /// once they have come to rest.
-    void WalkHome(const engine::Ref<WorkerNPC>& worker, const Boxes& boxes) {
+    void WalkHome(const engine::Ref<WorkerNPC>& worker, const Boxes& boxes,
+                  int landingFrames = SinkWatch::LandingFrames) {
         RunSeconds(3);
         ASSERT_EQ(SunkBoxes(boxes), 0) << "the boxes should lie clear of everything before the walk";
         SkipToNight();
-        SinkWatch watch(boxes);
+        SinkWatch watch(boxes, landingFrames);
         Await("the worker is home", [&] {
             watch.Look();
             return !worker;
@@ -276,7 +277,8 @@ TEST_F(WorkersTest, AWorkerWhoWalksHomeThroughAPileOfBoxesDrivesNoneIntoTheGroun
     StartInBusiness();
     const engine::Ref<WorkerNPC> cashier = HireCashier();
     const Boxes boxes = PileBoxes(content::site::WorkerSpawns[0] - LastHeadingHome(*cashier) * 1.5f);
-    WalkHome(cashier, boxes);
+    // The walk drops no box of the pile, so none may reach into anything at any frame.
+    WalkHome(cashier, boxes, 0);
 }
 
 TEST_F(WorkersTest, AWorkerWhoWalksHomeThroughLooseBoxesPushesThemAside) {

@@ -72,13 +72,10 @@ int StationTest::SunkBoxes(const Boxes& boxes) {
 }
 
 void StationTest::SinkWatch::Look() {
-    // A box that lands reaches into the ground by up to a physics step of its fall, and is out in a few
-    // steps.
-    constexpr int LandingFrames = 15;
     int now = 0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         frames[i] = boxes[i] && driver::IsSunk(*boxes[i]) ? frames[i] + 1 : 0;
-        now += frames[i] > LandingFrames;
+        now += frames[i] > landingFrames;
     }
     lasting = std::max(lasting, now);
 }

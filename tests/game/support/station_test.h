@@ -69,7 +69,12 @@ protected:
     /// from what it lands on.
     class SinkWatch {
     public:
-        explicit SinkWatch(Boxes watched) : boxes(std::move(watched)), frames(boxes.size()) {}
+        /// A box that falls lands a little into the ground and is out in a few steps, which `landingFrames`
+        /// allows; where none falls, none may be sunk at any frame.
+        static constexpr int LandingFrames = 15;
+
+        explicit SinkWatch(Boxes watched, int landingFrames = LandingFrames)
+            : boxes(std::move(watched)), frames(boxes.size()), landingFrames(landingFrames) {}
         void Look();
         /// Of those that have stayed sunk, the most at one time.
         int Lasting() const { return lasting; }
@@ -77,6 +82,7 @@ protected:
     private:
         Boxes boxes;
         std::vector<int> frames;  ///< For which each has been sunk.
+        int landingFrames;
         int lasting = 0;
     };
     /// Those at rest with nothing under them.
