@@ -5,12 +5,14 @@
 #include "driver/chores_screens.h"
 #include "engine/canvas/controls.h"
 #include "engine/platform/application.h"
+#include "game/boxes/warehouse.h"
 #include "game/checkout/checkout.h"
 #include "game/clock/game_time_manager.h"
 #include "game/environment/open_shop.h"
 #include "game/screens/actions_screen.h"
 #include "game/screens/dialogs/accept_or_reject_generic_dialog.h"
 #include "game/screens/main_ui_manager.h"
+#include "game/screens/shop/warehouse_screen.h"
 #include "game/support/shop_test.h"
 
 namespace game {
@@ -67,6 +69,18 @@ TEST_F(ShopkeepingTest, StockGoesIntoTheWarehouseAndComesOutAgain) {
     Restart();
     EXPECT_EQ(driver::FindBoxOf(*Product(Crisps))->GetProductsNumber(), 8);
     EXPECT_THAT(Save().GetWarehouseProducts(), SizeIs(0));
+}
+
+// Close up the shed fills the view, so that a press anywhere to turn would tap it: the player steps back first.
+TEST_F(ShopkeepingTest, TurningAwayFromTheShedCloseUpOpensNothing) {
+    Start();
+    const Vec3 gate = content::site::Warehouse.position;
+    StandAt(gate - Vec3(0, 0, 0.4f));
+    Player().RunFrames(2);
+    ASSERT_EQ(Hands().Focus(), &Find<Warehouse>());
+    Player().LookAt(content::site::DeliveryPad);
+    EXPECT_FALSE(MainUi().WarehouseScreen->IsVisible());
+    EXPECT_NE(Hands().Focus(), &Find<Warehouse>());
 }
 
 TEST_F(ShopkeepingTest, ShopGrowsByALicenceASectionAndFurniture) {

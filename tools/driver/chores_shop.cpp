@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "base/format.h"
 #include "base/numbers.h"
@@ -79,6 +80,16 @@ void ThrowAsideTopOfPile(Player& player, const game::CardboxGeneral& buried) {
         player.Perform(ActionType::THROW);
         return player.Wait(BoxSettles);
     }
+}
+
+/// Clears what lies on the box until it can be aimed at; false when it stays hidden.
+bool DigOut(Player& player, game::CardboxGeneral& box) {
+    constexpr int MostBoxesInTheWay = 10;
+    for (int moved = 0; !TakeAim(player, box); ++moved) {
+        if (moved == MostBoxesInTheWay) return false;
+        ThrowAsideTopOfPile(player, box);
+    }
+    return true;
 }
 
 /// Past the delivery pad, away from the road and from the warehouse, where a thrown box lies out of
@@ -167,24 +178,28 @@ void OrderBoxes(Player& player, const game::GeneralProduct& product, int boxes) 
     CloseComputer(player);
 }
 
-Ref<game::CardboxGeneral> FindBoxOf(const game::GeneralProduct& product) {
+Ref<game::CardboxGeneral> FindBoxOf(const game::GeneralProduct& product,
+                                    std::span<const Ref<game::CardboxGeneral>> passedOver) {
     Ref<game::CardboxGeneral> topmost;
     for (const auto& box : game::Environment::Instance()->GetAllCardboxes()) {
         if (box->GetProductData() != &product || !box->HasProducts() || box->IsGrabbed()) continue;
+        if (std::ranges::find(passedOver, box) != passedOver.end()) continue;
         if (!topmost || box->GetNode().Position().y > topmost->GetNode().Position().y) topmost = box;
     }
     return topmost;
 }
 
 game::CardboxGeneral& FetchBox(Player& player, const game::GeneralProduct& product) {
-    constexpr int MostBoxesInTheWay = 10;
     player.WaitUntil("the delivery", [&] { return static_cast<bool>(FindBoxOf(product)); }, LongestDelivery);
     player.Wait(BoxSettles);
-    game::CardboxGeneral& box = *FindBoxOf(product);
-    for (int moved = 0; !TakeAim(player, box); ++moved) {
-        if (moved == MostBoxesInTheWay) throw Stuck("The box cannot be dug out.");
-        ThrowAsideTopOfPile(player, box);
+    // A box that stays hidden however many are thrown off it is passed over for another of the same goods.
+    std::vector<Ref<game::CardboxGeneral>> passedOver;
+    Ref<game::CardboxGeneral> found;
+    while (!(found = FindBoxOf(product, passedOver)) || !DigOut(player, *found)) {
+        if (!found) throw Stuck("No box of the goods can be dug out.");
+        passedOver.push_back(found);
     }
+    game::CardboxGeneral& box = *found;
     // In a heap a box that slides in front of the one aimed at takes the tap. Another of the same goods does
     // as well; one of other goods is tossed aside.
     constexpr int MostWrongBoxes = 3;

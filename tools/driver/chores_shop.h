@@ -1,6 +1,8 @@
 // Everyday work in the shop, done as a player does it.
 #pragma once
 
+#include <span>
+
 #include "driver/player.h"
 
 namespace game {
@@ -16,8 +18,9 @@ namespace driver {
 /// Buys boxes of a product or of furniture, and leaves the computer.
 void OrderBoxes(Player& player, const game::GeneralProduct& product, int boxes = 1);
 
-/// The topmost loose box that holds that product; empty when there is none.
-Ref<game::CardboxGeneral> FindBoxOf(const game::GeneralProduct& product);
+/// The topmost loose box that holds that product, other than those passed over; empty when there is none.
+Ref<game::CardboxGeneral> FindBoxOf(const game::GeneralProduct& product,
+                                    std::span<const Ref<game::CardboxGeneral>> passedOver = {});
 /// Waits for the box if it is still on its way.
 game::CardboxGeneral& FetchBox(Player& player, const game::GeneralProduct& product);
 /// A shelf that takes another item of the product, preferring one that has some; empty when there is none.

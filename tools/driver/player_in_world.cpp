@@ -47,21 +47,31 @@ Vec2 AimError(Vec3 point) {
             -engine::DeltaAngle(now.x, std::clamp(engine::DeltaAngle(0, wanted.x), -limit, limit))};
 }
 
-/// A place on the rotation area where a press taps nothing in the world, if there is one.
-Vec2 HarmlessDragStart() {
-    std::optional<Vec2> fallback;
+struct DragStart {
+    Vec2 point;
+    bool tapsNothing;  ///< A press there taps nothing in the world.
+};
+
+/// A place on the rotation area to start a drag. Best is one whose ray meets nothing that could be aimed at, as
+/// the focus may change by the time the press comes; next, one where a press would reach nothing now.
+DragStart ChooseDragStart() {
+    const game::InteractionSystem& hands = *game::InteractionSystem::Instance();
+    std::optional<Vec2> reachingNothing, fallback;
     for (const float y : {0.8f, 0.6f, 0.4f, 0.25f, 0.98f}) {
         for (const float x : {0.6f, 0.75f, 0.9f, 0.97f, 0.52f}) {
             const Vec2 point = engine::Screen().Size() * Vec2(x, y);
             const auto hits = engine::EventSystem::Current()->RaycastAll(point);
             if (hits.empty() || !hits.front()->GetInParents<game::ControllerRotationAreaUI>()) continue;
             const engine::Ray ray = engine::Camera::Main()->ScreenPointToRay(point);
-            if (!engine::physics::Raycast(ray, 30, engine::MaskOf(layer::Interactable))) return point;
+            if (!engine::physics::Raycast(ray, hands.InteractionDistance, engine::MaskOf(layer::Interactable)))
+                return {point, true};
+            if (!reachingNothing && !hands.ReachedByTap(point)) reachingNothing = point;
             fallback = point;
         }
     }
+    if (reachingNothing) return {*reachingNothing, true};
     if (!fallback) throw Stuck("Something covers the rotation area.");
-    return *fallback;
+    return {*fallback, false};
 }
 
 /// Points of the target's colliders to aim at, the most natural first.
@@ -200,8 +210,17 @@ void Player::LookAt(Vec3 point) {
 
 void Player::TurnByDragging(Vec3 point) {
     constexpr float LongestStep = 40;
+    // Close up to what fills the view, as in the mouth of the shed, a press anywhere would tap it: a person
+    // steps back first.
+    constexpr int StepFrames = 12;
+    constexpr int MostSteps = 4;
     float pixelsPerDegree = 1;
-    Press(HarmlessDragStart());
+    DragStart start = ChooseDragStart();
+    for (int step = 0; !start.tapsNothing && step < MostSteps; ++step, start = ChooseDragStart()) {
+        for (int frame = 0; frame < StepFrames; ++frame) HoldKeysTowards(-engine::Level(Eye().Forward()));
+        HoldKeysTowards({});
+    }
+    Press(start.point);
     // Far enough to count as a drag.
     MovePointer(pointer + Vec2(AimError(point).x < 0 ? -LongestStep : LongestStep, 0));
     for (int frame = 0; frame < MostTurningFrames && glm::length(AimError(point)) > AimTolerance; ++frame) {

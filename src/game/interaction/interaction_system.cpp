@@ -152,18 +152,23 @@ void InteractionSystem::UpdateCurrentShelf(engine::Ref<Shelf> shelf) {
     MainUi().ShowInteractionInfo(currentGrabbedObject->GetInfo(*this), "", false);
 }
 
-void InteractionSystem::Tap() {
+engine::Ref<Interactable> InteractionSystem::ReachedByTap(engine::Vec2 point) const {
     // Taps without aim pass through walls, and the washing gun is worked by holding the pointer down.
-    if (!toInteract && (currentGrabbedObject || ThePlayer().CurrentTool())) return;
-    const engine::Ray ray = PlayerCamera->ScreenPointToRay(engine::Input().Primary().position);
-    const auto hit = CastForInteractable(ray, InteractionDistance);
-    if (!hit) return;
-
+    if (!toInteract && (currentGrabbedObject || ThePlayer().CurrentTool())) return nullptr;
+    const auto hit = CastForInteractable(PlayerCamera->ScreenPointToRay(point), InteractionDistance);
+    if (!hit) return nullptr;
     const auto object = OwnerOf(*hit);
-    if (toInteract) {
+    if (toInteract) return object == toInteract ? object : nullptr;
+    return object && object->canInteractWithoutAim ? object : nullptr;
+}
+
+void InteractionSystem::Tap() {
+    const auto object = ReachedByTap(engine::Input().Primary().position);
+    if (!object) return;
+    if (object == toInteract) {
         base::LogInfo("Perform interact on interactable!");
-        if (object == toInteract) TapFocus();
-    } else if (object && object->canInteractWithoutAim) {
+        TapFocus();
+    } else {
         object->OnInteraction(*this);
         if (object) object->ShowOutline(false);
     }

@@ -48,6 +48,8 @@ public:
     void LockInput(bool flag) { inputLocked = flag; }
     void ShowAim(bool flag);
     engine::Ref<Interactable> Focus() const { return toInteract; }
+    /// What a tap at this point of the screen acts on, if anything: the focus, or something that needs no aim.
+    engine::Ref<Interactable> ReachedByTap(engine::Vec2 point) const;
     engine::Ref<Shelf> GetCurrentShelf() const { return currentShelf; }
     /// How many pixels the pointer may stray during a timed press.
     float PressScope() const { return pressScope; }
