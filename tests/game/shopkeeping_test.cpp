@@ -71,7 +71,8 @@ TEST_F(ShopkeepingTest, StockGoesIntoTheWarehouseAndComesOutAgain) {
     EXPECT_THAT(Save().GetWarehouseProducts(), SizeIs(0));
 }
 
-// Close up the shed fills the view, so that a press anywhere to turn would tap it: the player steps back first.
+// Close up the shed fills the view, so that a press anywhere to turn would tap it: the player steps back
+// first.
 TEST_F(ShopkeepingTest, TurningAwayFromTheShedCloseUpOpensNothing) {
     Start();
     const Vec3 gate = content::site::Warehouse.position;

@@ -52,8 +52,8 @@ struct DragStart {
     bool tapsNothing;  ///< A press there taps nothing in the world.
 };
 
-/// A place on the rotation area to start a drag. Best is one whose ray meets nothing that could be aimed at, as
-/// the focus may change by the time the press comes; next, one where a press would reach nothing now.
+/// A place on the rotation area to start a drag. Best is one whose ray meets nothing that could be aimed at,
+/// as the focus may change by the time the press comes; next, one where a press would reach nothing now.
 DragStart ChooseDragStart() {
     const game::InteractionSystem& hands = *game::InteractionSystem::Instance();
     std::optional<Vec2> reachingNothing, fallback;
@@ -63,7 +63,8 @@ DragStart ChooseDragStart() {
             const auto hits = engine::EventSystem::Current()->RaycastAll(point);
             if (hits.empty() || !hits.front()->GetInParents<game::ControllerRotationAreaUI>()) continue;
             const engine::Ray ray = engine::Camera::Main()->ScreenPointToRay(point);
-            if (!engine::physics::Raycast(ray, hands.InteractionDistance, engine::MaskOf(layer::Interactable)))
+            if (!engine::physics::Raycast(ray, hands.InteractionDistance,
+                                          engine::MaskOf(layer::Interactable)))
                 return {point, true};
             if (!reachingNothing && !hands.ReachedByTap(point)) reachingNothing = point;
             fallback = point;

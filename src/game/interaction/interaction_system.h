@@ -48,7 +48,7 @@ public:
     void LockInput(bool flag) { inputLocked = flag; }
     void ShowAim(bool flag);
     engine::Ref<Interactable> Focus() const { return toInteract; }
-    /// What a tap at this point of the screen acts on, if anything: the focus, or something that needs no aim.
+    /// What a tap at this point of the screen would act on: the focus, a thing that needs no aim, or nothing.
     engine::Ref<Interactable> ReachedByTap(engine::Vec2 point) const;
     engine::Ref<Shelf> GetCurrentShelf() const { return currentShelf; }
     /// How many pixels the pointer may stray during a timed press.
