@@ -13,11 +13,13 @@ namespace {
 
 using content::TheCatalogue;
 
-/// The row of a list that is in the catalogue's order.
+/// The row of a list that is in the catalogue's order. Only the rows of the tab on show are found.
 template <class Row, class Definitions, class Matches>
 Node& RowOf(const Definitions& definitions, Matches matches) {
     const auto index = std::ranges::find_if(definitions, matches) - definitions.begin();
-    return engine::Scene::Current().FindAll<Row>().at(index)->GetNode();
+    const auto rows = engine::Scene::Current().FindAll<Row>();
+    if (index >= std::ssize(rows)) throw Stuck("The list on show does not hold the row.");
+    return rows[index]->GetNode();
 }
 
 template <class Row, class Order>
